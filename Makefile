@@ -1,0 +1,52 @@
+# The project's commands. CMake and Ninja do the building; this file installs, configures and runs.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 10
+
+BUILD_PACKAGES := g++ cmake ninja-build pkg-config libglm-dev libmd-dev libgtest-dev libgmock-dev libbenchmark-dev
+SOURCES = $(shell find app bench code desktop engine fuzz shell tests -name "*.cpp" -o -name "*.h" 2>/dev/null)
+INSTALL := scripts/install-packages
+CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
+
+.PHONY: all test bench sanitize fuzz format check-format clean packages
+
+all: build/build.ninja
+	cmake --build build -j $(JOBS)
+
+test: build/build.ninja
+	cmake --build build -j $(JOBS) --target all tests
+	$(CTEST) build
+
+bench: build/build.ninja
+	cmake --build build -j $(JOBS) --target benchmarks
+	build/benchmarks
+
+sanitize: build-sanitize/build.ninja
+	cmake --build build-sanitize -j $(JOBS) --target all tests
+	$(CTEST) build-sanitize
+
+fuzz: packages
+	@$(INSTALL) clang libclang-rt-14-dev
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON -DSANITIZE=address,undefined
+	cmake --build build-fuzz -j $(JOBS)
+	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+format:
+	@$(INSTALL) clang-format
+	@clang-format -i $(SOURCES)
+
+check-format:
+	@$(INSTALL) clang-format
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build build-sanitize build-fuzz
+
+packages:
+	@$(INSTALL) $(BUILD_PACKAGES)
+
+build/build.ninja: | packages
+	cmake -S . -B build -G Ninja
+
+build-sanitize/build.ninja: | packages
+	cmake -S . -B build-sanitize -G Ninja -DSANITIZE=address,undefined

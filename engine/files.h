@@ -1,0 +1,32 @@
+// The read-only files of the package, by their path from its root ("code/config/text-tw", "res/icon/a.png").
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The whole content of a file anywhere on disk, or nothing if it cannot be read.
+std::optional<std::string> read_file(const std::string& path);
+
+// The folder that holds the running program.
+std::string program_folder();
+
+class Files {
+public:
+    bool exists(std::string_view path) const;
+    std::optional<std::string> read(std::string_view path) const;
+    std::string location(std::string_view path) const { return root_ + std::string(path); }
+
+    // Lays a file over the package, in memory only.
+    void overlay(std::string path, std::string content) { overlaid_[std::move(path)] = std::move(content); }
+
+private:
+    std::string root_ = program_folder() + "/package/";
+    std::map<std::string, std::string, std::less<>> overlaid_;
+};
+
+}  // namespace engine
