@@ -1,0 +1,44 @@
+// The reader of the mark-up in display texts: font, b, u, a, img and br tags, line feeds and character entities.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct TextStyle {
+    std::uint32_t color = 0xFFFFFF;  // 0xRRGGBB
+    float size = 20;
+    bool bold = false;
+    bool underline = false;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+struct Span {
+    enum class Kind { text, image, line_break };
+
+    Kind kind = Kind::text;
+    std::string content;  // the words, or an image's path without "img://"
+    TextStyle style;      // of a line break: what gives an empty line its height
+    std::string link;     // the address of the enclosing link, if any
+    float width = 0;      // of an image; 0 for its own
+    float height = 0;
+};
+
+// Never refuses a text. Tags left open run to the end, end tags with nothing open and unknown tags are ignored, and
+// the damaged font tags that the item descriptions hold (their texts are translation keys) are read as they were meant.
+std::vector<Span> read_rich_text(std::string_view html, const TextStyle& base = {});
+
+// The spans of a text without mark-up: only its line feeds count.
+std::vector<Span> read_plain_text(std::string_view text, const TextStyle& style = {});
+
+// What a reader sees of the spans, with a line feed for each break.
+std::string words_of(const std::vector<Span>& spans);
+
+// Mark-up that shows `text` as typed, in a line or an attribute: it can open no tag and holds no emoticon code.
+std::string escape_html(std::string_view text);
+
+}  // namespace engine
