@@ -14,17 +14,17 @@ public:
     // Whether `name` names a file inside the folder and nothing else. Every operation refuses any other name.
     static bool is_file_name(std::string_view name);
 
-    // Until it is given a folder the storage lives in memory, which is what tests and simulated runs want.
+    // Until it is given a folder (an absolute path) the storage lives in memory, which is what tests and simulated runs
+    // want.
     void keep_in(std::string folder) { folder_ = std::move(folder); }
 
     bool exists(std::string_view name) const;
     std::optional<std::string> read(std::string_view name) const;
     // Stores the whole content or nothing.
     bool write(std::string_view name, std::string_view content);
-
-private:
     std::string location(std::string_view name) const { return folder_ + '/' + std::string(name); }
 
+private:
     std::string folder_;
     std::map<std::string, std::string, std::less<>> in_memory_;
 };

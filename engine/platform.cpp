@@ -20,6 +20,7 @@ double Platform::advance(double milliseconds) {
     const double game_time = milliseconds * speed;
     clock.advance(milliseconds);
     timers.advance(game_time);
+    network->poll();
     return game_time;
 }
 

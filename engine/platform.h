@@ -2,12 +2,16 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 
 #include "engine/clock.h"
 #include "engine/console.h"
 #include "engine/device.h"
 #include "engine/files.h"
+#include "engine/input.h"
+#include "engine/local_storage.h"
+#include "engine/network.h"
 #include "engine/random.h"
 #include "engine/timers.h"
 
@@ -29,7 +33,10 @@ public:
     TimerQueue timers;
     Files files;
     KeyValueStore store;
+    LocalStorage storage;
     Console console;
+    Input input;
+    std::unique_ptr<Network> network = std::make_unique<Network>();
     double speed = 1;                       // game time per real time; below 1 is slow motion
     std::optional<std::size_t> loop_limit;  // the length from which a walk is reported as running away
 };

@@ -77,10 +77,10 @@ std::optional<std::uint32_t> color_of(std::string_view value) {
 }
 
 // 0 for anything but a size above 0.
-float size_of(std::string_view value) {
+double size_of(std::string_view value) {
     int size = 0;
     std::from_chars(value.data(), value.data() + value.size(), size);
-    return static_cast<float>(std::clamp(size, 0, largest_size));
+    return std::clamp(size, 0, largest_size);
 }
 
 struct Attributes {
@@ -177,7 +177,7 @@ private:
     void open_font(const Attributes& attributes) {
         TextStyle font = fonts_.back();
         font.color = color_of(attributes.color).value_or(font.color);
-        if (const float size = size_of(attributes.size); size > 0) font.size = size;
+        if (const double size = size_of(attributes.size); size > 0) font.size = size;
         fonts_.push_back(font);
     }
 
@@ -217,7 +217,7 @@ private:
     std::string_view rest_;
     std::vector<Span> spans_;
     std::vector<TextStyle> fonts_;
-    std::optional<float> closed_size_;
+    std::optional<double> closed_size_;
     std::string link_;
     int bold_ = 0;
     int underline_ = 0;

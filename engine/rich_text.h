@@ -10,7 +10,7 @@ namespace engine {
 
 struct TextStyle {
     std::uint32_t color = 0xFFFFFF;  // 0xRRGGBB
-    float size = 20;
+    double size = 20;
     bool bold = false;
     bool underline = false;
 
@@ -24,8 +24,8 @@ struct Span {
     std::string content;  // the words, or an image's path without "img://"
     TextStyle style;      // of a line break: what gives an empty line its height
     std::string link;     // the address of the enclosing link, if any
-    float width = 0;      // of an image; 0 for its own
-    float height = 0;
+    double width = 0;     // of an image; 0 for its own
+    double height = 0;
 };
 
 // Never refuses a text. Tags left open run to the end, end tags with nothing open and unknown tags are ignored, and

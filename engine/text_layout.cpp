@@ -15,7 +15,7 @@ std::size_t character_end(std::string_view words, std::size_t start) {
 
 class Typesetter {
 public:
-    Typesetter(const TextMeasurer& measure, Align align, float wrap_at)
+    Typesetter(const TextMeasurer& measure, Align align, double wrap_at)
         : measure_(measure), align_(align), wrap_at_(wrap_at) {}
 
     TextLayout set(const std::vector<Span>& spans) {
@@ -45,7 +45,7 @@ private:
     // An empty line takes one character, however narrow it is.
     std::size_t fitting_length(std::string_view words, const TextStyle& style) const {
         std::size_t length = 0;
-        for (float pen = pen_; length < words.size();) {
+        for (double pen = pen_; length < words.size();) {
             const std::size_t end = character_end(words, length);
             pen += measure_(words.substr(length, end - length), style);
             if (pen > wrap_at_ && (length > 0 || !line_is_empty())) break;
@@ -75,9 +75,9 @@ private:
     bool line_is_empty() const { return line_start_ == layout_.pieces.size(); }
 
     // The pieces of a line stand on its bottom edge.
-    void end_line(float height_if_empty) {
+    void end_line(double height_if_empty) {
         const auto first = layout_.pieces.begin() + line_start_, last = layout_.pieces.end();
-        float height = line_is_empty() ? height_if_empty : 0;
+        double height = line_is_empty() ? height_if_empty : 0;
         for (auto piece = first; piece != last; ++piece) height = std::max(height, piece->height);
         layout_.height += height;
         layout_.width = std::max(layout_.width, pen_);
@@ -91,23 +91,23 @@ private:
 
     const TextMeasurer& measure_;
     Align align_;
-    float wrap_at_;
+    double wrap_at_;
     TextLayout layout_;
     std::size_t line_start_ = 0;
-    float pen_ = 0;
+    double pen_ = 0;
 };
 
 }  // namespace
 
-float estimate_text_width(std::string_view words, const TextStyle& style) {
-    float halves = 0;
+double estimate_text_width(std::string_view words, const TextStyle& style) {
+    double halves = 0;
     for (const char byte : words) {
         if (!continues_character(byte)) halves += static_cast<unsigned char>(byte) < 0x80 ? 1 : 2;
     }
     return halves * style.size / 2;
 }
 
-TextLayout lay_out(const std::vector<Span>& spans, const TextMeasurer& measure, Align align, float wrap_at) {
+TextLayout lay_out(const std::vector<Span>& spans, const TextMeasurer& measure, Align align, double wrap_at) {
     return Typesetter(measure, align, wrap_at).set(spans);
 }
 

@@ -1,0 +1,156 @@
+#include "engine/stage.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/error.h"
+#include "engine/platform.h"
+#include "engine/text_field.h"
+
+namespace engine {
+namespace {
+
+class Clips : public testing::Test {
+protected:
+    Clips() {
+        const FillDraw square{Rect::sized(0, 0, 40, 40)};
+        ui.define({.name = "box", .plays = true, .frames = {{"one", {square}}, {"two", {square}}}});
+    }
+
+    // A box that logs what happens to it.
+    Clip& add_button(const std::string& name, int depth) {
+        Clip& clip = ui.root().attach("box", name, depth);
+        clip.click = [this](Clip& target) { log += target.name(); };
+        return clip;
+    }
+
+    Platform device;
+    Renderer screen;
+    Stage ui{screen};
+    Input& input = device.input;
+    std::string log;
+};
+
+TEST_F(Clips, AClickGoesToTheForemostVisibleClipOrElseToTheScene) {
+    input.on_scene_press = [&](double, double) { log += '.'; };
+    Clip& a = add_button("a", 1);
+    Clip& b = add_button("b", 2);
+    input.click_at(10, 10);
+    a.swap_depths(b);
+    input.click_at(10, 10);
+    a.set_visible(false);
+    input.click_at(10, 10);
+    b.hit_test = false;
+    input.click_at(10, 10);
+    EXPECT_EQ(log, "bab.");
+
+    b.hit_test = true;
+    input.press(MouseButton::left);
+    input.move_to(50, 10);
+    input.release(MouseButton::left);
+    EXPECT_EQ(log, "bab.") << "a press that slides off is no click";
+}
+
+TEST_F(Clips, ALongPressIsNoClickAndEndsEvenIfItsClipIsRemoved) {
+    Clip& a = add_button("a", 1);
+    a.longClickStart = [&](Clip&) { log += '['; };
+    a.longClickEnd = [&](Clip& target) { log += target.name() + ']'; };
+    for (const double held : {499, 500}) {
+        input.press(MouseButton::left);
+        ui.advance(held);
+        input.release(MouseButton::left);
+    }
+    input.press(MouseButton::left);
+    ui.advance(500);
+    a.remove();
+    ui.advance(500);
+    input.release(MouseButton::left);
+    EXPECT_EQ(log, "a[a][a]");
+}
+
+TEST_F(Clips, AHandlerMayRemoveItsOwnAncestors) {
+    Clip& dialog = ui.root().create_empty("dialog", 1);
+    Clip& button = dialog.attach("box", "close", 0);
+    const ClipRef handle = button.ref();
+    button.click = [&, note = std::string(50, 'x')](Clip& target) {
+        ui.root().create_empty("next", 1);
+        target.click = nullptr;
+        log = target.name() + note.front();
+    };
+    input.click_at(1, 1);
+    EXPECT_EQ(log, "closex");
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(button.create_empty("late", 0).ref());
+    ui.advance(1);
+    EXPECT_EQ(ui.root().child_count(), 1u);
+    EXPECT_THROW(ui.root()["dialog"], Error);
+}
+
+TEST_F(Clips, FramesPlayUntilStopped) {
+    Clip& clip = ui.root().attach("box", "a", 0);
+    ui.advance(100);
+    EXPECT_EQ(clip.frame_label(), "two");
+    clip.gotoAndStop("unknown");
+    ui.advance(100);
+    EXPECT_EQ(clip.frame(), 2);
+    clip.gotoAndStop(0);
+    EXPECT_EQ(clip.frame(), 1);
+    clip.gotoAndStop(9);
+    EXPECT_EQ(clip.frame(), 2);
+}
+
+TEST_F(Clips, DrawingAndPressingFollowTheScreenScale) {
+    screen.width = 3000;
+    screen.height = 1280;
+    Clip& clip = add_button("a", 0);
+    clip.x = 100;
+    clip.set_width(80);
+    ui.draw();
+    EXPECT_EQ(screen.draw_list.fills().at(0).target, (Rect{200, 0, 360, 80}));
+    EXPECT_EQ(clip.screen_bounds(), (Rect{200, 0, 360, 80}));
+    EXPECT_EQ(ui.width(), 1500);
+    input.click_at(150, 10);
+    input.click_at(350, 70);
+    EXPECT_EQ(log, "a");
+}
+
+TEST_F(Clips, ATextFieldMeasuresColoursAndFollowsLinks) {
+    TextField& field = ui.root().create_field("line", 0, {.width = 200, .align = Align::center});
+    field.set_htmlText("<font color='#00ff00'>甲</font><a href='asfunction:go,1,2'>ab</a>");
+    field.hrefEvent = [&](std::optional<std::string> param) { log += *param; };
+    EXPECT_EQ(field.text(), "甲ab");
+    EXPECT_EQ(field.textWidth(), 40);
+    input.click_at(90, 10);
+    input.click_at(110, 10);
+    EXPECT_EQ(log, "1,2");
+
+    ui.draw();
+    field.set_textColor(0xFF0000);
+    ui.draw();
+    field.set_text("<b>");
+    ui.draw();
+    const std::vector<TextDraw> texts = screen.draw_list.texts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[0].target, (Rect{80, 0, 100, 24}));
+    EXPECT_EQ(texts[0].colour, 0xFF00FF00);
+    EXPECT_EQ(texts[2].colour, 0xFFFF0000);
+    EXPECT_EQ(texts[4].text, "<b>");
+}
+
+TEST(LocalStorage, KeepsFilesInsideItsFolder) {
+    const std::string folder = testing::TempDir() + "storage-" + std::to_string(getpid());
+    LocalStorage storage;
+    storage.keep_in(folder + "/inner");
+    EXPECT_TRUE(storage.write("a.png", "picture"));
+    EXPECT_EQ(storage.read("a.png"), "picture");
+    for (const char* name : {"", ".", "..", "../a.png", "..\\a.png", "../inner/a.png"}) {
+        EXPECT_FALSE(storage.write(name, "x")) << name;
+        EXPECT_FALSE(storage.read(name)) << name;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace engine
