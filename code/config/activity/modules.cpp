@@ -1,0 +1,9 @@
+#include "code/config/config.h"
+
+namespace sablecrest {
+
+Modules activity_modules() {
+    return {};
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,9 @@
+#include "code/config/config.h"
+
+namespace sablecrest {
+
+Modules guild_modules() {
+    return {};
+}
+
+}  // namespace sablecrest

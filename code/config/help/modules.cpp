@@ -1,0 +1,9 @@
+#include "code/config/config.h"
+
+namespace sablecrest {
+
+Modules help_modules() {
+    return {};
+}
+
+}  // namespace sablecrest

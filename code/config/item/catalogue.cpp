@@ -1,0 +1,104 @@
+#include "code/config/item/catalogue.h"
+
+#include <algorithm>
+
+namespace sablecrest {
+namespace {
+
+enum class Rule { required, optional, shown };
+
+struct ItemField {
+    Literal key;
+    Value Item::*member;
+    Rule rule = Rule::required;
+};
+
+constexpr ItemField item_fields[] = {
+    {"id", &Item::id},
+    {"name", &Item::name, Rule::shown},
+    {"bln", &Item::bln, Rule::shown},
+    {"desc", &Item::desc, Rule::shown},
+    {"caty", &Item::caty},
+    {"itemcaty", &Item::itemcaty},
+    {"path", &Item::path},
+    {"modelid", &Item::modelid, Rule::optional},
+    {"quality", &Item::quality},
+    {"quality2", &Item::quality2, Rule::optional},
+    {"lv", &Item::lv},
+    {"price", &Item::price},
+    {"sort", &Item::sort},
+    {"stack", &Item::stack},
+    {"usable", &Item::usable},
+    {"usecost", &Item::usecost},
+    {"usecosttype", &Item::usecosttype},
+    {"uselimitlv", &Item::uselimitlv, Rule::optional},
+    {"usedf", &Item::usedf},
+    {"param", &Item::param},
+    {"turn", &Item::turn},
+    {"whereget", &Item::whereget},
+    {"recom", &Item::recom, Rule::optional},
+};
+
+// Empty texts and bare captions such as "Lv.3" are stored plain.
+Value translated(const Value& shown) {
+    const std::string_view text = shown.text();
+    return std::any_of(text.begin(), text.end(), [](unsigned char byte) { return byte >= 0x80; }) ? __(shown) : shown;
+}
+
+}  // namespace
+
+Item::~Item() = default;
+
+Catalogue::Catalogue()
+    : items_(cfg_item.get()),
+      defaults_{.bln = "",
+                .desc = "",
+                .caty = "cailiao",
+                .itemcaty = "daoju",
+                .price = 0,
+                .sort = 9999,
+                .stack = 9999,
+                .usable = true,
+                .usecost = 0,
+                .usecosttype = "",
+                .usedf = "",
+                .param = EMPTY.get(),
+                .turn = EMPTY.get(),
+                .whereget = EMPTY.get()} {}
+
+Catalogue Catalogue::family(const Item& defaults) const {
+    Catalogue narrower = *this;
+    for (const ItemField& field : item_fields) {
+        if (!(defaults.*field.member).is_nothing()) narrower.defaults_.*field.member = defaults.*field.member;
+    }
+    return narrower;
+}
+
+void Catalogue::add(const Item& item) const {
+    const Value stored = Value::table(0, std::size(item_fields) + 1);
+    for (const auto& [key, member, rule] : item_fields) {
+        const Value& value = (item.*member).is_nothing() ? defaults_.*member : item.*member;
+        if (value.is_nothing() || value == omitted) {
+            if (rule != Rule::optional) fail(concat("item ", item.id, " lacks ", key));
+        } else {
+            stored.set(key, rule == Rule::shown ? translated(value) : value);
+        }
+    }
+    if (!stored.has("recom")) stored.set("recom", stored["whereget"]);
+    stored.set("usecondition", EMPTY.get());
+    items_.set(stored["id"], stored);
+}
+
+Value turn_to(ValueView dialog, ValueView tab1) {
+    return record({{"isscene", false}, {"name", dialog}, {"tab1", tab1}});
+}
+
+std::string purpose(ValueView text) {
+    return lines({purpose_heading, text});
+}
+
+std::string source(ValueView text) {
+    return lines({source_heading, text});
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,67 @@
+// How catalogue pages are written: the item record, family defaults and description mark-up.
+#pragma once
+
+#include "code/config/builders.h"
+
+namespace sablecrest {
+
+// The fields of an item, written in this order. One that is left out comes from the family, else from the catalogue's
+// default given here. Texts are given composed and in Chinese; the catalogue translates each of them whole.
+struct Item {
+    Value id;
+    Value name;
+    Value bln;          // the caption on the icon; ""
+    Value desc;         // ""
+    Value caty;         // kind; "cailiao" (material)
+    Value itemcaty;     // sub-kind; "daoju" (general item)
+    Value path;         // icon name
+    Value modelid;      // none
+    Value quality;      // 0 to 7
+    Value quality2;     // glow grade; none
+    Value lv;           // level, or rank within the family
+    Value price;        // 0
+    Value sort;         // 9999
+    Value stack;        // 9999
+    Value usable;       // true
+    Value usecost;      // 0
+    Value usecosttype;  // ""
+    Value uselimitlv;   // none
+    Value usedf;        // use action; ""
+    Value param;        // empty
+    Value turn;         // the screen that the item leads to; empty
+    Value whereget;     // item-source ids; empty
+    Value recom;        // the recommended sources; all of `whereget`
+
+    ~Item();
+};
+
+// Stands for a field that an item lacks although its family has it.
+inline constexpr ValueView omitted = "(omitted)";
+
+// A page's way into `cfg_item`, carrying the defaults of the family being written.
+class Catalogue {
+public:
+    Catalogue();
+
+    // The same page with further defaults. Families nest.
+    [[nodiscard]] Catalogue family(const Item& defaults) const;
+
+    // Stores a record under its id, replacing any earlier one whole.
+    void add(const Item& item) const;
+
+private:
+    Value items_;
+    Item defaults_;
+};
+
+// The `turn` that opens a dialog, at a tab if one is given.
+Value turn_to(ValueView dialog, ValueView tab1 = {});
+
+inline constexpr Literal purpose_heading = "【道具用途】";
+inline constexpr Literal source_heading = "【获取途径】";
+
+// A section of a description: its heading on a line of its own, then the text. Join sections with `lines`.
+std::string purpose(ValueView text);
+std::string source(ValueView text);
+
+}  // namespace sablecrest

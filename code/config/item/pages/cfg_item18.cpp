@@ -1,0 +1,7 @@
+#include "code/config/item/catalogue.h"
+
+namespace sablecrest {
+
+void load_cfg_item18() {}
+
+}  // namespace sablecrest

@@ -1,0 +1,9 @@
+#include "code/config/config.h"
+
+namespace sablecrest {
+
+Modules wing_modules() {
+    return {};
+}
+
+}  // namespace sablecrest

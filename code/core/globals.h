@@ -1,0 +1,35 @@
+// The shared namespace, in which modules publish their tables by name.
+#pragma once
+
+#include "code/core/value.h"
+
+namespace sablecrest {
+
+void publish(ValueView name, ValueView value);
+Value published(ValueView name);
+
+// The table from every published name to its value.
+Value all_published();
+void forget_published();
+
+// A published name, to be read like the Value that it holds at that moment:
+//     inline constexpr Global cfg_horse{"cfg_horse"};   ...   cfg_horse["info"][id]["height"]
+class Global {
+public:
+    using ConvertsToValue = void;
+
+    constexpr explicit Global(Literal name) : name_(name) {}
+
+    Value get() const { return published(name_); }
+    operator Value() const { return get(); }
+    Value operator[](ValueView key) const { return get()[key]; }
+    void publish(ValueView value) const { sablecrest::publish(name_, value); }
+
+private:
+    Literal name_;
+};
+
+// A read-only empty table, the default where a record may be absent.
+inline constexpr Global EMPTY{"EMPTY"};
+
+}  // namespace sablecrest

@@ -1,0 +1,100 @@
+#include "code/core/serialize.h"
+
+#include <cmath>
+
+#include "code/core/format.h"
+#include "code/core/utf8.h"
+
+namespace sablecrest {
+namespace {
+
+// No sound table nests this deep, so the depth alone tells one that contains itself.
+void check_depth(int depth) {
+    require(depth < 5 * deepest_literal, "a table that contains itself cannot be written");
+}
+
+void append_literal(std::string& out, ValueView value, int depth) {
+    if (value.is_text()) return append_quoted(out, value.text());
+    if (!value.is_table()) return append_plain(out, value);
+    check_depth(depth);
+    out += '{';
+    const char* opening = "[";
+    for (const auto& [key, entry] : value.pairs()) {
+        require(key.is_number() || key.is_text(), "serialize: a key must be a number or a text");
+        out += std::exchange(opening, ",[");
+        append_literal(out, key, depth);
+        out += "]=";
+        append_literal(out, entry, depth + 1);
+    }
+    out += '}';
+}
+
+void append_json_text(std::string& out, std::string_view text) {
+    out += '"';
+    while (!text.empty()) {
+        const std::string_view before = text;
+        const char32_t code = utf8::take(text);
+        if (code == '"' || code == '\\') {
+            out += {'\\', static_cast<char>(code)};
+        } else if (code == '\n') {
+            out += "\\n";
+        } else if (code < ' ' || code == utf8::replacement) {
+            out += format("\\u%04x", static_cast<int>(code));
+        } else {
+            out += before.substr(0, before.size() - text.size());
+        }
+    }
+    out += '"';
+}
+
+void append_json(std::string& out, ValueView value, int depth) {
+    if (value.is_text()) return append_json_text(out, value.text());
+    if (value.is_flag() || std::isfinite(value.number_or(NAN))) return append_plain(out, value);
+    if (!value.is_table()) {
+        out += "null";
+        return;
+    }
+    check_depth(depth);
+    out += '{';
+    const char* separator = "";
+    for (const auto& [key, entry] : value.pairs()) {
+        if (!key.is_number() && !key.is_text()) continue;
+        out += std::exchange(separator, ",");
+        append_json_text(out, tostring(key));
+        out += " : ";
+        append_json(out, entry, depth + 1);
+    }
+    out += '}';
+}
+
+}  // namespace
+
+void append_quoted(std::string& out, std::string_view text, char quote) {
+    out += quote;
+    for (const char c : text) {
+        if (c == quote || c == '\\') {
+            out += {'\\', c};
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (static_cast<unsigned char>(c) < ' ') {
+            out += format("\\%03d", static_cast<int>(c));
+        } else {
+            out += c;
+        }
+    }
+    out += quote;
+}
+
+std::string serialize(ValueView value) {
+    if (!value.is_table()) return "nil";
+    std::string out;
+    append_literal(out, value, 0);
+    return out;
+}
+
+std::string table2json(ValueView value, std::string prefix) {
+    append_json(prefix, value, 0);
+    return prefix;
+}
+
+}  // namespace sablecrest

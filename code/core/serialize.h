@@ -1,0 +1,26 @@
+// Tables to text and back: the map literals that servers speak, and JSON.
+#pragma once
+
+#include "code/core/value.h"
+
+namespace sablecrest {
+
+inline constexpr int deepest_literal = 200;
+inline constexpr std::size_t largest_literal = 16 << 20;
+
+// The map literal of a table, as {[1]=10,["name"]="x"}; "nil" for anything else.
+// A table that contains itself, or has a key that is neither a number nor a text, is a programming error.
+std::string serialize(ValueView value);
+
+// The value that a map literal spells, and an empty table for the empty text. It only reads data. Any other text, or
+// one beyond the limits above, gives nothing.
+Value unserialize(std::string_view text);
+
+// Always valid JSON: a list is an object with the keys "1", "2" ..., and a function or a number that is not finite is
+// null.
+std::string table2json(ValueView value, std::string prefix = "");
+
+// Appends a text between quotes, escaped so that `unserialize` reads it back.
+void append_quoted(std::string& out, std::string_view text, char quote = '"');
+
+}  // namespace sablecrest

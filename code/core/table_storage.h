@@ -1,0 +1,50 @@
+// How a Value's table is stored. Only Value uses this.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "code/core/value.h"
+
+namespace sablecrest {
+
+// A list part for the positions 1..n, and a keyed part that keeps its entries in the order stored.
+// A small keyed part is searched from end to end; a larger one gets a hash index beside it.
+class Table : public Counted {
+public:
+    Table(std::size_t list_room, std::size_t keyed_room);
+    Table(const Table& other, std::size_t more_keyed_room);
+
+    static Table* of(ValueView value) { return value.is_table() ? static_cast<Table*>(value.counted_) : nullptr; }
+
+    const Value* find(ValueView key) const;
+    void set(ValueView key, Value value);
+    void freeze() { frozen_ = true; }
+
+    // Both hold nothing where an entry was removed.
+    const std::vector<Value>& list() const { return list_; }
+    const std::vector<Entry>& keyed() const { return keyed_; }
+    int count() const { return count_; }
+
+private:
+    static constexpr std::size_t absent = SIZE_MAX;
+
+    void set_in_list(std::size_t place, Value value);
+    void append(Value value);
+    void set_keyed(ValueView key, Value value);
+    std::size_t keyed_place(ValueView key) const;
+    void make_keyed_room();
+    void rebuild_index();
+    void add_to_index(std::size_t place);
+    std::size_t index_size() const { return std::size_t{1} << index_bits_; }
+
+    int count_ = 0;
+    std::vector<Value> list_;
+    std::vector<Entry> keyed_;
+    std::unique_ptr<std::uint32_t[]> index_;  // open addressing; a slot holds a keyed place + 1, or 0 when free
+    std::uint8_t index_bits_ = 0;
+    bool frozen_ = false;
+    bool has_keyed_numbers_ = false;
+};
+
+}  // namespace sablecrest

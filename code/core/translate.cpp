@@ -1,0 +1,39 @@
+#include "code/core/translate.h"
+
+#include <algorithm>
+
+#include "code/core/format.h"
+#include "code/core/modules.h"
+#include "engine/platform.h"
+
+namespace sablecrest {
+namespace {
+
+constinit Value language;
+
+// The code becomes part of a path.
+bool is_plain_code(std::string_view code) {
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
+}  // namespace
+
+Value __(ValueView text) {
+    Value entry = language[text];
+    return entry ? std::move(entry) : Value(text);
+}
+
+void load_language(std::string_view code) {
+    language = nothing;
+    if (code.empty() || code == "zh") return;
+    const std::string path = concat("code/config/text-", code);
+    if (!is_plain_code(code) || !engine::platform().files.exists(path)) {
+        engine::platform().console.print(concat("no language table for \"", code, "\": showing the source texts"));
+        return;
+    }
+    language = read_data_file(path);
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,14 @@
+// Translation: every text that the player sees is written in Chinese and passes through `__`.
+#pragma once
+
+#include "code/core/value.h"
+
+namespace sablecrest {
+
+// The language table's entry for the text, or the value itself. Format afterwards: format(__("%s级开启"), level).
+Value __(ValueView text);
+
+// Takes the table of "code/config/text-" + code. "zh", no code, or a code without a table shows the source texts.
+void load_language(std::string_view code);
+
+}  // namespace sablecrest

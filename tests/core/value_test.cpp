@@ -1,0 +1,97 @@
+#include <map>
+
+#include "code/core/function.h"
+#include "code/core/globals.h"
+#include "engine/random.h"
+#include "tests/support/values.h"
+
+namespace sablecrest {
+namespace {
+
+TEST(Value, KeepsTheFiveEmptyThingsApart) {
+    const Value kinds[] = {nothing, false, 0, "", Value::table()};
+    for (const Value& a : kinds) {
+        for (const Value& b : kinds) EXPECT_EQ(a == b, &a == &b);
+        EXPECT_EQ(static_cast<bool>(a), &a >= &kinds[2]);
+    }
+    const Value table = record({{1, "number"}, {"1", "text"}, {0, "zero"}});
+    EXPECT_EQ(table[1], "number");
+    EXPECT_EQ(table["1"], "text");
+    EXPECT_EQ(table[-0.0], "zero");
+    EXPECT_EQ(table["no"]["such"][1], nothing);
+    EXPECT_EQ(Value("7").number_or(-1), -1);
+    EXPECT_EQ(error_of([] { Value("7").number(); }), "number expected, got string");
+}
+
+TEST(Value, PointsAtLiteralsAndCopiesOtherTexts) {
+    static constexpr Literal literal = "text";
+    EXPECT_EQ(Value(literal).text().data(), literal.data());
+    std::string buffer = "text";
+    const Value copies[] = {buffer, std::string_view(buffer), buffer.c_str(), std::optional(buffer)};
+    buffer[0] = 'n';
+    for (const Value& copy : copies) EXPECT_EQ(copy, literal);
+}
+
+TEST(Value, RowsMayHoldCellsOfAnyKind) {
+    struct Row {
+        ValueView id;
+        Fields attr;
+        Cells sources;
+    };
+    static constexpr Row rows[] = {{50, {{"hp", 5}, {"off", {}}}, {1, {}, "x"}}, {"coin"}};
+    const Value table = keyed_by(rows, &Row::id, [](const Row& row) {
+        return list({record(row.attr), list(row.sources)});
+    });
+    EXPECT_TRUE(holds(table, "{[50] = {{hp = 5}, {1, nil, 'x'}}, coin = {{}, {}}}"));
+}
+
+TEST(Value, WalksTheListThenTheKeysInStoredOrder) {
+    const Value table = record({{"z", 1}, {3, 1}, {"a", 1}, {2, 1}, {0, 1}, {1, 1}});
+    std::string walked;
+    for (const auto& [key, value] : table.pairs()) {
+        walked += tostring(key);
+        table.set(key, nothing);
+    }
+    EXPECT_EQ(walked, "123za0");
+    EXPECT_EQ(table.count(), 0);
+}
+
+TEST(Value, TablesAgreeWithAPlainMapUnderRandomChanges) {
+    engine::Random random;
+    const Value table = Value::table();
+    std::map<std::int64_t, int> model;
+    const auto key_of = [](std::int64_t n) { return n < -5 ? Value(concat("key", n)) : Value(n); };
+    for (int step = 0; step < 20000; ++step) {
+        const std::int64_t n = random.between(-40, 30);
+        const bool stores = random.between(0, 9) < (step / 500 % 2 ? 9 : 2);
+        table.set(key_of(n), when(stores, step));
+        model.erase(n);
+        if (stores) model[n] = step;
+        ASSERT_EQ(table.count(), static_cast<int>(model.size()));
+        if (step % 50 != 0) continue;
+        for (const auto& [key, value] : model) ASSERT_EQ(table[key_of(key)], value);
+        ASSERT_FALSE(table.has(table.length() + 1));
+    }
+}
+
+TEST(Value, RefusesBadWrites) {
+    const Value table = Value::table();
+    EXPECT_THROW(table.set(nothing, 1), Error);
+    EXPECT_THROW(Value().set(1, 1), Error);
+    table.freeze();
+    EXPECT_THROW(table.push(1), Error);
+}
+
+TEST(Value, FunctionsAndGlobalsReadLikeAnyValue) {
+    constexpr Global tools{"tools"};
+    EXPECT_EQ(tools["add"], nothing);
+    tools.publish(
+        record({{"add", function([](Arguments given) { return given[0].number() + given[1].number_or(1); })}}));
+    EXPECT_EQ(tools["add"](2, 3), 5);
+    EXPECT_EQ(tools["add"](2), 3);
+    EXPECT_EQ(with(tools, {{"add", nothing}}).count(), 0);
+    forget_published();
+}
+
+}  // namespace
+}  // namespace sablecrest

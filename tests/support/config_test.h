@@ -1,0 +1,61 @@
+// The fixture of configuration tests: everything loaded, and checks written as tables.
+#pragma once
+
+#include "code/config/config.h"
+#include "code/config/names.h"
+#include "code/core/common.h"
+#include "code/core/paths.h"
+#include "tests/support/values.h"
+
+namespace sablecrest {
+
+class ConfigTest : public testing::Test {
+protected:
+    ConfigTest() { load_configuration(); }
+
+    static Value at(std::string_view path) { return at_path(all_published(), path); }
+
+    // A path and the map literal of what stands there; "nil" for absent.
+    struct Sample {
+        std::string_view path;
+        std::string_view literal;
+    };
+    static void expect_samples(std::initializer_list<Sample> samples) {
+        for (const auto& [path, literal] : samples) EXPECT_TRUE(holds(at(path), literal)) << path;
+    }
+
+    // A path and the number of entries of the table there.
+    struct Size {
+        std::string_view path;
+        int entries;
+    };
+    static void expect_sizes(std::initializer_list<Size> sizes) {
+        for (const auto& [path, entries] : sizes) EXPECT_EQ(at(path).count(), entries) << path;
+    }
+
+    // How many of the records hold each value at a path: a map from the value to the count. Tables count as "table".
+    static Value tally(ValueView records, std::string_view path) {
+        const Value counts = Value::table();
+        for (const Entry& entry : records.pairs()) {
+            const Value value = at_path(entry.value, path);
+            const Value key = value.is_table() ? Value("table") : value;
+            if (!key.is_nothing()) counts.set(key, counts[key].number_or(0) + 1);
+        }
+        return counts;
+    }
+
+    // The records of one catalogue page, run alone.
+    static Value item_page(int number) {
+        const Value whole = cfg_item;
+        const Value page = Value::table();
+        cfg_item.publish(page);
+        run_module(concat("code/config/cfg_item", number));
+        cfg_item.publish(whole);
+        return page;
+    }
+
+    engine::Platform platform;
+    CoreLibrary core{platform};
+};
+
+}  // namespace sablecrest
