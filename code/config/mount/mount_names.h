@@ -1,0 +1,95 @@
+// The mounts' ids, names, qualities and icons, which the mount tables and the items that serve mounts both repeat.
+#pragma once
+
+#include "code/core/value.h"
+
+namespace sablecrest {
+
+struct Mount {
+    int id;        // an ordinary mount's fragment item has the same id
+    Literal name;  // untranslated
+    int quality;   // 4 purple, 5 orange, 6 red, 7 gold
+    Literal icon;
+};
+
+// clang-format off
+inline constexpr Mount ordinary_mounts[] = {
+    // id    name        quality icon
+    {400001, "锁链狂兽", 4,      "mount_slks"},
+    {400002, "灵修白狮", 5,      "mount_lxbh"},
+    {400003, "浮游鲸",   6,      "mount_fyqpj"},
+    {400004, "冥王烈骑", 4,      "mount_mwlq"},
+    {400005, "猎火龙",   6,      "mount_lhl"},
+    {400006, "夜鬼兽",   4,      "mount_ygs"},
+    {400007, "盛瑞麒麟", 5,      "mount_srql"},
+    {400008, "仙侣齐驾", 6,      "mount_xlqj"},
+    {400009, "红晶角兽", 6,      "mount_hjjs"},
+    {400010, "咕咕鸡",   5,      "mount_ggj"},
+    {400011, "冰角麋鹿", 6,      "mount_milu"},
+    {400012, "焰滋獵",   6,      "mount_lycs"},
+    {400013, "地狱战车", 6,      "mount_mtzc"},
+    {400014, "九丘青狐", 4,      "mount_jwyh"},
+    {400015, "夜明骏骑", 5,      "mount_zyysz"},
+    {400016, "沙漠之舟", 5,      "mount_luotuo"},
+    {400017, "奔腾神",   5,      "mount_cnm"},
+    {400018, "晶辉龙",   6,      "mount_jhl"},
+    {400019, "狮鬃剑齿", 5,      "mount_szjc"},
+    {400020, "地狱先驱", 6,      "mount_dyxq"},
+    {400021, "大黑",     5,      "mount_dahei"},
+    {400022, "桃毛象神", 6,      "mount_bymm"},
+    {400023, "玄武灵将", 7,      "mount_xuanwu"},
+    {400024, "沐金艳骑", 5,      "mount_jssy"},
+    {400025, "扭曲惨爪", 5,      "mount_nqcz"},
+    {400026, "狱魔战熊", 6,      "mount_ymzx"},
+    {400027, "脉冲迅翼", 7,      "mount_mcxy"},
+    {400029, "重蹄角羚", 5,      "mount_daly"},
+    {400030, "机械咕咕", 6,      "mount_jxgg"},
+    {400032, "愿望雪橇", 6,      "mount_ywxq"},
+    {400033, "恶龙麟",   6,      "mount_elonglin"},
+    {400034, "鲁道夫",   5,      "mount_hbz"},
+    {400035, "发条怪鸟", 5,      "mount_ftgn"},
+    {400036, "白鳞异龙", 6,      "mount_blyl"},
+    {400037, "霜狼龙",   5,      "mount_sll"},
+    {400038, "梦想号",   5,      "mount_qiqiu"},
+    {400039, "福瑞雄狮", 7,      "mount_wushi"},
+    {400040, "红鬃疣猪", 6,      "mount_hzyz"},
+    {400041, "鬼灵凤凰", 6,      "mount_glfh"},
+    {400042, "融尸魔犬", 6,      "mount_rsmq"},
+    {400043, "聚变弹头", 5,      "mount_hj"},
+    {400044, "苍鳞虬龙", 7,      "mount_yl"},
+    {400046, "透晶寒驹", 6,      "mount_tjhj"},
+    {400047, "黄金古龙", 6,      "mount_hjgl"},
+    {400049, "赤鳞角龙", 6,      "mount_hlzq"},
+    {400050, "凤凰",     7,      "mount_fh"},
+    {400052, "冰原熊",   5,      "mount_bingyuanxiong"},
+    {400054, "荒古符灵", 5,      "mount_hgfl"},
+};
+
+inline constexpr Mount war_mounts[] = {
+    // id name        quality icon
+    {101, "械灵",     5,      "ui_card_zq07"},
+    {102, "鬼泣战车", 6,      "ui_card_zq04"},
+    {103, "骨角魔狮", 5,      "ui_card_zq09"},
+    {104, "幽夜兽",   6,      "ui_card_zq10"},
+};
+// clang-format on
+
+// Of either kind. An id that is no mount is a programming error.
+const Mount& mount_of(int id);
+Literal mount_name(int id);
+
+constexpr bool is_war_mount(const Mount& mount) {
+    return mount.id < ordinary_mounts[0].id;
+}
+
+constexpr int fragment_item(const Mount& mount) {
+    return is_war_mount(mount) ? 410000 + mount.id : mount.id;
+}
+
+// How many of its fragments activate the mount.
+constexpr int activation_fragments(const Mount& mount) {
+    if (is_war_mount(mount) || mount.quality >= 6) return 100;
+    return mount.quality == 5 ? 80 : 50;
+}
+
+}  // namespace sablecrest
