@@ -2,8 +2,21 @@
 
 namespace sablecrest {
 
+void load_cfg_pet();
+void load_cfg_zb();
+void load_grades();
+void load_model_names();
+void load_world_tuning();
+
 Modules standin_modules() {
-    return {};
+    static constexpr Module modules[] = {
+        {"code/config/standin/cfg_pet", load_cfg_pet},
+        {"code/config/standin/cfg_zb", load_cfg_zb},
+        {"code/config/standin/grades", load_grades},
+        {"code/config/standin/model_names", load_model_names},
+        {"code/config/standin/world_tuning", load_world_tuning},
+    };
+    return modules;
 }
 
 }  // namespace sablecrest

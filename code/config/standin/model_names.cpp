@@ -1,0 +1,62 @@
+// Stand-in: the equipment slots, and the words and numbers from which the names of model files are made.
+#include "code/config/builders.h"
+
+namespace sablecrest {
+namespace {
+
+struct Slot {
+    Literal key;
+    Cells mesh_parts;  // the pieces of the body that show it
+    Literal map_word;  // in the names of its surface maps
+};
+
+// clang-format off
+constexpr Slot slots[] = {
+    // key       mesh parts          map word
+    {"weapon",   {"wuqir", "wuqil"}, "wuqi"},
+    {"head",     {"toukui"},         "toukui"},
+    {"shoulder", {"hujian"},         "hujian"},
+    {"coat",     {"yifu"},           "yifu"},
+    {"trousers", {"kuzi"},           "kuzi"},
+    {"shoes",    {"xiezi"},          "xiezi"},
+    {"ring",     {},                 "ring"},
+    {"necklace", {},                 "necklace"},
+};
+// clang-format on
+
+constexpr Literal jobs[] = {"flame", "thunder", "frozen", "luoli"};
+
+Value positions_of(ValueView keys, int base = 0) {
+    Value positions = Value::table();
+    for (const auto& [position, key] : keys.pairs()) positions.set(key, base + position.number());
+    return positions;
+}
+
+// File-name suffixes of the detailed files and of those for the UI.
+Value load_rules() {
+    Value rules = record({{"equipPfx", "-jj"}, {"equipUIPfx", ""}});
+    for (const std::string_view kind : {"monster", "pet", "equip"}) {
+        assign(rules, {{concat(kind, "Mesh"), "-jj"}, {concat(kind, "UIMesh"), ""}});
+    }
+    return rules;
+}
+
+}  // namespace
+
+void load_model_names() {
+    const Value slot_keys = list_of(slots, [](const Slot& slot) { return slot.key; });
+    publish("EQUIP_PART", slot_keys);
+    publish("PART_I", positions_of(slot_keys));
+    publish("PART_MASH", keyed_by(slots, &Slot::key, [](const Slot& slot) {
+                return when(slot.mesh_parts.size() > 0, list(slot.mesh_parts));
+            }));
+    publish("MASH_H_TO_L", keyed_by(slots, &Slot::key, [](const Slot& slot) { return slot.map_word; }));
+    publish("JOB_TO_I", positions_of(list_of(jobs)));
+    publish("ModelNames", positions_of(list_of(jobs), 10000));
+    publish("LoadRule", load_rules());
+    publish("LIUGUANG_SPEED", 3000);  // milliseconds for one pass of the flowing light
+    publish("cfg_model", record());   // model id to {sharedskl}
+    publish("cfg_transform", record({{1, record({{"modelid", 1}})}}));
+}
+
+}  // namespace sablecrest
