@@ -1,0 +1,66 @@
+// The forms that recur all over the catalogue: `param` by use action, the rarer forms of `turn`, and stock phrases.
+#pragma once
+
+#include "code/config/item/catalogue.h"
+#include "code/config/item/use.h"
+
+namespace sablecrest {
+
+// `spop`: what a tap on the item's slot previews. `caty` is "wing", "pet" or "bianshen".
+Value preview(Literal caty, int id);
+
+// "adddj": the server draws the contents from a drop table. Drop ids are a numbering of their own, not item ids.
+Value drop_param(int drop, ValueView spop = {});
+
+// "addgqdl": with the chance `p`, `n` of one of `ids`. Written {{86}, 500} or {{16011, 16012}, 1, 50'000}.
+struct Roll {
+    Cells ids;
+    int n = 1;
+    int p = certain_chance;
+    std::initializer_list<int> weights = {};  // one for each id; all 1 if left out
+};
+using Rolls = std::initializer_list<Roll>;
+
+// `more` holds the further fields: `spop`, `panduan2`, `tt`.
+Value rolls_param(Rolls rolls, Fields more = {});
+Value contents_param(Amounts certain_contents, Fields more = {});
+
+// "ntoone": the player picks `count` of one of the items. For options of unequal counts, see `count_map`.
+Value choice_param(Cells ids, int count = 1);
+
+// One attribute entry, {k, v}.
+Value attr_entry(ValueView key, ValueView value);
+
+// The bonus of a legacy glyph or a rune. Its power is `pxn` times the player's weighted attributes `pxa`.
+struct Bonus {
+    ValueView k;
+    double v;
+    Literal u = "db";
+    Cells pxa;
+    double pxn;
+    ValueView desc;  // composed, and not yet translated
+};
+Value bonus_param(const Bonus& bonus);
+
+// The `turn` to a page of the activities screen. Other additions are made with `with(turn_to(...), ...)`.
+Value turn_to_feast(Literal feastname);
+
+// The `turn` of an item that activates a divine weapon and, once that is active, is used after a prompt.
+Value turn_to_divine_weapon(int weapon_id, Literal prompt);
+
+std::string level_caption(ValueView word, int level);        // 物伤(Lv.1)
+std::string synthesis_text(int next_level, ValueView kind);  // 可合成为2级物伤雕文。
+std::string fragment_hint(ValueView kind);  // in orange, 可通过合成功能合出“1级物伤雕文”。
+std::string in_wan(std::int64_t amount);    // whole ten thousands as 50万, other amounts as they are
+
+// 怒魂*10、升星石*2. Each `id` here is the name to show.
+std::string counted(Amounts goods, Literal separator = "、", Literal times = "*");
+
+// A span whose tag has two blanks after "font". It reads like any other but makes a different translation key.
+std::string wide_span(std::string_view colour, ValueView text);
+std::string open_wide_span(std::string_view colour, ValueView text);
+
+// "#20ff00", "#20ff01" ...: the greens in which some packs list their entries.
+std::string green_shade(int step);
+
+}  // namespace sablecrest
