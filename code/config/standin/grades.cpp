@@ -1,4 +1,8 @@
 // Stand-in: the colours of the quality grades, the promotion (jinjie) stages and the guild positions.
+#include "code/config/standin/grades.h"
+
+#include <algorithm>
+
 #include "code/config/builders.h"
 
 namespace sablecrest {
@@ -6,14 +10,29 @@ namespace {
 
 // By quality, from 0: grey, white, green, blue, purple, orange, red, gold.
 constexpr int quality_colours[] = {0xB4B4B4, 0xFFFFFF, 0x20FF00, 0x3FA9FF, 0xD25BFF, 0xFFA800, 0xFF4040, 0xFFE44D};
-constexpr int top_quality = 7;
 constexpr int stages_per_quality = 3;
+
+constexpr Global QUALITY16{"QUALITY16"};
+constexpr Global quality_texts{"quality"};
+
+Value colour_in(const Global& colours, std::int64_t grade) {
+    return colours[std::clamp<std::int64_t>(grade, 0, top_quality)];
+}
 
 }  // namespace
 
+std::uint32_t quality_rgb(std::int64_t grade) {
+    return colour_in(QUALITY16, grade).integer();
+}
+
+std::string quality_html(std::int64_t grade) {
+    return std::string(colour_in(quality_texts, grade).text());
+}
+
 void load_grades() {
-    publish("QUALITY16", ladder(0, top_quality, [](int grade) { return quality_colours[grade]; }));
-    publish("quality", ladder(0, top_quality, [](int grade) { return format("#%06x", quality_colours[grade]); }));
+    QUALITY16.publish(ladder(0, top_quality, [](int grade) { return quality_colours[grade]; }));
+    quality_texts.publish(ladder(0, top_quality, [](int grade) { return format("#%06x", quality_colours[grade]); }));
+    publish("commoncolor", record({{"green", 0x21FF00}, {"red", 0xFF0000}}));
     publish("JINJIE_LEVELS", ladder(1, top_quality * stages_per_quality, [](int stage) {
                 return record({{"colorquality", 1 + (stage - 1) / stages_per_quality}});
             }));

@@ -1,0 +1,33 @@
+#include "code/services/client.h"
+
+#include "code/config/config.h"
+#include "code/services/gating.h"
+#include "code/services/player_state.h"
+#include "code/services/requests.h"
+#include "code/services/ui_movie.h"
+
+namespace sablecrest {
+
+Client::Client(ClientOptions options) : platform(std::move(options.device)) {
+    settings = std::move(options.settings);
+    load_configuration();
+    define_templates(stage);
+    Sdata = Value::table();
+}
+
+Client::~Client() {
+    while (!services_.empty()) services_.pop_back();
+    Sdata = nothing;
+    svillage.clear();
+    cbdgOpen = false;
+    settings = {};
+}
+
+double Client::advance(double milliseconds) {
+    stage.advance(milliseconds);
+    const double game_time = platform.advance(milliseconds);
+    renderer.advance(game_time);
+    return game_time;
+}
+
+}  // namespace sablecrest
