@@ -18,6 +18,7 @@ test: build/build.ninja
 	$(CTEST) build
 
 bench: build/build.ninja
+	@$(INSTALL) time
 	cmake --build build -j $(JOBS) --target benchmarks
 	build/benchmarks
 

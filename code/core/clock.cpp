@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "code/core/format.h"
+#include "code/core/math_ext.h"
 #include "engine/platform.h"
 
 namespace sablecrest {
@@ -18,10 +19,6 @@ constexpr std::int64_t farthest_microseconds = 20'000 * 365 * day_in_microsecond
 
 std::int64_t unit_in_microseconds(double unit) {
     return std::max<std::int64_t>(1, static_cast<std::int64_t>(unit * second_in_microseconds));
-}
-
-std::int64_t floor_divide(std::int64_t value, std::int64_t divisor) {
-    return value / divisor - (value % divisor < 0);
 }
 
 class DateReader {
@@ -64,7 +61,7 @@ DateRecord date_of(std::int64_t time, double unit) {
     const std::int64_t size = unit_in_microseconds(unit);
     const std::int64_t microseconds =
         std::clamp(time, -farthest_microseconds / size, farthest_microseconds / size) * size;
-    const std::int64_t days = floor_divide(microseconds, day_in_microseconds);
+    const std::int64_t days = math::floor_divide(microseconds, day_in_microseconds);
     const std::int64_t into_day = microseconds - days * day_in_microseconds;
     const int seconds = static_cast<int>(into_day / second_in_microseconds);
     const std::chrono::sys_days day = epoch_day + std::chrono::days(days);
@@ -84,7 +81,7 @@ std::int64_t time_of(const DateRecord& date, double unit) {
         std::chrono::year(date.year) / 1 / 1 + std::chrono::months(date.month - 1);
     const std::int64_t days = (month_start - epoch_day).count() + date.day - 1;
     const std::int64_t seconds = days * DAY + day_seconds(date.hour, date.min) + date.sec;
-    return floor_divide(seconds * second_in_microseconds + date.usec, unit_in_microseconds(unit));
+    return math::floor_divide(seconds * second_in_microseconds + date.usec, unit_in_microseconds(unit));
 }
 
 int getDay() {
@@ -128,7 +125,7 @@ std::string formatDate(std::string_view mode, const DateRecord& date) {
 }
 
 GameTime day0time(std::optional<GameTime> time) {
-    return floor_divide(time ? *time : serverNow(unit::seconds), DAY) * DAY;
+    return math::floor_divide(time ? *time : serverNow(unit::seconds), DAY) * DAY;
 }
 
 std::int64_t get_nday(GameTime time) {
@@ -140,7 +137,7 @@ std::int64_t day_by_day(std::optional<GameTime> first, std::optional<GameTime> s
 }
 
 std::int64_t secs_by_secs(GameTime from, GameTime to) {
-    return std::abs(floor_divide(to - from, DAY));
+    return std::abs(math::floor_divide(to - from, DAY));
 }
 
 bool sameDay(GameTime first, GameTime second) {

@@ -22,4 +22,7 @@ Value function(FunctionBody body);
 // Calls with a number of arguments that is known only at run time.
 Value call_with(ValueView function, Arguments arguments);
 
+// Lets `fn`, whose parameters the list `names` names, also be called with one record of positional or named arguments.
+Value dict_param_decorator(ValueView names, ValueView fn);
+
 }  // namespace sablecrest

@@ -8,15 +8,10 @@
 namespace sablecrest {
 namespace {
 
-// No sound table nests this deep, so the depth alone tells one that contains itself.
-void check_depth(int depth) {
-    require(depth < 5 * deepest_literal, "a table that contains itself cannot be written");
-}
-
 void append_literal(std::string& out, ValueView value, int depth) {
     if (value.is_text()) return append_quoted(out, value.text());
     if (!value.is_table()) return append_plain(out, value);
-    check_depth(depth);
+    check_nesting(depth);
     out += '{';
     const char* opening = "[";
     for (const auto& [key, entry] : value.pairs()) {
@@ -54,7 +49,7 @@ void append_json(std::string& out, ValueView value, int depth) {
         out += "null";
         return;
     }
-    check_depth(depth);
+    check_nesting(depth);
     out += '{';
     const char* separator = "";
     for (const auto& [key, entry] : value.pairs()) {
@@ -68,6 +63,10 @@ void append_json(std::string& out, ValueView value, int depth) {
 }
 
 }  // namespace
+
+void check_nesting(int depth) {
+    require(depth < 5 * deepest_literal, "a table that contains itself cannot be written");
+}
 
 void append_quoted(std::string& out, std::string_view text, char quote) {
     out += quote;

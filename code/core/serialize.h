@@ -20,6 +20,9 @@ Value unserialize(std::string_view text);
 // null.
 std::string table2json(ValueView value, std::string prefix = "");
 
+// For writers of nested tables: no sound table nests very deep, so the depth alone tells one that contains itself.
+void check_nesting(int depth);
+
 // Appends a text between quotes, escaped so that `unserialize` reads it back.
 void append_quoted(std::string& out, std::string_view text, char quote = '"');
 

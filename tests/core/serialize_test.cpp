@@ -1,0 +1,91 @@
+#include <cmath>
+
+#include "code/core/debug.h"
+#include "code/core/function.h"
+#include "code/core/globals.h"
+#include "code/core/modules.h"
+#include "tests/core/core_test.h"
+
+namespace sablecrest {
+namespace {
+
+using Serialisation = CoreTest;
+
+TEST_F(Serialisation, ReadsEveryFormOfTheLiteral) {
+    const std::string_view cases[][2] = {
+        {"", "{}"},
+        {" {10, 20; name = 'x',\n sub = {a = true},} ", R"({[1]=10,[2]=20,["name"]="x",["sub"]={["a"]=true}})"},
+        {"{'first', [1] = 'lost', nil, 3, a = 1, a = 2, b = nil}", R"({[1]="first",["a"]=2,[3]=3})"},
+        {"{-7, .5, 2., 1E3, 1e+20, 0x1F, [2.5] = false}",
+         "{[1]=-7,[2]=0.5,[3]=2,[4]=1000,[5]=1e+20,[6]=31,[2.5]=false}"},
+        {"{'\\65\\0651\\'\"\\\\\\t\\\n'}", R"({[1]="AA1'\"\\\009\n"})"},
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(serialize(unserialize(text)), written);
+        EXPECT_TRUE(same_content(unserialize(written), unserialize(text))) << text;
+    }
+    EXPECT_EQ(unserialize("{[true] = 1}")[true], 1);
+    EXPECT_EQ(unserialize("'alone'"), "alone");
+    EXPECT_EQ(serialize(3), "nil");
+}
+
+TEST_F(Serialisation, GivesNothingForAnythingElse) {
+    for (const char* text : {"nil",        " ",          "{",     "{1 2}", "{,}",     "{a}",       "{a = b}",
+                             "{f()}",      "{1+1}",      "{} {}", "{'a}",  "{'\\q'}", "{'\\256'}", "{[nil] = 1}",
+                             "{[{}] = 1}", "{true = 1}", "{-}",   "{1e}",  "{0x}",    "{inf}",     "1e999"}) {
+        EXPECT_EQ(unserialize(text), nothing) << text;
+    }
+    const auto nested = [](int depth) { return std::string(depth, '{') + std::string(depth, '}'); };
+    EXPECT_TRUE(unserialize(nested(200)).is_table());
+    EXPECT_EQ(unserialize(nested(201)), nothing);
+    EXPECT_EQ(unserialize("{}" + std::string(largest_literal, ' ')), nothing);
+}
+
+TEST_F(Serialisation, JsonIsAlwaysValid) {
+    const Value odd =
+        record({{"f", function([](Arguments) { return 1; })}, {"n", NAN}, {true, 1}, {"\"", "中\n\x01\xFF"}});
+    EXPECT_EQ(table2json(odd, "x="), R"(x={"f" : null,"n" : null,"\"" : "中\n\u0001\ufffd"})");
+    EXPECT_EQ(table2json(unserialize("{a = 1, b = {true, 'y'}}")), R"({"a" : 1,"b" : {"1" : true,"2" : "y"}})");
+}
+
+TEST_F(Serialisation, ATableThatContainsItselfEndsEveryWriter) {
+    const Value map = record({{"a b", "x"}});
+    map.set("self", map);
+    EXPECT_THROW(serialize(map), Error);
+    EXPECT_THROW(table2json(map), Error);
+    EXPECT_THROW(table::tostr(map), Error);
+    dump({map});
+    EXPECT_EQ(printed, format("[\"%s\"] = { -- %s\n  [\"a b\"] = \"x\",\n  self = ref\"%s\",\n}\n", map, map, map));
+    map.set("self", nothing);
+}
+
+TEST_F(Serialisation, DebugPrinters) {
+    EXPECT_EQ(table::tostr(unserialize("{'it\\'s', a = {}}")), "{\n\t[1]='it\\'s',\n\ta={\n\n\t\t}\n\t}");
+    EXPECT_EQ(error_of([] { table::tostr(1); }), "bad argument #1(table expected, got number)");
+    trace({"unseen"});
+    publish("IS_TRACE", true);
+    trace({"seen", 1});
+    vardump("tag", list({1}));
+    EXPECT_EQ(std::exchange(printed, ""), "seen\t1\ntag\t{[1]=1}\n");
+    const Value outer = list({list({1})});
+    debug::dump(outer, 1);
+    EXPECT_EQ(printed, format("[\"%s\"] = { -- %s\n  [1] = %s,\n}\n", outer, outer, outer[1]));
+}
+
+using ModuleRunner = CoreTest;
+
+TEST_F(ModuleRunner, PublishesReturnedTablesAndNamesWhatFails) {
+    static constexpr Module modules[] = {
+        {"code/config/cfg_given", +[] { return list({1}); }},
+        {"code/config/cfg_broken", +[] { fail("no"); }},
+    };
+    register_modules(modules);
+    const Value given = run_module("code/config/cfg_given");
+    EXPECT_EQ(published("cfg_given"), given);
+    EXPECT_EQ(error_of([] { run_module("code/config/cfg_broken"); }), "module code/config/cfg_broken: no");
+    EXPECT_EQ(error_of([] { run_module("code/none"); }), "module code/none not found");
+    EXPECT_EQ(error_of([] { read_data_file("code/none"); }), "data file code/none cannot be read");
+}
+
+}  // namespace
+}  // namespace sablecrest
