@@ -27,3 +27,8 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
+
+find_program(MOLD mold)
+if(MOLD AND NOT FUZZ)
+    add_link_options(-fuse-ld=mold)
+endif()

@@ -177,7 +177,7 @@ private:
 
 static_assert(sizeof(Value) == 16);
 
-inline constexpr ValueView nothing;
+inline constexpr ValueView nothing{};
 
 template <class... Arguments>
 Value ValueView::operator()(const Arguments&... arguments) const {
