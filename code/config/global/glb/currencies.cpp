@@ -1,0 +1,112 @@
+// VD: currencies, resources and ranking chests in the shape of items, so that slots and tips can show them.
+// A record has no `id` until the item lookup hands it out, so none is shared.
+#include "code/config/global/glb/families.h"
+
+namespace sablecrest::glb {
+namespace {
+
+// clang-format off
+struct Currency { Literal key; Literal name; Literal icon; int quality; Cells sources; Cells recommended; ValueView desc; };
+
+constexpr Currency currencies[] = {
+    // key          name          icon                   quality  sources                  recommended
+    {"coin",        "金币",       "item_huobi_jinbi",           4, {15, 906, 16, 11, 17, 23, 916}, {15, 906},
+     "游戏中获得的通用货币，可用于各种养成。"},
+    {"exp",         "经验",       "item_huobi_exp",             3, {20, 907, 908},         {20},
+     "提升角色等级所需的经验。"},
+    {"shengwang",   "声望",       "item_huobi_tubiaoshengwang", 4, {},                     {},
+     nothing},
+    {"rongyu",      "荣誉",       "item_huobi_rongyu",          6, {19, 8},                {19},
+     "特殊货币，可在荣誉商店购买道具。"},
+    {"liquan",      "黑钻",       "item_huobi_heizuan",         5, {},                     {},
+     "特殊货币，可在黑钻商店购买道具，通过任务和活动获得。"},
+    {"diamond",     "钻石",       "item_huobi_zuanshi",         6, {21},                   {21},
+     "特殊货币，可在钻石商店购买道具，也可用于各种付费功能。"},
+    {"energy",      "体力",       "item_tili",                  4, {},                     {},
+     "进入主线关卡需要消耗体力。"},
+    {"clubcoin",    "公会币",     "item_huobi_gonghuibi",       5, {},                     {2},
+     "通过公会签到获得，可在公会福利中兑换道具。"},
+    {"rmb",         "人民币",     "ui_icon_rmb",                4, {},                     {},
+     "人民币"},
+    {"fusion_coin", "魔晶",       "item_jingshi",               4, {900},                  {900},
+     "特殊货币，可在魔晶商店购买道具。"},
+    {"skillp",      "技能点",     "skillbook",                  4, {},                     {},
+     "用于升级技能，每10分钟恢复1点，也可用钻石购买。"},
+    {"wld",         "万灵点",     "item_huobi_wanlingdian",     5, {},                     {},
+     "用于提升万物图鉴。"},
+    {"zijin",       "公会资金",   "item_huobi_gonghuizijin",    2, {},                     {},
+     "公会的资金，用于公会升级。"},
+    {"mjjjf",       "美酒节积分", "item_huobi_zhuanpanjifen",   5, {},                     {},
+     "参加美酒节活动获得的积分。"},
+};
+
+struct RankingChest { Literal key; Literal name; Literal caption; Literal icon; int quality; };
+
+constexpr RankingChest tycoon_chests[] = {
+    // key          name                     caption     icon              quality
+    {"daheng1",     "大亨冠军奖励",          "冠军",     "item_baoxiang1", 6},
+    {"daheng2",     "大亨亚军奖励",          "亚军",     "item_baoxiang3", 5},
+    {"daheng3",     "大亨季军奖励",          "季军",     "item_baoxiang3", 5},
+    {"daheng4",     "大亨4至10名奖励",       "4-10名",   "item_baoxiang5", 5},
+    {"daheng5",     "大亨11至20名奖励",      "11-20名",  "item_baoxiang5", 5},
+    {"daheng6",     "大亨21至30名奖励",      "21-30名",  "item_baoxiang5", 4},
+    {"daheng7",     "大亨31至50名奖励",      "31-50名",  "item_baoxiang5", 4},
+};
+
+constexpr RankingChest overall_tycoon_chests[] = {
+    {"dahengzong1", "大亨总榜冠军奖励",      "冠军",     "item_baoxiang1", 6},
+    {"dahengzong2", "大亨总榜亚军奖励",      "亚军",     "item_baoxiang3", 5},
+    {"dahengzong3", "大亨总榜6-10名奖励",    "6-10名",   "item_baoxiang3", 5},
+    {"dahengzong4", "大亨总榜11至20名奖励",  "11-20名",  "item_baoxiang5", 5},
+    {"dahengzong5", "大亨总榜21至30名奖励",  "21-30名",  "item_baoxiang5", 5},
+    {"dahengzong6", "大亨总榜31至50名奖励",  "31-50名",  "item_baoxiang5", 4},
+    {"dahengzong7", "大亨总榜51至100名奖励", "51-100名", "item_baoxiang5", 4},
+};
+// clang-format on
+
+// Using one of these leads to a screen where more can be had.
+constexpr Literal spendable[] = {"coin", "rongyu", "liquan", "diamond", "fusion_coin"};
+
+// These have an empty list of sources, where the others without sources have none.
+constexpr Literal with_empty_sources[] = {"liquan", "clubcoin", "rmb"};
+
+Value currency_record(const Currency& currency) {
+    return record({
+        {"caty", "vd"},
+        {"name", __(currency.name)},
+        {"path", currency.icon},
+        {"quality", currency.quality},
+        {"desc", __(currency.desc)},
+        {"whereget", when(currency.sources.size() > 0, list(currency.sources))},
+        {"recom", list(currency.recommended)},
+    });
+}
+
+Value chest_record(const RankingChest& chest, Literal desc) {
+    return record({
+        {"caty", "vd"},
+        {"name", __(chest.name)},
+        {"path", chest.icon},
+        {"quality", chest.quality},
+        {"desc", __(desc)},
+        {"bln", __(chest.caption)},
+        {"recom", list()},
+    });
+}
+
+}  // namespace
+
+void publish_currencies() {
+    const Value items = keyed_by(currencies, &Currency::key, currency_record);
+    for (const Literal key : spendable) assign(items[key], {{"itemcaty", "0"}, {"usedf", "{turn}"}});
+    for (const Literal key : with_empty_sources) items[key].set("whereget", list());
+    items["shengwang"].set("recom", nothing);
+
+    for (const RankingChest& chest : tycoon_chests) items.set(chest.key, chest_record(chest, "资源大亨排名奖励。"));
+    for (const RankingChest& chest : overall_tycoon_chests) {
+        items.set(chest.key, chest_record(chest, "资源大亨总榜排名奖励。"));
+    }
+    VD.publish(items);
+}
+
+}  // namespace sablecrest::glb
