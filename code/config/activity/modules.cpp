@@ -2,8 +2,13 @@
 
 namespace sablecrest {
 
+void load_cfg_feast();
+
 Modules activity_modules() {
-    return {};
+    static constexpr Module modules[] = {
+        {"code/config/cfg_feast", load_cfg_feast},
+    };
+    return modules;
 }
 
 }  // namespace sablecrest
