@@ -37,7 +37,7 @@ Value blood_score_award(int score) {
 }
 
 Value flying_battle_rank_award(int rank) {
-    return hyzzFeast["award"][table::max_but_limit(hyzzFeast["award2i"], rank)];
+    return table::getSplitK(hyzzFeast["award"], rank).value;
 }
 
 Value valley_power(int arena_rank) {
