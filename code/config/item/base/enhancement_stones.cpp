@@ -22,7 +22,7 @@ constexpr int equipment_levels_per_stone = 20;
 std::string description(const Stone& stone) {
     const int top = stone.level * equipment_levels_per_stone;
     return lines({"用来强化装备的材料。", green(format("强化%d~%d级装备", top - equipment_levels_per_stone + 1, top)),
-                  when(stone.combines, orange(format("可合成为%d级强化石。", stone.level + 1)))});
+                  when(stone.combines, orange(synthesis_text(stone.level + 1, "强化石")))});
 }
 
 }  // namespace
