@@ -11,6 +11,7 @@ inline constinit bool game_master = false;
 
 inline constexpr Literal vote_page = "https://vote.example.com/sablecrest";
 inline constexpr Literal social_account = "sablecrest-example";
+inline constexpr Literal chat_group = "000000000";  // where prize vouchers are redeemed
 
 // Channel ids have four digits and are assigned by the distribution platform.
 inline constexpr int apple_channel = 9101;

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "code/core/translate.h"
 #include "tests/support/config_test.h"
 
 namespace sablecrest {
@@ -24,10 +25,10 @@ TEST_F(ItemBasePages, HoldThreeHundredRecordsEachInTheOrderOfTheirFamilies) {
     struct Place {
         int page, position, id;
     };
-    constexpr Place places[] = {{1, 35, 99},    {1, 106, 200},  {1, 178, 499},  {1, 232, 999},  {1, 252, 804},
-                                {1, 255, 952},  {1, 300, 1084}, {2, 1, 1085},   {2, 8, 1001},   {2, 28, 1401},
-                                {2, 92, 1881},  {2, 111, 2011}, {2, 151, 3001}, {2, 163, 3999}, {2, 282, 4301},
-                                {2, 300, 4341}};
+    constexpr Place places[] = {{1, 35, 99},    {1, 106, 200},  {1, 178, 499},  {1, 232, 999},
+                                {1, 252, 804},  {1, 255, 952},  {1, 300, 1084}, {2, 1, 1085},
+                                {2, 8, 1001},   {2, 28, 1401},  {2, 92, 1881},  {2, 111, 2011},
+                                {2, 151, 3001}, {2, 163, 3999}, {2, 282, 4301}, {2, 300, 4341}};
     std::vector<Value> ids[2];
     for (const int page : {1, 2}) {
         for (const Entry& entry : item_page(page).pairs()) ids[page - 1].push_back(entry.key);
@@ -39,10 +40,12 @@ TEST_F(ItemBasePages, HoldThreeHundredRecordsEachInTheOrderOfTheirFamilies) {
 
 TEST_F(ItemBasePages, MeetTheTalliesOfTheLiveCatalogue) {
     const Value items = both_pages();
-    EXPECT_TRUE(holds(tally(items, "usedf"), "{['{turn}'] = 411, adddj = 101, addp = 73, ppe = 5, ntoone = 3, [''] = 7}"));
-    EXPECT_TRUE(holds(tally(items, "param.1.k"),
-                      "{phyupp = 25, magupp = 13, attelementupp = 13, thunderupp = 13, frozenupp = 13, criticalage = 12,"
-                      " huashencx = 6, criticalup = 6, hprecover = 6, alldownp = 6, critical = 6, hp = 4, wrath = 3}"));
+    EXPECT_TRUE(
+        holds(tally(items, "usedf"), "{['{turn}'] = 411, adddj = 101, addp = 73, ppe = 5, ntoone = 3, [''] = 7}"));
+    EXPECT_TRUE(
+        holds(tally(items, "param.1.k"),
+              "{phyupp = 25, magupp = 13, attelementupp = 13, thunderupp = 13, frozenupp = 13, criticalage = 12,"
+              " huashencx = 6, criticalup = 6, hprecover = 6, alldownp = 6, critical = 6, hp = 4, wrath = 3}"));
     EXPECT_TRUE(holds(tally(items, "turn.name"),
                       "{equip = 175, wing = 65, skill = 66, hecheng = 28, roleinfo = 6, yewai = 1, shopyongheng = 1,"
                       " shop_redstone = 1}"));
@@ -62,7 +65,8 @@ TEST_F(ItemBasePages, KeepTheExceptionsToTheirFamiliesRules) {
         {"cfg_item.6.stack", "99999"},
         {"cfg_item.36.recom", "{}"},
         {"cfg_item.99.whereget", "{17, 5}"},
-        {"cfg_item.160.param", "{{k = 'phyupp', v = 10, u = 'db', pxa = {'phy'}, pxn = 0.02, desc = '变形后暴击+10%'}}"},
+        {"cfg_item.160.param",
+         "{{k = 'phyupp', v = 10, u = 'db', pxa = {'phy'}, pxn = 0.02, desc = '变形后暴击+10%'}}"},
         {"cfg_item.165.param.1.v", "0.12"},
         {"cfg_item.245.name", "'1级回怒印记'"},
         {"cfg_item.245.bln", "'Lv.4'"},
@@ -89,7 +93,8 @@ TEST_F(ItemBasePages, DescriptionsAreExactlyTheirTranslationKeys) {
     const std::pair<int, std::string_view> descriptions[] = {
         {301, "用来激活魔塔或升级魔塔，可升级1至19级魔塔。"},
         {584,
-         "【道具用途】\n镶嵌在技能上的符文，镶嵌后可为技能增加额外效果。\n<font color=\"#20ff00\">+20% 暴击伤害</font>"},
+         "【道具用途】\n镶嵌在技能上的符文，镶嵌后可为技能增加额外效果。\n<font color=\"#20ff00\">+20% "
+         "暴击伤害</font>"},
         {776, "【道具用途】\n打开可获得\n<font color=\"#20ff00\">1级随机属性宝石。"},
         {1010, "【道具用途】\n使用可获得：\n<font color=\"#20ff00\">2个星魂石</font>\n"},
         {1828,
@@ -100,6 +105,18 @@ TEST_F(ItemBasePages, DescriptionsAreExactlyTheirTranslationKeys) {
         {4336, "可镶嵌在装备上，镶嵌后增加主角属性。\n<font color=\"#20ff00\">+414720 元素攻击</font>\n<font"},
     };
     for (const auto& [id, desc] : descriptions) EXPECT_EQ(cfg_item[id]["desc"].text(), desc) << id;
+}
+
+TEST_F(ItemBasePages, TextsAreTranslatedWholeButBareCaptionsAreNot) {
+    platform.files.overlay(
+        "code/config/text-xx",
+        "{['攻击(Lv.1)'] = 'caption', ['基础伤害+1%'] = 'bonus', ['攻击'] = 'word', ['Lv.1'] = 'L1'}");
+    load_language("xx");
+    const Value page = item_page(1);
+    EXPECT_EQ(page[501]["bln"], "caption");
+    EXPECT_EQ(page[501]["param"][1]["desc"], "bonus");
+    EXPECT_EQ(page[501]["name"], "1级攻击符文");
+    EXPECT_EQ(page[200]["bln"], "Lv.1");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // VD: currencies, resources and ranking chests in the shape of items, so that slots and tips can show them.
 // A record has no `id` until the item lookup hands it out, so none is shared.
+#include "code/config/global/currency_texts.h"
 #include "code/config/global/glb/families.h"
 
 namespace sablecrest::glb {
@@ -11,25 +12,25 @@ struct Currency { Literal key; Literal name; Literal icon; int quality; Cells so
 constexpr Currency currencies[] = {
     // key          name          icon                   quality  sources                  recommended
     {"coin",        "金币",       "item_huobi_jinbi",           4, {15, 906, 16, 11, 17, 23, 916}, {15, 906},
-     "游戏中获得的通用货币，可用于各种养成。"},
+     currency_text::coin},
     {"exp",         "经验",       "item_huobi_exp",             3, {20, 907, 908},         {20},
-     "提升角色等级所需的经验。"},
+     currency_text::exp},
     {"shengwang",   "声望",       "item_huobi_tubiaoshengwang", 4, {},                     {},
      nothing},
     {"rongyu",      "荣誉",       "item_huobi_rongyu",          6, {19, 8},                {19},
      "特殊货币，可在荣誉商店购买道具。"},
     {"liquan",      "黑钻",       "item_huobi_heizuan",         5, {},                     {},
-     "特殊货币，可在黑钻商店购买道具，通过任务和活动获得。"},
+     currency_text::liquan},
     {"diamond",     "钻石",       "item_huobi_zuanshi",         6, {21},                   {21},
-     "特殊货币，可在钻石商店购买道具，也可用于各种付费功能。"},
+     currency_text::diamond},
     {"energy",      "体力",       "item_tili",                  4, {},                     {},
-     "进入主线关卡需要消耗体力。"},
+     currency_text::energy},
     {"clubcoin",    "公会币",     "item_huobi_gonghuibi",       5, {},                     {2},
      "通过公会签到获得，可在公会福利中兑换道具。"},
     {"rmb",         "人民币",     "ui_icon_rmb",                4, {},                     {},
      "人民币"},
     {"fusion_coin", "魔晶",       "item_jingshi",               4, {900},                  {900},
-     "特殊货币，可在魔晶商店购买道具。"},
+     currency_text::fusion_coin},
     {"skillp",      "技能点",     "skillbook",                  4, {},                     {},
      "用于升级技能，每10分钟恢复1点，也可用钻石购买。"},
     {"wld",         "万灵点",     "item_huobi_wanlingdian",     5, {},                     {},

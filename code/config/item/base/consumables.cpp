@@ -1,6 +1,6 @@
 // Potions, vouchers and the materials of the growth screens, ids 1 to 91.
-#include "code/config/global/deployment.h"
 #include "code/config/item/base/families.h"
+#include "code/config/settings.h"
 
 namespace sablecrest {
 namespace {
@@ -152,7 +152,7 @@ Value turn_of(const Use& use) {
 }
 
 std::string description(const Words& text) {
-    const Literal group_number = text.highlight == prize_claim ? deployment::official_chat_group : Literal();
+    const Literal group_number = text.highlight == prize_claim ? settings::chat_group : Literal();
     return lines({when(text.headed, purpose_heading), text.sentence, green(concat(text.highlight, group_number)),
                   text.sources ? Value(source(text.sources)) : Value()});
 }

@@ -65,7 +65,8 @@ bool within(int id, int first, int last) {
 std::string use_text(int id, const Currency& currency, int amount) {
     if (id == 1005) return "使用可获得5~10万金币。";
     if (id == 1829) return concat("使用可获得", in_wan(amount), "金币。");
-    const std::string gain = green(concat("+", within(id, 1823, 1828) ? in_wan(amount) : tostring(amount), " ", currency.word));
+    const std::string gain =
+        green(concat("+", within(id, 1823, 1828) ? in_wan(amount) : tostring(amount), " ", currency.word));
     if (within(id, 1301, 1305)) return concat("打开可获得", gain, "。");
     const Literal verb = within(id, 1101, 1205) ? Literal("打开可获得") : Literal("使用可获得");
     const Literal quantity = within(id, 1001, 1004) ? coin_quantities[id - 1001] : Literal();

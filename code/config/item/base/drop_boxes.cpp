@@ -228,7 +228,8 @@ std::string cultivation_text(int id) {
 }
 
 std::string crystal_description(const Crystal& crystal, int amount, bool smallest) {
-    const std::string use = lines({concat("使用可获得", crystal.name, "。"), green(concat("+", amount, " ", crystal.name))});
+    const std::string use =
+        lines({concat("使用可获得", crystal.name, "。"), green(concat("+", amount, " ", crystal.name))});
     if (!crystal.coloured) return lines({purpose(use), from_rewards()});
     return lines({use, smallest ? orange("游戏的特殊货币，可在龙晶商店购买珍稀装备。")
                                 : orange("在“奖励”“活动”“熔炼”中可获得")});

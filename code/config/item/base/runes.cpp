@@ -65,15 +65,15 @@ constexpr Grade rage_grades[] = {{5, 0}, {6, 0}, {6, 0}};
 constexpr int rage_kind = 560;
 
 Catalogue fragments_of(const Catalogue& runes, const Kind& kind, const Fragment& fragment) {
-    return runes.family(
-        {.bln = "碎片",
-         .itemcaty = "cailiao",
-         .path = concat("item_fuwen_", kind.icon, "_suipian"),
-         .quality = 3,
-         .lv = 0,
-         .price = 50,
-         .usable = false,
-         .param = bonus_param({.k = kind.k, .v = 10, .pxa = {fragment.pxa}, .pxn = 0.02, .desc = fragment.bonus_text})});
+    return runes.family({.bln = "碎片",
+                         .itemcaty = "cailiao",
+                         .path = concat("item_fuwen_", kind.icon, "_suipian"),
+                         .quality = 3,
+                         .lv = 0,
+                         .price = 50,
+                         .usable = false,
+                         .param = bonus_param(
+                             {.k = kind.k, .v = 10, .pxa = {fragment.pxa}, .pxn = 0.02, .desc = fragment.bonus_text})});
 }
 
 void add_generic_fragment(const Catalogue& runes) {
@@ -89,7 +89,8 @@ void add_generic_fragment(const Catalogue& runes) {
 void add_fragment(const Catalogue& runes, const Kind& kind, const Fragment& fragment) {
     const std::string name = concat(fragment.word, "符文");
     const Catalogue family = fragments_of(runes, kind, fragment);
-    family.add({.id = kind.id, .name = name + "碎片", .desc = fragment_hint(name), .whereget = list(fragment.whereget)});
+    family.add(
+        {.id = kind.id, .name = name + "碎片", .desc = fragment_hint(name), .whereget = list(fragment.whereget)});
 }
 
 std::string description(const Kind& kind, int level, const Step& step) {
