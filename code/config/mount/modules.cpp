@@ -2,8 +2,13 @@
 
 namespace sablecrest {
 
+void load_cfg_horseequip();
+
 Modules mount_modules() {
-    return {};
+    static constexpr Module modules[] = {
+        {"code/config/cfg_horseequip", load_cfg_horseequip},
+    };
+    return modules;
 }
 
 }  // namespace sablecrest
