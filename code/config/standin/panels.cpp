@@ -1,0 +1,35 @@
+// Stand-in: what the shared UI helpers look up: item sources, nations' flags and the sizes of dialog backgrounds.
+#include "code/config/builders.h"
+
+namespace sablecrest {
+namespace {
+
+// Every source that an item's `whereget` names, but for the main line.
+constexpr int other_sources[] = {3,   5,   8,   10,  11,  13,  14,  16,  17,  18,  20,  888, 902, 903, 904, 905,
+                                 908, 909, 912, 913, 914, 917, 919, 922, 923, 924, 925, 926, 927, 929, 930};
+constexpr int main_line_source = 1;
+constexpr int first_stage = 101;
+
+constexpr int nations = 3;
+constexpr int flags_per_nation = 3;
+
+Value item_sources() {
+    const Value sources = record({{main_line_source, record({{"caty", "bigmap"}, {"id", list({first_stage})}})}});
+    const Value other = record({{"caty", "other"}, {"id", list()}});
+    for (const int id : other_sources) sources.set(id, other);
+    return sources;
+}
+
+Value nation(int number) {
+    return record({{"flags", ladder(1, flags_per_nation, [&](int flag) { return concat("flag_", number, "_", flag); })}});
+}
+
+}  // namespace
+
+void load_panels() {
+    publish("cfg_itemfrom", item_sources());
+    publish("cfg_national", ladder(1, nations, nation));
+    publish("dialog_size", record({{"dialogbg", record({{"w", 960}, {"h", 560}})}}));
+}
+
+}  // namespace sablecrest
