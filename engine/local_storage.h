@@ -1,4 +1,4 @@
-// The app's own writable files on the device, such as downloaded images: one flat folder.
+// The device's cache of downloaded files: one flat folder. Addresses name its files, so keep nothing trusted in it.
 #pragma once
 
 #include <functional>

@@ -89,7 +89,8 @@ double gf2(ValueView item_id, ValueView attributes) {
     if (bonus["power"]) return bonus["power"].number();
     double weighted = 0;
     // Most legacy glyphs name keys that have no weight.
-    for (const Value& key : bonus["pxa"].items()) weighted += attributes[key].number_or() * cfg_attr[key]["px"].number_or();
+    for (const Value& key : bonus["pxa"].items())
+        weighted += attributes[key].number_or() * cfg_attr[key]["px"].number_or();
     return weighted * bonus["pxn"].number_or();
 }
 
@@ -114,8 +115,8 @@ Value gf8(std::string_view job, ValueView player, ValueView result, bool nonzero
 double getzhscore(ValueView attributes, std::string_view factor) {
     const auto row = std::ranges::find(rating_factors, factor, &RatingFactor::name);
     if (row == std::end(rating_factors)) return 0;
-    const double percent =
-        attributes[row->first].number_or() * row->first_weight + attributes[row->second].number_or() * row->second_weight;
+    const double percent = attributes[row->first].number_or() * row->first_weight +
+                           attributes[row->second].number_or() * row->second_weight;
     return 1000 + 10 * percent;
 }
 

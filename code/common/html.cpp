@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "code/common/identity.h"
 #include "code/common/quality.h"
+#include "code/common/server_tags.h"
 #include "code/config/standin/grades.h"
 #include "code/core/format.h"
 #include "code/core/translate.h"

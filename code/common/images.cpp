@@ -144,8 +144,8 @@ namespace UI {
 void htmlImg(engine::TextField& field, std::string_view icon) {
     std::optional<engine::Vec2>& size = field.data<RememberedSize>().size;
     if (!size) size = {field.width(), field.height()};
-    field.set_htmlText(
-        format("<img src='img://res/icon/%s.png' width='%d' height='%d'>", engine::escape_html(icon), size->x, size->y));
+    field.set_htmlText(format("<img src='img://res/icon/%s.png' width='%d' height='%d'>", engine::escape_html(icon),
+                              size->x, size->y));
     field.set_autoSize(Align::left);
 }
 

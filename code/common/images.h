@@ -19,8 +19,8 @@ struct ImageOptions {
     std::optional<double> scale;
     std::optional<double> square_size;
 };
-// Replaces what the clip holds by a file of "res/icon/", and gives the new child "img" that shows it. An empty file name
-// changes nothing; neither it nor the diamond movie gives a child.
+// Replaces what the clip holds by a file of "res/icon/", and gives the new child "img" that shows it. An empty file
+// name changes nothing; neither it nor the diamond movie gives a child.
 engine::Clip* UI_LoadImg(engine::Clip& clip, std::string_view file, const ImageOptions& options = {});
 
 struct UrlImageOptions {

@@ -14,6 +14,8 @@ public:
 
     // Whether a feature is unlocked, at the player's level or at the given one.
     virtual bool isopen(std::string_view feature, std::optional<int> level = {}) const = 0;
+    // The same, telling the player why not with a toast.
+    virtual bool isOpenAndTishi(std::string_view feature) const = 0;
     // The level that unlocks it.
     virtual int getflv(std::string_view feature) const = 0;
     // The activity runs and the player may join now.

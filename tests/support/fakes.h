@@ -53,6 +53,7 @@ struct FakeGating : Gating {
         const bool reached = level.value_or(Sdata["pinfo"]["level"].integer_or()) >= getflv(feature);
         return (all_open || features.has(feature)) && reached;
     }
+    bool isOpenAndTishi(std::string_view feature) const override { return isopen(feature, {}); }
     int getflv(std::string_view feature) const override { return features[feature].integer_or(); }
     bool canjoin(std::string_view activity) const override { return joinable.contains(activity); }
     bool fires(std::string_view key) const override { return badges.contains(key); }

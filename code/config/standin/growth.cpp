@@ -33,8 +33,9 @@ void publish_tower(const Tower& tower) {
 }
 
 Value tarot_altar() {
-    return record({{"altarlevel", list({record({{"reward", list({1})}}), record({{"reward", list({1, 2})}})})},
-                   {"rewards", list({record({{"kind", "tili"}, {"num", 10}}), record({{"kind", "jbfb"}, {"num", 1}})})}});
+    return record(
+        {{"altarlevel", list({record({{"reward", list({1})}}), record({{"reward", list({1, 2})}})})},
+         {"rewards", list({record({{"kind", "tili"}, {"num", 10}}), record({{"kind", "jbfb"}, {"num", 1}})})}});
 }
 
 Value artifact() {

@@ -5,7 +5,9 @@ namespace sablecrest {
 void load_cfg_pet();
 void load_cfg_zb();
 void load_grades();
+void load_growth();
 void load_model_names();
+void load_panels();
 void load_world_tuning();
 
 Modules standin_modules() {
@@ -13,7 +15,9 @@ Modules standin_modules() {
         {"code/config/standin/cfg_pet", load_cfg_pet},
         {"code/config/standin/cfg_zb", load_cfg_zb},
         {"code/config/standin/grades", load_grades},
+        {"code/config/standin/growth", load_growth},
         {"code/config/standin/model_names", load_model_names},
+        {"code/config/standin/panels", load_panels},
         {"code/config/standin/world_tuning", load_world_tuning},
     };
     return modules;

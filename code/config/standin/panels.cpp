@@ -21,7 +21,8 @@ Value item_sources() {
 }
 
 Value nation(int number) {
-    return record({{"flags", ladder(1, flags_per_nation, [&](int flag) { return concat("flag_", number, "_", flag); })}});
+    return record(
+        {{"flags", ladder(1, flags_per_nation, [&](int flag) { return concat("flag_", number, "_", flag); })}});
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "code/common/identity.h"
+#include "code/common/server_tags.h"
 
 #include "code/config/names.h"
 #include "code/core/format.h"

@@ -1,0 +1,155 @@
+#include "code/common/attributes.h"
+#include "code/common/bonuses.h"
+#include "code/common/lookups.h"
+#include "code/common/quality.h"
+#include "code/config/names.h"
+#include "tests/support/client_test.h"
+
+namespace sablecrest {
+namespace {
+
+class Formulas : public ClientTest {
+protected:
+    // The same value in every slot, but for the ring.
+    static Value by_slot(ValueView value, ValueView ring) {
+        const Value slots = Value::table();
+        for (const Value& slot : published("EQUIP_PART").items()) slots.set(slot, slot == "ring" ? ring : value);
+        return slots;
+    }
+};
+
+TEST_F(Formulas, AttributeKeys) {
+    CCC.publish(parse("{percentAdd = {'a', 'b'}, ATTR_ORDER = {'hp', 'a', 'b'}}"));
+    cfg_attr.publish(parse("{hp = {}, a = {}, c = {isper = true}}"));
+    EXPECT_TRUE(isper("a") && isper("b") && isper("c"));
+    EXPECT_FALSE(isper("hp") || ispersentattr("c").key);
+    EXPECT_TRUE(holds(getOrderKeys(parse("{b = 1, z = 1, hp = 0}")), "{'hp', 'b'}"));
+}
+
+TEST_F(Formulas, AGlyphKeyWithoutAWeightCountsAsNothing) {
+    cfg_attr.publish(parse("{hp = {px = 0.5}, bare = {}}"));
+    cfg_item.publish(parse("{{param = {{power = 70}}}, {param = {{pxa = {'hp', 'bare', 'unknown'}, pxn = 3}}}}"));
+    const Value player = parse("{hp = 100, bare = 5, unknown = 5}");
+    EXPECT_EQ(gf2(1, player), 70);
+    EXPECT_EQ(gf2(2, player), 150);
+}
+
+TEST_F(Formulas, RatingFactors) {
+    const Value player = parse(R"({attbasicupp = 1, elementsup = 10, jnallupp = 4, ptallupp = 30, criticalage = 10,
+        allupp = 16, attbasicdownp = 3, elementsdown = 20, alldownp = 20, jnalldownp = 2, ptalldownp = 100,
+        anticriticalage = 12})");
+    for (const auto& [factor, score] : {std::pair{"zzsh", 1040},
+                                        {"jnzs", 1050},
+                                        {"bs", 1070},
+                                        {"zs", 1080},
+                                        {"zzms", 1090},
+                                        {"ms", 1100},
+                                        {"jnms", 1110},
+                                        {"bm", 1120},
+                                        {"other", 0}}) {
+        EXPECT_DOUBLE_EQ(getzhscore(player, factor), score) << factor;
+    }
+    CCC.publish(parse("{zhpfattr = {{attr = 'bs'}, {attr = 'bm'}}}"));
+    EXPECT_DOUBLE_EQ(getzhallscore(player), 2190);
+}
+
+TEST_F(Formulas, TowerMilestonesFollowTheLowestClass) {
+    const Value player = parse(R"({towerjiagu = {frozen = 20, flame = 19}, towerlevel = {frozen = 0},
+                                   towermohua = {frozen = 12, flame = 9}})");
+    EXPECT_TRUE(holds(gf8("frozen", player, record({{"magdef", 1}})), "{magdef = 251, frozendef = 120}"));
+    EXPECT_TRUE(holds(gf8("flame", player, record(), true), "{phydef = 240, hp = 100, flamedef = 90}"));
+}
+
+TEST_F(Formulas, SetBonusLevels) {
+    publish("QIANGHUA_ADDITION", set_of({10, 15, 20, 25}));
+    EXPECT_EQ(activateAttributesQuality("qianghua"), 0);
+    for (const auto& [ring, level] : {std::pair{9, 0}, {14, 1}, {23, 3}}) {
+        Sdata.set("pqianghua", by_slot(23, ring));
+        EXPECT_EQ(activateAttributesQuality("qianghua"), level);
+    }
+    Sdata.set("pshengxing", by_slot(5, 4));
+    EXPECT_EQ(activateAttributesQuality("shengxing"), 4);
+    Sdata.set("pfumo", by_slot(parse("{{lv = 1}, {lv = 2}}"), record()));
+    EXPECT_EQ(activateAttributesQuality("fumo"), 21);
+
+    cfg_item.publish(parse("{[4] = {lv = 4}, [6] = {lv = 6}, [7] = {lv = 7}}"));
+    set_state("{pxiangqian = {head = {6, 4, 0, 6, 6}, coat = {6, 6, 6, 7}}}");
+    EXPECT_EQ(activateAttributesQuality("xiangqian", "head"), 4);
+    EXPECT_EQ(activateAttributesQuality("xiangqian", "coat"), 0);
+    EXPECT_EQ(activateAttributesQuality("xiangqian"), 0);
+    EXPECT_FALSE(activateAttributesQuality("other"));
+}
+
+TEST_F(Formulas, CapsAddWhatThePlayerHasOpened) {
+    publish("VIP_MAX_ENERGY", list({100, 120}));
+    publish("VIPSKILLP", list({10, 20}));
+    publish("cfg_clubshenqi", parse(R"({jitan = {shenli = {{reward = {1, 2, 3}}},
+        rewards = {{kind = 'tili', num = 1}, {kind = 'tili', num = 5}, {kind = 'jbfb', num = 2}}}})"));
+    set_state("{clubjitan = {level = 1}, ptaluo = {lv = 1}, pp = {sq = 1}, ptotem = {zj = 0}}");
+    EXPECT_EQ(getmaxenergy(), 100);
+    EXPECT_EQ(getmaxskillp(), 10);
+    gating.open("taluo");
+    set_state("{pinfo = {vip = 9}, pclub = {clubid = 1}, pp = {sq = 1e18}, ptotem = {zj = 29}}");
+    EXPECT_EQ(getmaxenergy(), 120 + 20 + 10 + 5);
+    EXPECT_EQ(getmaxskillp(), 20 + 4);
+}
+
+TEST_F(Formulas, QualityGrades) {
+    publish("JINJIE_LEVELS", parse("{{colorquality = 2}, {colorquality = 3}, {colorquality = 6}}"));
+    for (const auto& [rank, grade] : {std::pair{0, 2}, {2, 3}, {4, 6}, {-1, 6}})
+        EXPECT_EQ(get_player_quality(rank), grade);
+    publish("cfg_change", record({{"lvs", ladder(1, 19, [](int level) { return level; })}}));
+    for (const auto& [level, grade] : {std::pair{0, 1}, {3, 1}, {4, 2}, {18, 6}, {19, 6}}) {
+        EXPECT_EQ(getWingQuality(level), grade) << level;
+    }
+    EXPECT_TRUE(holds(list({clubQuality(0), clubQuality(7), clubzfQuality(0), clubzfQuality(25)}), "{1, 4, 1, 3}"));
+}
+
+TEST_F(Formulas, StagesBandsAndChapters) {
+    const Value stages = set_of({30, 10, 20});
+    EXPECT_EQ(getStageCfg(stages, 25).position, 2);
+    EXPECT_EQ(getStageCfg(stages, 25).key, 20);
+    EXPECT_FALSE(getStageCfg(stages, 5).key);
+
+    LB.get().set("HOLY", parse("{cl = {[7] = {{rows = {{min = 1, max = 5}, {min = 6, max = 9}}}}}}"));
+    EXPECT_EQ(getcllv(7, 1, 9), 2);
+    EXPECT_EQ(getcllv(7, 1, 10), 1);
+
+    publish("cfg_chapter",
+            parse("{{zhuxian = {101, 102}, baoxiang = {{con = {i = 3}}, {con = {i = 7}}, {con = {i = 11}}}}}"));
+    publish("cfg_mission", parse("{[109] = {chapterid = 1, indexnum = 7}}"));
+    EXPECT_EQ(getMissionLevel({}, 109), 9);
+    EXPECT_EQ(getMissionLevel(parse("{chapterid = 1, indexnum = 3}")), 3);
+    user.stars.set(102, 2);
+    EXPECT_EQ(getChapterTotalStarData(1).star, 2);
+    EXPECT_EQ(getChapterTotalStarData(1).maxStar, 6);
+}
+
+TEST_F(Formulas, WeightedKeysAreDrawnInProportion) {
+    const Value pool = parse("{a = {gg = 1}, never = {gg = 0}, b = {gg = 3}}");
+    std::map<std::string, int> drawn;
+    for (int i = 0; i < 800; ++i) ++drawn[std::string(getrkey2(pool, "gg", 8).text_or())];
+    EXPECT_NEAR(drawn["a"], 100, 40);
+    EXPECT_NEAR(drawn["b"], 300, 60);
+    EXPECT_EQ(drawn["never"], 0);
+    EXPECT_TRUE(getrkey2(pool, "gg"));
+    EXPECT_FALSE(getrkey2(record(), "gg"));
+}
+
+TEST_F(Formulas, PetsAndFashion) {
+    set_state("{pinfo = {level = 40}, pets = {[8] = {state = 1, zzstate = 3}, [9] = {state = 2}}}");
+    EXPECT_EQ(getZhuPet().key, 9);
+    EXPECT_TRUE(holds(ladder(2, 5, getPetIdInIndex), "{[2] = 1, [3] = 8, [4] = 0, [5] = 0}"));
+    EXPECT_EQ(getCatyCfgAndSdata("pet", 9)->state["state"], 2);
+    EXPECT_TRUE(holds(getCatyCfgAndSdata("wing", 9)->state, "{}"));
+    EXPECT_FALSE(getCatyCfgAndSdata("other", 9));
+
+    LB.get().set("SHIZHUANG", parse("{info = {{kind = 'body', modelid = 11}, {kind = 'body', modelid = 12}}}"));
+    const Value worn = parse("{iswear = true, isshow = true, endtime = -1}");
+    const Value expired = with(worn, {{"endtime", serverNow(unit::seconds)}});
+    EXPECT_EQ(GetShizhuangId(record({{999, worn}, {1, expired}, {2, worn}}), "body"), 12);
+    EXPECT_FALSE(GetShizhuangId(list({worn}), "weapon"));
+}
+
+}  // namespace
+}  // namespace sablecrest
