@@ -18,6 +18,10 @@ Value attr_map(Cells keys, ValueView value) {
     return map;
 }
 
+Value all_attributes(ValueView percent) {
+    return attr_map({"attbasicper", "attelementper", "hpper", "magdefper", "phydefper"}, percent);
+}
+
 AttrTotal::AttrTotal(Cells zeros, int divisor) : sums_(attr_map(zeros, 0)), divisor_(divisor) {}
 
 void AttrTotal::add(ValueView key, double gain) {

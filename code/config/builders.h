@@ -22,6 +22,8 @@ Value count_map(Amounts amounts);
 
 // An attribute map that gives each of the keys the same value.
 Value attr_map(Cells keys, ValueView value);
+// What texts call 全属性: the same percentage of life, both attacks and both defences.
+Value all_attributes(ValueView percent);
 
 // The running total of a ladder of attribute gains. Add whole numbers and let it divide last: with a divisor of 10,
 // gains of 1 and 2 make exactly 0.3.
