@@ -1,5 +1,6 @@
 // The record of each mount: its look, speed, activation and codex page.
 #include "code/config/mount/horse/families.h"
+#include "code/core/table_ext.h"
 
 namespace sablecrest {
 namespace {
@@ -102,7 +103,7 @@ Value activation_text(const Mount& mount, Literal talent) {
 
 Value mount_record(const Row& row, ValueView effect_stages) {
     const Mount& mount = mount_of(row.id);
-    const Value common = record({
+    Value result = record({
         {"name", __(mount.name)},
         {"pinzhi", mount.quality},
         {"model", row.model},
@@ -114,19 +115,21 @@ Value mount_record(const Row& row, ValueView effect_stages) {
         {"pfxquality", effect_stages},
         {"starName", mount_stage_names(row.id)},
     });
-    if (is_war_mount(mount)) return with(common, {{"is_donkey", true}});
+    if (is_war_mount(mount)) return with(result, {{"is_donkey", true}});
 
     const MountStory story = mount_story(row.id);
-    return with(common, {
-                            {"costrate", 1},
-                            {"showdesc", activation_text(mount, row.talent)},
-                            {"story_title", story.title},
-                            {"story_desc", story.text},
-                            {"activateitems", count_map({{fragment_item(mount), activation_fragments(mount)}})},
-                            {"relation", list(row.codex_page)},
-                            {"istga", when(is_tga(row.id), true)},
-                            {"duoren", when(carries_two(row.id), 2)},
-                        });
+    const Value ordinary = record({
+        {"costrate", 1},
+        {"showdesc", activation_text(mount, row.talent)},
+        {"story_title", story.title},
+        {"story_desc", story.text},
+        {"activateitems", count_map({{fragment_item(mount), activation_fragments(mount)}})},
+        {"relation", list(row.codex_page)},
+        {"istga", when(is_tga(row.id), true)},
+        {"duoren", when(carries_two(row.id), 2)},
+    });
+    table::merge(result, ordinary);
+    return result;
 }
 
 }  // namespace
