@@ -1,0 +1,64 @@
+#include "code/config/wing/cfg_change.h"
+
+#include <algorithm>
+
+#include "code/config/builders.h"
+#include "code/config/wing/nuyi/tables.h"
+#include "code/config/wing/wing_names.h"
+
+namespace sablecrest {
+
+void load_cfg_change() {
+    publish("cfg_change", record({
+                              {"lvs", nuyi::levels()},
+                              {"addition", list({2, 4, 6, 8, 10, 15})},
+                              {"xianqian", list({500, 1500, 5000, 20000, 50000, 100000})},
+                              {"apx", list({0.1, 0.15, 0.2, 0.25, 0.3, 0.35})},
+                              {"evolution", nuyi::evolution()},
+                              {"nuyiwar", nuyi::war_ranks()},
+                              {"zy_texiao", nuyi::spread_effects()},
+                          }));
+    publish("cfg_nuyi_bx", nuyi::catalogue());
+    publish("cfg_nuyi_wanneng", record());
+
+    // By star rank: the quality whose colour it takes, its multiplier and its name prefix.
+    publish("cfg_nuyicolor", list({3, 4, 4, 5, 5, 6}));
+    publish("cfg_nuyistar_x", list({1, 1.2, 1.5, 2.5, 4, 6}));
+    publish("cfg_wingStarName", list({"", __("精美·"), __("稀有·"), __("高贵·"), __("神圣·"), __("至尊·")}));
+
+    publish("cfg_nuyi_shuxing", list({"hp", "attbasic", "attelement", "phydef", "magdef", "critical", "tough", "dodge",
+                                      "hit", "block", "antiblock"}));
+    publish("cfg_nuyilianjie", nuyi::links());
+    publish("cfg_nuyiextra", nuyi::extras());
+}
+
+std::vector<int> listed_wings() {
+    std::vector<int> ids;
+    for (const WingInfo& wing : all_wings()) ids.push_back(wing.id);
+    std::ranges::stable_sort(ids, {}, [](int id) { return wing_info(id).order; });
+    return ids;
+}
+
+int wing_fragments_taken(int wing_id, int star) {
+    const Value wing = published("cfg_nuyi_bx")[wing_id];
+    std::int64_t fragments = wing["partreq"].integer();
+    for (int rank = 2; rank <= star; ++rank) fragments += wing["starparam"][rank].integer_or(0);
+    return static_cast<int>(fragments);
+}
+
+Value spread_effect_at(int rank) {
+    Value in_force;
+    for (const Value& row : published("cfg_change")["zy_texiao"].items()) {
+        if (row["openlv"].number() <= rank) in_force = row;
+    }
+    return in_force;
+}
+
+bool link_in_force(ValueView link, ValueView levels) {
+    for (const auto& [wing_id, level] : link["relation"].pairs()) {
+        if (levels[wing_id].number_or(0) < level.number()) return false;
+    }
+    return link.is_table();
+}
+
+}  // namespace sablecrest
