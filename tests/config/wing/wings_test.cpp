@@ -33,7 +33,8 @@ TEST_F(Wings, AreListedByOrderAndCountTheirFragments) {
     EXPECT_EQ(std::vector(ids.end() - 3, ids.end()), (std::vector{40720, 40780, 40800}));
 
     EXPECT_EQ(wing_fragments_taken(10100, 2), 30);
-    for (const auto& [id, all] : {std::pair{10100, 240}, {10200, 250}, {20100, 290}, {30100, 385}, {40100, 440}, {40800, 600}})
+    for (const auto& [id, all] :
+         {std::pair{10100, 240}, {10200, 250}, {20100, 290}, {30100, 385}, {40100, 440}, {40800, 600}})
         EXPECT_EQ(wing_fragments_taken(id, 6), all) << id;
 }
 

@@ -44,9 +44,9 @@ constexpr Effects effects[] = {
 Value bonus_record(const StarBonus& bonus) {
     const int attack = bonus.attack_and_resistance;
     const int life = bonus.life_and_defence;
-    const Value attr = with(
-        attr_map({"attbasicper", "attelementper", "flamedefper", "frozendefper", "thunderdefper"}, attack),
-        {{"hpper", life}, {"magdefper", life}, {"phydefper", life}});
+    const Value attr =
+        with(attr_map({"attbasicper", "attelementper", "flamedefper", "frozendefper", "thunderdefper"}, attack),
+             {{"hpper", life}, {"magdefper", life}, {"phydefper", life}});
     return record({
         {"attr", attack > 0 ? attr : record()},
         {"desc", record({{"attbasicper", attack},

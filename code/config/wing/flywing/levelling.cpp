@@ -91,7 +91,8 @@ Value step_cost(int level) {
 }
 
 Value milestones(const Wing& wing) {
-    AttrTotal total({"antiblock", "block", "critical", "dodge", "flamedefper", "frozendefper", "thunderdefper", "tough"});
+    AttrTotal total(
+        {"antiblock", "block", "critical", "dodge", "flamedefper", "frozendefper", "thunderdefper", "tough"});
     for (const ValueView key : wing.zeros) total.add(key, 0);
 
     Value records = Value::table();

@@ -58,7 +58,8 @@ int sight_needed(int level) {
 }
 
 Value bonuses() {
-    AttrTotal total({"attbasicper", "attelementper", "flamedefper", "hpper", "magdefper", "phydefper", "thunderdefper"});
+    AttrTotal total(
+        {"attbasicper", "attelementper", "flamedefper", "hpper", "magdefper", "phydefper", "thunderdefper"});
     int flyspeed = 0;
     return ladder(1, top_level, [&](int level) {
         const Increment& increment = cycle[(level - 1) % std::size(cycle)];

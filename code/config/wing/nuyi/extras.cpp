@@ -67,8 +67,8 @@ Value flat_ladder(const FlatPair& pair, Form form) {
 }
 
 Value topped_with_own(ValueView records, const Percentage& top) {
-    return with(records,
-                {{55, percentage_record(top, top.at_55, top.at_55)}, {60, percentage_record(top, top.at_60, top.at_60)}});
+    return with(records, {{55, percentage_record(top, top.at_55, top.at_55)},
+                          {60, percentage_record(top, top.at_60, top.at_60)}});
 }
 
 Value topped_with_total(ValueView records, const Percentage& top) {

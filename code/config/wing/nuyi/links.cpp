@@ -47,7 +47,8 @@ std::vector<Combination> first_combinations() {
     // clang-format on
 }
 
-// After them, a wing's nth combination takes the wings so many places further down the listing (at its end, further up).
+// After them, a wing's nth combination takes the wings so many places further down the listing (at its end, further
+// up).
 constexpr std::initializer_list<int> partner_places[] = {{1}, {3}, {1, 2}, {3, 4}, {2, 5}, {4, 6}};
 constexpr int furthest_partner = 6;
 
