@@ -80,6 +80,12 @@ std::string in_wan(std::int64_t amount) {
     return amount >= wan && amount % wan == 0 ? concat(amount / wan, "万") : tostring(amount);
 }
 
+Literal chinese_numeral(int number) {
+    static constexpr Literal numerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+    require(number >= 1 && number <= std::ssize(numerals), "no such numeral");
+    return numerals[number - 1];
+}
+
 std::string counted(Amounts goods, Literal separator, Literal times) {
     std::string text;
     for (const auto& [name, count] : goods) text += concat(text.empty() ? Literal() : separator, name, times, count);

@@ -1,10 +1,29 @@
 // The forms that recur all over the catalogue: `param` by use action, the rarer forms of `turn`, and stock phrases.
 #pragma once
 
+#include <span>
+
 #include "code/config/item/catalogue.h"
 #include "code/config/item/use.h"
 
 namespace sablecrest {
+
+// The stretch of a family that a page takes, both ends included. {id} is that item alone.
+struct IdRange {
+    int first;
+    int last = first;
+
+    constexpr bool has(int id) const { return id >= first && id <= last; }
+};
+
+// The rows whose `id` lies in the stretch. They must stand by rising id.
+template <class Row, std::size_t N>
+std::span<const Row> rows_in(const Row (&rows)[N], IdRange ids) {
+    std::span<const Row> taken = rows;
+    while (!taken.empty() && taken.front().id < ids.first) taken = taken.subspan(1);
+    while (!taken.empty() && taken.back().id > ids.last) taken = taken.first(taken.size() - 1);
+    return taken;
+}
 
 // `spop`: what a tap on the item's slot previews. `caty` is "wing", "pet" or "bianshen".
 Value preview(Literal caty, int id);
@@ -52,6 +71,7 @@ std::string level_caption(ValueView word, int level);        // 物伤(Lv.1)
 std::string synthesis_text(int next_level, ValueView kind);  // 可合成为2级物伤雕文。
 std::string fragment_hint(ValueView kind);  // in orange, 可通过合成功能合出“1级物伤雕文”。
 std::string in_wan(std::int64_t amount);    // whole ten thousands as 50万, other amounts as they are
+Literal chinese_numeral(int number);        // 一 to 十二
 
 // 怒魂*10、升星石*2. Each `id` here is the name to show.
 std::string counted(Amounts goods, Literal separator = "、", Literal times = "*");
