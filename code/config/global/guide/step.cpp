@@ -1,0 +1,49 @@
+#include "code/config/global/guide/step.h"
+
+#include "code/config/global/marked_text.h"
+#include "code/core/translate.h"
+
+namespace sablecrest::guide {
+namespace {
+
+Value girl_record(const Step& step) {
+    const GirlLine& girl = step.girl;
+    if (girl.words.empty()) return {};
+    return record({
+        {"pos", girl.pos},
+        {"sound", girl.sound},
+        {"t", girl.time},
+        {"words", __(colour_brackets(girl.words, "#d200ff"))},
+        {"dianji", when(step.caty == "changjing", true)},
+    });
+}
+
+}  // namespace
+
+Value step_record(const Step& step) {
+    return record({
+        {"caty", step.caty},
+        {"from", step.from},
+        {"scene", step.scene},
+        {"x", step.x},
+        {"y", step.y},
+        {"dongdong", step.dongdong},
+        {"fanzhuan", step.fanzhuan},
+        {"btnname", step.btnname},
+        {"menuState", step.menuState},
+        {"issub", step.issub},
+        {"ishand2", step.ishand2},
+        {"btn", step.btn},
+        {"indog", step.indog},
+        {"dogT", step.dogT},
+        {"dogL", step.dogL},
+        {"delay", step.delay},
+        {"t", step.t},
+        {"content", step.image ? record({{"file", step.image}}) : Value()},
+        {"girl", girl_record(step)},
+        {"isend", step.isend},
+        {"gotonext", step.gotonext},
+    });
+}
+
+}  // namespace sablecrest::guide
