@@ -59,29 +59,12 @@ double lowest_level(ValueView by_class) {
 
 }  // namespace
 
-std::string getRealAttr(std::string_view job, std::string_view key) {
-    if (key == "attbasicdef") return job == "frozen" ? "magdef" : "phydef";
-    return key == "attelementdef" ? concat(job, "def") : std::string(key);
-}
-
-bool isper(std::string_view key) {
-    return cfg_attr[key]["isper"] || ispersentattr(key).key;
-}
-
 Entry ispersentattr(std::string_view key) {
     return table::find(CCC["percentAdd"], key);
 }
 
 std::string_view f1(std::string_view key) {
     return key == "criticalage" || key == "allupp" || key == "alldownp" ? "%" : "";
-}
-
-Value getOrderKeys(ValueView attributes) {
-    const Value keys = Value::table();
-    for (const Value& key : CCC["ATTR_ORDER"].items()) {
-        if (attributes[key]) keys.push(key);
-    }
-    return keys;
 }
 
 double gf2(ValueView item_id, ValueView attributes) {

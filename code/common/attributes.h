@@ -3,20 +3,15 @@
 
 #include <string>
 
+#include "code/config/global/cfg_attr.h"
 #include "code/core/value.h"
 
 namespace sablecrest {
 
-// The class's own key for the generic defences "attbasicdef" and "attelementdef"; any other key as it is.
-std::string getRealAttr(std::string_view job, std::string_view key);
-// The key is shown as a percentage.
-bool isper(std::string_view key);
-// Its position and itself in `percentAdd` of `CCC`, if it is there.
+// A key's position and itself in `percentAdd` of `CCC`, if it is there.
 Entry ispersentattr(std::string_view key);
 // The suffix of the three oldest percentages.
 std::string_view f1(std::string_view key);
-// The keys of an attribute map in display order.
-Value getOrderKeys(ValueView attributes);
 
 // The power that a glyph or rune is worth to a player with these attributes.
 double gf2(ValueView item_id, ValueView attributes);

@@ -7,7 +7,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global JINJIE_LEVELS{"JINJIE_LEVELS"};
 constexpr Global cfg_change{"cfg_change"};
 
 int grade_of(int value, double per_grade) {
@@ -15,12 +14,6 @@ int grade_of(int value, double per_grade) {
 }
 
 }  // namespace
-
-int get_player_quality(int rank) {
-    const Value ranks = JINJIE_LEVELS;
-    const int position = rank == 0 ? 1 : ranks.has(rank) ? rank : ranks.length();
-    return ranks[position]["colorquality"].integer();
-}
 
 int clubQuality(int guild_level) {
     return grade_of(guild_level, 2);

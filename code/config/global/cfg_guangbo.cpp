@@ -187,7 +187,8 @@ int scope_of(int id) {
 }
 
 void replace_first(std::string& text, std::string_view old, std::string_view replacement) {
-    if (const std::size_t place = text.find(old); place != std::string::npos) text.replace(place, old.size(), replacement);
+    if (const std::size_t place = text.find(old); place != std::string::npos)
+        text.replace(place, old.size(), replacement);
 }
 
 Value template_of(std::string_view text) {

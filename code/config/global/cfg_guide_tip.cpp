@@ -146,7 +146,8 @@ std::string skill_text(std::span<const Skill> skills) {
     std::string text;
     for (const Skill& skill : skills) {
         if (!text.empty()) text += "<br />";
-        text += concat(span(caption_colour, concat("【", skill.name, skill.pierces ? "(穿透)" : "", "】")), skill.effect);
+        text +=
+            concat(span(caption_colour, concat("【", skill.name, skill.pierces ? "(穿透)" : "", "】")), skill.effect);
     }
     const bool needs_small_type = skills.size() > 3;
     return needs_small_type ? concat("<font size=\"16\">", text, "</font>") : text;

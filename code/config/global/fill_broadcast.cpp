@@ -11,7 +11,8 @@ constexpr std::size_t npos = std::string_view::npos;
 
 std::string_view colour_of(ValueView value) {
     const std::string_view text = value.text_or();
-    const bool valid = text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == npos;
+    const bool valid =
+        text.size() == 7 && text[0] == '#' && text.find_first_not_of("0123456789abcdefABCDEF", 1) == npos;
     return valid ? text : "#ffffff";
 }
 

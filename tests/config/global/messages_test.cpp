@@ -25,8 +25,9 @@ TEST_F(Broadcasts, MeetTheirTotals) {
     EXPECT_EQ(tally(all, "abc").count(), 144);
     EXPECT_TRUE(holds(tally(all, "caty"), "{kuxuan = 94, putong = 50}"));
     EXPECT_TRUE(holds(tally(all, "appsc"), "{[1] = 115, [3] = 1, [4] = 23, [5] = 5}"));
-    EXPECT_TRUE(holds(tally(all, "handle"), "{[''] = 115, tz = 11, zhuangbei = 6, got_item = 4, got_pet = 3,"
-                                            " redwing = 3, jingji_diyi = 1, jssc = 1}"));
+    EXPECT_TRUE(holds(tally(all, "handle"),
+                      "{[''] = 115, tz = 11, zhuangbei = 6, got_item = 4, got_pet = 3,"
+                      " redwing = 3, jingji_diyi = 1, jssc = 1}"));
     EXPECT_EQ(tally(all, "chance")[100], 100);
     EXPECT_EQ(tally(all, "news")[100], 88);
     EXPECT_EQ(holding(all, "desc", "<font color=\"$color\"> $name </font>"), 100);
@@ -39,10 +40,12 @@ TEST_F(Broadcasts, FillEachPlaceholderByItsWholeName) {
     EXPECT_EQ(filled(1002, {{"name", "甲"}, {"name2", "乙"}, {"color", "#00ff00"}, {"acolor", "#0000FF"}}),
               "<font color=\"#00ff00\"> 甲 </font>超神了！在<font color=\"#ffa800\"> “竞技场” </font>中打败了"
               "<font color=\"#0000FF\"> 乙 </font>，跃居第一名。");
-    EXPECT_EQ(filled(1405, {{"name", "x"}, {"namea", "冰"}, {"nameb", "获得"}, {"namec", 3}}), "冰队员进行了占卜，获得3!");
+    EXPECT_EQ(filled(1405, {{"name", "x"}, {"namea", "冰"}, {"nameb", "获得"}, {"namec", 3}}),
+              "冰队员进行了占卜，获得3!");
     EXPECT_EQ(filled(1407, {}), "我方水晶血量还剩下20%，请速速救援!!!");
     EXPECT_EQ(filled(202000, {{1, "%s"}, {2, "$name"}}),
-              "<font color=\"#ffa800\"> “%s” </font>将在10分钟后开始，生死之间争夺<font color=\"#ffa800\"> “$name” </font>！");
+              "<font color=\"#ffa800\"> “%s” </font>将在10分钟后开始，生死之间争夺<font color=\"#ffa800\"> “$name” "
+              "</font>！");
     EXPECT_TRUE(fill_broadcast(1002, {})->showy);
     EXPECT_FALSE(fill_broadcast(1405, {})->showy);
 }
@@ -82,8 +85,9 @@ TEST_F(NewPlayerGuide, MeetsItsTotals) {
     for (const Value& sequence : at("cfg_guild").items()) {
         for (const Value& step : sequence.items()) steps.push(step);
     }
-    EXPECT_TRUE(holds(tally(steps, "caty"), "{Hand = 92, HandRT = 44, HandRB = 26, HandLT = 1, HandJingying = 3,"
-                                            " Empty = 24, ImgTips = 2, Talk = 1, changjing = 5, End = 54}"));
+    EXPECT_TRUE(holds(tally(steps, "caty"),
+                      "{Hand = 92, HandRT = 44, HandRB = 26, HandLT = 1, HandJingying = 3,"
+                      " Empty = 24, ImgTips = 2, Talk = 1, changjing = 5, End = 54}"));
     EXPECT_TRUE(holds(tally(steps, "scene"), "{city = 228, mission = 14, bigmap = 9, king = 1}"));
     EXPECT_TRUE(holds(tally(steps, "girl.pos"), "{left = 40, mid = 35}"));
     EXPECT_TRUE(holds(tally(steps, "girl.t"), "{[3000] = 72, [5000] = 1, [5] = 2}"));

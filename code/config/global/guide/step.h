@@ -48,7 +48,9 @@ struct Step {
         return step;
     }
     constexpr Step in(Literal dialog) const { return with(&Step::indog, dialog); }
-    constexpr Step in_weapon_tab(Literal tab) const { return in("equip").with(&Step::dogT, tab).with(&Step::dogL, "weapon"); }
+    constexpr Step in_weapon_tab(Literal tab) const {
+        return in("equip").with(&Step::dogT, tab).with(&Step::dogL, "weapon");
+    }
     constexpr Step mirrored() const { return with(&Step::fanzhuan, true); }
     constexpr Step after(int milliseconds) const { return with(&Step::delay, milliseconds); }
     constexpr Step timed() const { return with(&Step::t, tip_time); }
