@@ -6,12 +6,12 @@
 #include "code/common/images.h"
 #include "code/common/items.h"
 #include "code/config/builders.h"
+#include "code/config/settings.h"
 #include "code/config/standin/grades.h"
 #include "code/core/number_texts.h"
 #include "code/services/gating.h"
 #include "code/services/main_ui.h"
 #include "code/services/player_state.h"
-#include "code/services/settings.h"
 #include "code/services/ui_movie.h"
 #include "code/services/world.h"
 #include "engine/platform.h"
@@ -35,7 +35,7 @@ struct SlotClick {
         if (!slot || !currWorld) return;
         const ItemSlot shown = slot->data<ItemSlot>();
         const Value preview = item["param"]["spop"];
-        if (settings.game_master && engine::platform().input.shift && has_shortcut(preview)) {
+        if (settings::game_master && engine::platform().input.shift && has_shortcut(preview)) {
             currWorld->sendCS("getitem", record({{"id", shown.itemid}, {"num", shortcut_amount(shown, preview)}}));
         } else if (preview) {
             open_preview(shown, preview);

@@ -9,7 +9,7 @@
 namespace sablecrest {
 
 Client::Client(ClientOptions options) : platform(std::move(options.device)) {
-    settings = std::move(options.settings);
+    settings::game_master = options.game_master;
     load_configuration();
     define_templates(stage);
     Sdata = Value::table();
@@ -20,7 +20,7 @@ Client::~Client() {
     Sdata = nothing;
     svillage.clear();
     cbdgOpen = false;
-    settings = {};
+    settings::game_master = false;
 }
 
 double Client::advance(double milliseconds) {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "code/config/settings.h"
 #include "code/core/common.h"
-#include "code/services/settings.h"
 #include "engine/platform.h"
 #include "engine/renderer.h"
 #include "engine/stage.h"
@@ -15,7 +15,7 @@ namespace sablecrest {
 
 struct ClientOptions {
     engine::Device device;
-    Settings settings;
+    bool game_master = settings::game_master;
 };
 
 // A new client has its platform, renderer, stage, core library, configuration, clip templates and an empty `Sdata`.

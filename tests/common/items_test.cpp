@@ -185,7 +185,7 @@ TEST_F(ItemsTest, OnlyAGameMasterGetsItemsByShiftClick) {
     initItemMc(slot, 1, 5);
     EXPECT_EQ(outcome_of_click(slot), "item");
 
-    settings.game_master = true;
+    settings::game_master = true;
     EXPECT_EQ(outcome_of_click(slot), "getitem 5");
     initItemMc(slot, "coin", 5);
     EXPECT_EQ(outcome_of_click(slot), "getitem 1000000");

@@ -8,13 +8,13 @@ namespace {
 TEST(Client, LeavesNothingToTheNextOne) {
     engine::ClipRef layer;
     {
-        FakeClient client({.settings = {.game_master = true}});
+        FakeClient client({.game_master = true});
         client.set_state("{psid = 1}");
         cbdgOpen = true;
         layer = SwfBase("hud", UiLayer::hud).ref();
         mainui->addtimer().start("tick", 10, [] {});
     }
-    EXPECT_FALSE(layer || currWorld || mainui || cbdgOpen || settings.game_master);
+    EXPECT_FALSE(layer || currWorld || mainui || cbdgOpen || settings::game_master);
     const FakeClient next;
     EXPECT_EQ(Sdata.count(), 0);
     EXPECT_EQ(next.platform.timers.running(), 0u);
