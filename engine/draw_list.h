@@ -53,7 +53,7 @@ struct FillDraw {
 // Text of one style on one line.
 struct TextDraw {
     std::string_view text;
-    Rect target;  // the box that layout measured for it
+    Rect target;  // the box that layout measured for it; centre the text in it
     double size;  // of the font, in pixels
     Colour colour = white;
     bool bold = false;

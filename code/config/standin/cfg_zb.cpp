@@ -27,14 +27,14 @@ constexpr Tier tiers[] = {
 // clang-format on
 
 constexpr Literal slot_words[] = {"武器", "头盔", "护肩", "护甲", "护腿", "鞋子", "戒指", "项链"};
-constexpr int fashions = 6;
+constexpr int fashions = 21;  // in sets of three: the whole outfit, its clothes and its weapon
 
 Value for_every_job(ValueView value) {
     return attr_map({"flame", "thunder", "frozen", "luoli"}, value);
 }
 
 Value fashion(int id) {
-    return record({{"kind", "body"},
+    return record({{"kind", id % 3 == 0 ? Literal("weapon") : Literal("body")},
                    {"modelid", id},
                    {"icon", for_every_job(concat("shizhuang_", id))},
                    {"name", for_every_job(concat(__("时装"), id))}});

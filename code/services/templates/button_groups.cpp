@@ -1,12 +1,11 @@
 // The HUD's buttons and the clips of their groups. A button's origin is its middle; a group's is its screen corner.
-#include "code/core/translate.h"
 #include "code/services/templates/parts.h"
 
 namespace sablecrest::templates {
 namespace {
 
 // Buttons stand 80 apart in rows 90 apart, which leaves an icon of this size two lines of text under it.
-constexpr double icon_size = 56;
+constexpr double icon_size = 54;
 constexpr double icon_y = -6;
 
 ClipTemplate badge() {
@@ -14,7 +13,7 @@ ClipTemplate badge() {
                       {
                           sign(disc(20, red), "!", "tanhao"),
                           sign(disc(20, green), "↑", "tisheng"),
-                          sign(disc(20, gold), std::string(__("新").text()), "xin"),
+                          sign(disc(20, gold), translated("新"), "xin"),
                       }));
 }
 
@@ -42,7 +41,7 @@ ClipTemplate button(std::string name, bool sweeps) {
     const ClipTemplate icon = holder("icon", 0, 0, {field("imgText", plate(icon_size, icon_size, 0).target)});
     Templates parts = {glow(), holder("btn", 0, icon_y, {icon})};
     if (sweeps) parts.push_back(sweeping_light());
-    parts.push_back(wrapping(line("text_time", icon_y + icon_size / 2, 14, 76)));
+    parts.push_back(wrapping(line("text_time", icon_y + icon_size / 2 + 2, 14, 76)));
     parts.push_back(badge());
     return holder(std::move(name), 0, 0, parts);
 }
@@ -59,15 +58,16 @@ ClipTemplate group(std::string name, ClipTemplate menu_list, double x, double y,
 
 ClipTemplate top_group() {
     const FillDraw knob = disc(icon_size, panel);
-    ClipTemplate top = group("TopGroupMC", holder("menuList", 90, -38), -50, 47,
-                             art("arrow", 0, icon_y, {sign(knob, "▼", "down"), sign(knob, "▲", "up")}));
+    ClipTemplate top =
+        group("TopGroupMC", holder("menuList", 90, -38), -50, 47,
+              art("arrow", 0, icon_y, {sign(knob, translated("展开"), "down"), sign(knob, translated("收起"), "up")}));
     top.children.push_back(holder("meirigift"));
     return top;
 }
 
 ClipTemplate bottom_group() {
     return group("BottomGroupMC", holder("menuList", -50, -42), -50, -42,
-                 art("face", 0, icon_y, {sign(disc(icon_size, panel), std::string(__("切换").text()))}));
+                 art("face", 0, icon_y, {sign(disc(icon_size, panel), translated("切换"))}));
 }
 
 }  // namespace

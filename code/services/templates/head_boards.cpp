@@ -1,5 +1,4 @@
 // The clip above an actor's head, and the badges that are attached into it. The origin is the board's anchor.
-#include "code/core/translate.h"
 #include "code/services/templates/parts.h"
 
 namespace sablecrest::templates {
@@ -54,7 +53,7 @@ FillDraw ranking_plate(double width) {
 ClipTemplate class_champion() {
     std::vector<ClipFrame> frames;
     for (const char* job : {"flame", "thunder", "frozen", "luoli"}) {
-        frames.push_back(sign(ranking_plate(76), std::string(__("职业第一").text()), job));
+        frames.push_back(sign(ranking_plate(76), translated("职业第一"), job));
     }
     return art("JobFirstMC", 0, 0, frames, {art("newMC", 38, -44, {sign(disc(16, red), "!")})});
 }

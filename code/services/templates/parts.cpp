@@ -1,6 +1,12 @@
 #include "code/services/templates/parts.h"
 
+#include "code/core/translate.h"
+
 namespace sablecrest::templates {
+
+std::string translated(std::string_view caption) {
+    return std::string(__(caption).text());
+}
 
 FillDraw plate(double width, double height, Colour colour, double corner_radius) {
     return {Rect::sized(-width / 2, -height / 2, width, height), colour, corner_radius};

@@ -26,6 +26,8 @@ constexpr Colour red = 0xFFD83A30;
 constexpr Colour green = 0xFF2EA043;
 constexpr Colour blue = 0xFF2F6FC0;
 
+std::string translated(std::string_view caption);
+
 // A rounded box round the origin.
 FillDraw plate(double width, double height, Colour colour, double corner_radius = 6);
 FillDraw disc(double diameter, Colour colour);

@@ -33,7 +33,7 @@ ClipTemplate cost_button() {
     const ClipTemplate container = holder(
         "container", 0, 0,
         {line("btntext", -12, 20, 200), field("btntext2", Rect::sized(10, -12, 84, 24), 20, Align::right), cost});
-    return art("CostButtonMC", 0, 0, {sign(plate(208, 52, blue))}, {container});
+    return art("CostButtonMC", 0, 0, {sign(plate(208, 52, panel))}, {container});
 }
 
 ClipTemplate currency_widget() {
