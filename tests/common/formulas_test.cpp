@@ -94,6 +94,18 @@ TEST_F(Formulas, CapsAddWhatThePlayerHasOpened) {
     EXPECT_EQ(getmaxskillp(), 20 + 4);
 }
 
+TEST_F(Formulas, ReadTheShippedAltarRelicsAndChapters) {
+    set_state("{pclub = {clubid = 1}, clubjitan = {level = 9}}");
+    EXPECT_EQ(getjitan_SpecialNum("tili"), 100);
+    EXPECT_EQ(getjitan_SpecialNum("jbfb"), 0);
+    set_state("{clubjitan = {level = 10}}");
+    EXPECT_EQ(getjitan_SpecialNum("jbfb"), 1);
+    for (const auto& [value, band] : {std::pair{90000, 2}, {95000, 1}, {600000, 6}, {600001, 1}})
+        EXPECT_EQ(getcllv(250001, 1, value), band) << value;
+    for (const int position : {3, 5, 9, 15}) EXPECT_EQ(getMissionLevel({}, 200 + position), position);
+    EXPECT_EQ(getChapterTotalStarData(1).maxStar, 21);
+}
+
 TEST_F(Formulas, QualityGrades) {
     publish("JINJIE_LEVELS", parse("{{colorquality = 2}, {colorquality = 3}, {colorquality = 6}}"));
     for (const auto& [rank, grade] : {std::pair{0, 2}, {2, 3}, {4, 6}, {-1, 6}})

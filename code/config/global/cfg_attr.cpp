@@ -313,6 +313,10 @@ Literal attr_short_label(std::string_view key) {
     return traits_of(key).short_label;
 }
 
+std::string attr_gain_text(std::string_view key, ValueView amount) {
+    return concat(attr_short_label(key), "+", amount, key.ends_with("per") ? "%" : "");
+}
+
 void load_cfg_attr() {
     const Value catalogue = keyed_by(attributes(), &Attribute::key, attribute_record);
     add_conversions(catalogue);

@@ -14,6 +14,9 @@ namespace sablecrest {
 Literal attr_label(std::string_view key);
 Literal attr_short_label(std::string_view key);
 
+// "生命+4800", or "生命+1%" for a key that ends in "per". Untranslated.
+std::string attr_gain_text(std::string_view key, ValueView amount);
+
 // The class's own key for the generic "attbasicdef" and "attelementdef"; any other key as it is.
 std::string getRealAttr(std::string_view job, std::string_view key);
 
