@@ -38,6 +38,10 @@ Value contents_param(Amounts certain_contents, Fields more) {
     return pack_of(list_of(certain_contents, entry), more);
 }
 
+Value random_pick_param(ValueView weights) {
+    return pack_of(list({record({{"n", 1}, {"p", certain_chance}, {"ids", weights}})}), {});
+}
+
 Value choice_param(Cells ids, int count) {
     return attr_map(ids, count);
 }
@@ -81,7 +85,8 @@ std::string in_wan(std::int64_t amount) {
 }
 
 Literal chinese_numeral(int number) {
-    static constexpr Literal numerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+    static constexpr Literal numerals[] = {"一", "二", "三", "四",   "五",   "六",  "七",
+                                           "八", "九", "十", "十一", "十二", "十三"};
     require(number >= 1 && number <= std::ssize(numerals), "no such numeral");
     return numerals[number - 1];
 }

@@ -43,6 +43,7 @@ using Rolls = std::initializer_list<Roll>;
 // `more` holds the further fields: `spop`, `panduan2`, `tt`.
 Value rolls_param(Rolls rolls, Fields more = {});
 Value contents_param(Amounts certain_contents, Fields more = {});
+Value random_pick_param(ValueView weights);  // for certain, one item drawn from a map of id to weight
 
 // "ntoone": the player picks `count` of one of the items. For options of unequal counts, see `count_map`.
 Value choice_param(Cells ids, int count = 1);
@@ -71,7 +72,7 @@ std::string level_caption(ValueView word, int level);        // 物伤(Lv.1)
 std::string synthesis_text(int next_level, ValueView kind);  // 可合成为2级物伤雕文。
 std::string fragment_hint(ValueView kind);  // in orange, 可通过合成功能合出“1级物伤雕文”。
 std::string in_wan(std::int64_t amount);    // whole ten thousands as 50万, other amounts as they are
-Literal chinese_numeral(int number);        // 一 to 十二
+Literal chinese_numeral(int number);        // 一 to 十三
 
 // 怒魂*10、升星石*2. Each `id` here is the name to show.
 std::string counted(Amounts goods, Literal separator = "、", Literal times = "*");

@@ -1,0 +1,94 @@
+// Immortal dust, the material of one wing's special glyph. Only the caption and the description tell the dusts apart.
+#include "code/config/item/glyphs/families.h"
+#include "code/config/item/glyphs/glyphs.h"
+#include "code/config/wing/wing_names.h"
+
+namespace sablecrest {
+namespace {
+
+// An id is a 7 before the wing's id, but for 720500, 720600, 720700, 740320 and 740361.
+// clang-format off
+struct Dust { int lv; int id; int wing; int quality; Literal icon; };
+constexpr Dust dusts[] = {
+    // lv id     wing   quality  icon
+    { 1, 710100, 10100, 4,       "a"},
+    { 2, 710200, 10200, 4,       "a"},
+    { 3, 720100, 20100, 4,       "a"},
+    { 4, 720200, 20200, 4,       "a"},
+    { 5, 720300, 20300, 4,       "a"},
+    { 6, 730100, 30100, 4,       "a"},
+    { 7, 730200, 30200, 5,       "b"},
+    { 8, 730300, 30300, 5,       "b"},
+    { 9, 710400, 10400, 5,       "b"},
+    {10, 740300, 40300, 6,       "c"},
+    {11, 740100, 40100, 6,       "c"},
+    {12, 740200, 40200, 6,       "c"},
+    {13, 720400, 20400, 4,       "a"},
+    {14, 740230, 40230, 6,       "c"},
+    {15, 740210, 40210, 6,       "c"},
+    {16, 740400, 40400, 7,       "d"},
+    {17, 740220, 40220, 6,       "c"},
+    {18, 720500, 30500, 4,       "a"},
+    {19, 740340, 40340, 6,       "c"},
+    {20, 730400, 30400, 5,       "b"},
+    {21, 740360, 40360, 6,       "c"},
+    {22, 740310, 40310, 6,       "c"},
+    {23, 740320, 40250, 5,       "c"},
+    {24, 730500, 30500, 5,       "b"},
+    {25, 740410, 40410, 6,       "d"},
+    {26, 720600, 10400, 4,       "a"},
+    {27, 720700, 10300, 4,       "a"},
+    {28, 740361, 40240, 6,       "c"},
+    {29, 730600, 30600, 5,       "c"},
+    {30, 740390, 40390, 5,       "c"},
+    {31, 740250, 40250, 5,       "c"},
+    {32, 740490, 40490, 5,       "c"},
+    {33, 740480, 40480, 5,       "c"},
+    {34, 740380, 40380, 6,       "c"},
+    {35, 740440, 40440, 6,       "c"},
+    {36, 740370, 40370, 6,       "c"},
+    {37, 740330, 40330, 6,       "c"},
+    {38, 740460, 40460, 7,       "d"},
+    {39, 740350, 40350, 6,       "c"},
+    {40, 740430, 40430, 6,       "c"},
+    {41, 740420, 40420, 6,       "c"},
+    {42, 740500, 40500, 6,       "c"},
+    {43, 740470, 40470, 6,       "c"},
+    {44, 740510, 40510, 6,       "c"},
+    {45, 740530, 40530, 6,       "c"},
+    {46, 740520, 40520, 7,       "d"},
+};
+// clang-format on
+
+// Earlier dust opens the glyph screen on the first wing, whichever it serves.
+constexpr int own_tab_from_lv = 45;
+
+}  // namespace
+
+int immortal_dust_id(int wing) {
+    const int numbered_after_wing = 700000 + wing;
+    int found = numbered_after_wing;
+    for (const Dust& dust : dusts) {
+        if (dust.id == numbered_after_wing) return dust.id;
+        if (dust.wing == wing) found = dust.id;
+    }
+    return found;
+}
+
+void add_immortal_dust(const Catalogue& page, int first_lv, int last_lv) {
+    const Catalogue family =
+        page.family({.name = "不灭之尘", .modelid = 80005, .quality2 = 7, .sort = 20200, .usedf = "{turn}"});
+    const Value first_tab = turn_to_glyphs();
+    for (const auto& [lv, id, wing, quality, icon] : dusts) {
+        if (lv < first_lv || lv > last_lv) continue;
+        family.add({.id = id,
+                    .bln = wing_name(wing),
+                    .desc = purpose(concat("用于培养【", wing_name(wing), "】特殊雕文。")),
+                    .path = concat("item_diaowen_d_", icon),
+                    .quality = quality,
+                    .lv = lv,
+                    .turn = lv >= own_tab_from_lv ? turn_to_glyphs(wing) : first_tab});
+    }
+}
+
+}  // namespace sablecrest
