@@ -3,7 +3,12 @@
 #include "code/config/config.h"
 #include "code/services/gating.h"
 #include "code/services/player_state.h"
+#include "code/services/preview_builders.h"
+#include "code/services/pushes.h"
+#include "code/services/render_settings.h"
 #include "code/services/requests.h"
+#include "code/services/res_mgr.h"
+#include "code/services/shared_timer.h"
 #include "code/services/ui_movie.h"
 
 namespace sablecrest {
@@ -13,6 +18,12 @@ Client::Client(ClientOptions options) : platform(std::move(options.device)) {
     load_configuration();
     define_templates(stage);
     Sdata = Value::table();
+    provide<engine::Timer>(timer, platform.timers);
+    provide<PushLayer>(pushes);
+    provide<Resources>(ResMgr);
+    provide<PreviewBuilders>(previews);
+    provide<SettingsStore>(Localconfig);
+    provide<DeviceTier>(DeviceType);
 }
 
 Client::~Client() {
@@ -21,6 +32,7 @@ Client::~Client() {
     svillage.clear();
     cbdgOpen = false;
     settings::game_master = false;
+    LSETTING = {};
 }
 
 double Client::advance(double milliseconds) {

@@ -19,7 +19,8 @@ struct ClientOptions {
 };
 
 // A new client has its platform, renderer, stage, core library, configuration, clip templates and an empty `Sdata`.
-// Whoever runs it (the shell, a test) then provides the services.
+// It has the shared timer, the push layer and plain model and render services too. Whoever runs it (the shell, a test)
+// then provides the other services.
 class Client {
 public:
     explicit Client(ClientOptions options = {});

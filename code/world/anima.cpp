@@ -1,0 +1,136 @@
+#include "code/world/anima.h"
+
+#include <algorithm>
+
+#include "code/common/meshes.h"
+#include "code/core/format.h"
+#include "code/services/res_mgr.h"
+#include "code/services/world.h"
+#include "engine/platform.h"
+
+namespace sablecrest {
+namespace {
+
+using engine::SharedAnimation;
+
+struct ModelRange {
+    ModelId first, end;
+    std::string_view caty;
+};
+
+// clang-format off
+constexpr ModelRange model_ranges[] = {
+    // first    end     folder
+    {INT64_MIN,  10000, "guaiwu"},   // monsters
+    {    10000,  20000, "zhujue"},   // player characters
+    {    20000,  30000, "npc"},
+    {   200000, 300000, "chongwu"},  // pets
+    {   300000, 350000, "zuoqi"},    // mounts
+    {   360000, 370000, "guaiwu"},
+};
+// clang-format on
+
+constexpr std::string_view looping_names[] = {"run",  "walk",    "std",     "sbtl",     "sbtl1",
+                                              "talk", "sitdown", "qicheng", "qicheng1", "qicheng2"};
+constexpr std::string_view motor_prefix = "wuqir_";
+
+bool is_between(ModelId id, ModelId low, ModelId high) {
+    return id > low && id < high;
+}
+
+std::string_view usual_caty(ModelId id, bool is_mech) {
+    return is_mech && id >= 10000 ? "zhujue" : getModelCaty(id);
+}
+
+// Leaves out the first id of each range, and knows neither mounts nor the later monsters.
+std::string_view raw_caty(ModelId id, bool is_mech) {
+    if (is_between(id, 20000, 30000)) return "npc";
+    if (is_mech || is_between(id, 10000, 20000)) return "zhujue";
+    if (is_between(id, 200000, 300000)) return "chongwu";
+    return id < 10000 ? "guaiwu" : "";
+}
+
+std::string folder_of(const SkeletonInfo& notes, std::string_view (*caty_of)(ModelId, bool)) {
+    if (!notes.modelid) return "";
+    if (!notes.dir.empty()) return notes.dir;
+    const std::string_view caty = caty_of(*notes.modelid, notes.isjijia);
+    return caty.empty() ? "" : concat("res/", caty, "/");
+}
+
+std::string key_of(const SkeletonInfo& notes, std::string_view name, bool fly) {
+    if (!notes.modelid) return std::string(name);
+    const bool flying = is_between(*notes.modelid, 10000, 20000) && (fly || (currWorld && currWorld->useflyskill));
+    return concat("model_", getSharedSkl(*notes.modelid), "_", name, flying ? "_f" : "");
+}
+
+SharedAnimation load(engine::Skeleton& skeleton, const std::string& request, const std::string& key, bool loop) {
+    const SharedAnimation animation = ResMgr->sklAnima(skeleton, request);
+    if (!animation) return nullptr;
+    animation->loop = loop;
+    animation->name = key;
+    animation->stop();
+    return animation;
+}
+
+void with_companions(std::initializer_list<SharedAnimation> animations, void (engine::Animation::*action)(),
+                     std::string_view debug_line) {
+    for (const SharedAnimation& animation : animations) {
+        if (!animation) continue;
+        const AnimationInfo& notes = info(*animation);
+        if (notes.debug) engine::platform().console.print(concat(debug_line, "\t", animation->name));
+        if (notes.motor) (*notes.motor.*action)();
+        (*animation.*action)();
+    }
+}
+
+}  // namespace
+
+std::string_view getModelCaty(ModelId modelid) {
+    for (const ModelRange& range : model_ranges) {
+        if (modelid >= range.first && modelid < range.end) return range.caty;
+    }
+    return {};
+}
+
+SharedAnimation tryGetAnima(engine::Skeleton& skeleton, std::string_view name, Tags suffixes, bool fly) {
+    const SkeletonInfo& notes = info(skeleton);
+    const std::string key = key_of(notes, name, fly);
+    SharedAnimation animation = skeleton.animation(key);
+    if (!animation) {
+        std::string request = concat(folder_of(notes, usual_caty), key, ".san");
+        if (!name.starts_with(motor_prefix)) {
+            for (const std::string_view suffix : suffixes) request += concat("|", key, suffix, ".tag");
+        }
+        animation = load(skeleton, request, key, std::ranges::count(looping_names, name) > 0);
+        if (!animation) fail(concat(name, "|CreateFail:file ", request));
+        info(*animation).oname = name;
+    }
+    if (notes.luolimotor && notes.luolimotor->skeleton) {
+        const SharedAnimation motor =
+            tryGetAnima(*notes.luolimotor->skeleton, concat(motor_prefix, name), suffixes, fly);
+        motor->loop = animation->loop;
+        info(*animation).motor = motor;
+    }
+    return animation;
+}
+
+SharedAnimation tryGetAnima_r(engine::Skeleton& skeleton, std::string_view name, Tags tags, bool loop) {
+    std::string key(name);
+    const char* separator = "";
+    for (const std::string_view tag : tags) key += concat(std::exchange(separator, "|"), tag);
+    if (const SharedAnimation held = skeleton.animation(key)) return held;
+
+    std::string request = concat(folder_of(info(skeleton), raw_caty), name, ".san");
+    for (const std::string_view tag : tags) request += concat("|", tag, ".tag");
+    return load(skeleton, request, key, loop);
+}
+
+void playAnima(std::initializer_list<SharedAnimation> animations) {
+    with_companions(animations, &engine::Animation::play, "__playAnima__________");
+}
+
+void stopAnima(std::initializer_list<SharedAnimation> animations) {
+    with_companions(animations, &engine::Animation::stop, "__stopAnima__________");
+}
+
+}  // namespace sablecrest
