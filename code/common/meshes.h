@@ -17,14 +17,14 @@ engine::SharedMesh common_get_mesh(ValueView mesh_record);
 
 struct EquipPiece {
     std::string job;
-    std::string part;                    // the slot
-    int quality = 1;                     // chooses the standard piece when there is no `itemid`
-    std::optional<int> starLevel;        // the player's own for the slot, if absent
+    std::string part;              // the slot
+    int quality = 1;               // chooses the standard piece when there is no `itemid`
+    std::optional<int> starLevel;  // the player's own for the slot, if absent
     std::optional<std::int64_t> itemid;
-    Value trans;                         // the player's weapon skins: {useid, endt, tids}
+    Value trans;  // the player's weapon skins: {useid, endt, tids}
     bool darksuit = false;
-    bool isjx = false;                   // juexing: awakened
-    std::optional<int> outfit;           // an outfit's mesh level
+    bool isjx = false;          // juexing: awakened
+    std::optional<int> outfit;  // an outfit's mesh level
 };
 
 // The piece as a panel shows it.

@@ -69,8 +69,7 @@ void adjust(engine::Matrix3D& transform, ValueView config) {
 SharedMesh wing_preview(ValueView wing, std::optional<int> star) {
     if (!wing["model"]) return nullptr;
     const auto model = wing["model"].integer();
-    const SharedMesh mesh =
-        previews->Wing({.model = model, .star = star, .change_rate = 0.1, .change_interval = 5000});
+    const SharedMesh mesh = previews->Wing({.model = model, .star = star, .change_rate = 0.1, .change_interval = 5000});
     const bool sideways = (model >= 1 && model <= 3) || model == 6 || model == 8 || model == 9;
     if (mesh && sideways) mesh->transform.apply_before(engine::rotation_z(1));
     return mesh;

@@ -27,9 +27,9 @@ constexpr int bubble_life = 200;
 constexpr int first_bubble_depth = 1 << 30;
 constexpr double usual_mount_height = 6;
 
-constexpr std::string_view hidden_at_first[] = {"text1", "text2",  "text3", "empty1", "empty2",
-                                                "empty3", "empty4", "buff1", "buff2",  "taskMC",
-                                                "chat",  "vip",    "chatqipao", "zidong", "chilun"};
+constexpr std::string_view hidden_at_first[] = {"text1",  "text2",  "text3",     "empty1", "empty2",
+                                                "empty3", "empty4", "buff1",     "buff2",  "taskMC",
+                                                "chat",   "vip",    "chatqipao", "zidong", "chilun"};
 
 bool world_is(std::string_view kind) {
     return currWorld && currWorld->iname == kind;

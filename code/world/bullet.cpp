@@ -32,7 +32,8 @@ void Bullet::init(WorldScene& into, const Shot& shot) {
     cfg = cfg_bullet[shot.id];
     const bool follows = cfg["follow"] && master && master->mat;
     mat->parent = follows ? master->mat : fixed_frame(into, shot);
-    if (const Value factors = cfg["pfx_scale"]) scale_ = {factors[1].number(), factors[2].number(), factors[3].number()};
+    if (const Value factors = cfg["pfx_scale"])
+        scale_ = {factors[1].number(), factors[2].number(), factors[3].number()};
     show();
 
     const Value move = cfg["move"];

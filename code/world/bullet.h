@@ -9,9 +9,9 @@
 namespace sablecrest {
 
 struct Shot {
-    std::int64_t id;    // of the bullet's record
-    ActorId bid = 0;    // of the bullet
-    ActorId master = 0;  // the shooter
+    std::int64_t id;      // of the bullet's record
+    ActorId bid = 0;      // of the bullet
+    ActorId master = 0;   // the shooter
     engine::Vec2 pos0{};  // the fixed frame's ground point and direction
     engine::Vec2 dir0{0, -1};
     double t = 0;  // the milliseconds that it has flown already

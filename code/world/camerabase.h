@@ -36,7 +36,8 @@ public:
     double deltar(double dr = 0, double mul = 10, bool reset = false);
     void moveRadius(double dr, double t);
 
-    // The followed point trails the actor, by the share `k` of the way, which grows by `v` a frame, until it catches up.
+    // The followed point trails the actor, by the share `k` of the way, which grows by `v` a frame, until it catches
+    // up.
     void setFloowDamping(bool on, double k = 0, double v = 0);
     bool getForceDampingEye() const { return follow_damping_; }
     void setDampingEye(bool on) { eye_damping_ = on; }

@@ -67,7 +67,8 @@ struct FloatingNumber {
         for (const Rect& image : images) extent.x += image.width();
         engine::Vec2 pen = engine::renderer().project(engine::translation_of(particle)) - extent * scale / 2.0;
         for (const Rect& image : images) {
-            draw_from_atlas(image, Rect::sized(pen.x, pen.y, image.width() * scale.x, image.height() * scale.y), colour);
+            draw_from_atlas(image, Rect::sized(pen.x, pen.y, image.width() * scale.x, image.height() * scale.y),
+                            colour);
             pen.x += image.width() * scale.x;
         }
     }

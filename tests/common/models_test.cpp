@@ -21,8 +21,9 @@ protected:
     static constexpr int effect_item = 902;  // of model level 5
 
     ModelsTest() {
-        cfg_item.publish(parse("{[901] = {param = {equipid = 3201}}, [902] = {param = {equipid = 4201, iseffect = true}},"
-                               " [11313] = {param = {equipid = 3403}}}"));
+        cfg_item.publish(
+            parse("{[901] = {param = {equipid = 3201}}, [902] = {param = {equipid = 4201, iseffect = true}},"
+                  " [11313] = {param = {equipid = 3403}}}"));
         panel.markers = {{"air", engine::translation({1, 2, 3}) * engine::rotation_z(1) * engine::scaling(9)},
                          {"floor", engine::translation({5, 0, 0})}};
     }
@@ -159,8 +160,9 @@ TEST_F(ModelsTest, PreviewsStandAtTheirMarkers) {
 }
 
 TEST_F(ModelsTest, AConfiguredPreviewIsScaledTurnedAndShifted) {
-    const Value config = parse("{caty = 'lightbar', id = 1, scale = 2, rotation = {0, 0, 1.5707963267949},"
-                               " translation = {1, 0, 0}}");
+    const Value config = parse(
+        "{caty = 'lightbar', id = 1, scale = 2, rotation = {0, 0, 1.5707963267949},"
+        " translation = {1, 0, 0}}");
     const Preview staff = get_ui_meshnode(config, &panel, nullptr, "floor");
     EXPECT_TRUE(is_at(staff.node->transform->translation(), {5, 2, 0}));
     EXPECT_EQ(panel.particles.find("model_80001_3")->transform->local, panel.markers["floor"] * engine::scaling(2));

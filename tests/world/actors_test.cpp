@@ -25,8 +25,9 @@ protected:
     }
 
     Bullet& shoot(const Shot& shot) {
-        publish("cfg_bullet", parse("{{r = 10, follow = true, move = '0, -t / 100', mesh = {msh = 'blade.msh'}},"
-                                    " {r = 5, move = {0, -100}, pfx = 'fire', remove_pfx = 'ash', pfx_scale = {2, 2, 1}}}"));
+        publish("cfg_bullet",
+                parse("{{r = 10, follow = true, move = '0, -t / 100', mesh = {msh = 'blade.msh'}},"
+                      " {r = 5, move = {0, -100}, pfx = 'fire', remove_pfx = 'ash', pfx_scale = {2, 2, 1}}}"));
         Bullet& bullet = world.addChild(std::make_unique<Bullet>());
         bullet.init(world, shot);
         return bullet;

@@ -29,7 +29,8 @@ protected:
         std::string keys;
         const auto images = renderer.draw_list.images();
         for (const auto& image : images) {
-            keys += std::ranges::find_if(IMGCONFIG, [&](auto entry) { return atlas_rect(entry.key) == image.source; })->key;
+            keys +=
+                std::ranges::find_if(IMGCONFIG, [&](auto entry) { return atlas_rect(entry.key) == image.source; })->key;
         }
         return images.empty() ? keys : format("%s %X", keys, images.back().tint);
     }
