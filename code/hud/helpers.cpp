@@ -1,0 +1,56 @@
+#include "code/hud/helpers.h"
+
+#include "code/core/table_ext.h"
+#include "code/services/main_ui.h"
+#include "code/services/world.h"
+
+namespace sablecrest {
+
+std::int64_t player(Literal field) {
+    return Sdata["pinfo"][field].integer_or();
+}
+
+Value activity_data(std::string_view activity) {
+    return Sdata["riches"][activity]["data"];
+}
+
+std::int64_t entry_or_last(ValueView list, std::int64_t position) {
+    return list[position].integer_or(list[list.length()].integer_or());
+}
+
+GameTime now() {
+    return serverNow(unit::seconds);
+}
+
+std::int64_t time_of_day() {
+    const GameTime time = now();
+    return time - day0time(time);
+}
+
+bool in_window(ValueView schedule) {
+    const std::int64_t time = time_of_day();
+    for (const auto& [window, start] : schedule["opens"].pairs()) {
+        if (start.is_number() && start.integer() <= time && time < schedule["offs"][window].integer_or()) return true;
+    }
+    return false;
+}
+
+bool is_today_among(ValueView weekdays) {
+    return table::inarray(getWeek(), weekdays);
+}
+
+void refuse(ValueView text) {
+    UiTop->showTiShi(text, "Danger");
+}
+
+void open_dialog(std::string_view name, ValueView data, ValueView options, bool flag) {
+    if (currWorld) currWorld->popDialog(name, data, options, flag);
+}
+
+bool close_dialogs_with(std::string_view name) {
+    if (!currWorld || !currWorld->getDialog(name)) return false;
+    currWorld->removeAllDialog();
+    return true;
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,34 @@
+// What the HUD's rules read of the player, and the two ways in which they answer a click.
+// The readers never fail: a record that is absent or of the wrong kind counts as not started.
+#pragma once
+
+#include "code/core/clock.h"
+#include "code/core/value.h"
+#include "code/services/player_state.h"
+
+namespace sablecrest {
+
+// A whole number of `pinfo`, such as "level", "vip", "diamond" or "energy"; 0 when it is absent.
+std::int64_t player(Literal field);
+
+// The player's counters in an activity: `data` of its record in `riches`.
+Value activity_data(std::string_view activity);
+
+// The entry at a position of a price or VIP list, or its last when there is none.
+std::int64_t entry_or_last(ValueView list, std::int64_t position);
+
+GameTime now();
+// Now, as DaySeconds.
+std::int64_t time_of_day();
+// Whether now lies from some entry of the schedule's `opens` up to the same entry of its `offs`.
+bool in_window(ValueView schedule);
+bool is_today_among(ValueView weekdays);
+
+// Toasts a translated text as a refusal.
+void refuse(ValueView text);
+// Does nothing while the player is between worlds.
+void open_dialog(std::string_view name, ValueView data = {}, ValueView options = {}, bool flag = false);
+// Closes all dialogs if this one is among them, and tells whether it was.
+bool close_dialogs_with(std::string_view name);
+
+}  // namespace sablecrest
