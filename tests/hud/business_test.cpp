@@ -9,7 +9,8 @@ class BusinessTest : public ClientTest {
 protected:
     // Notes each reply of that handler name as "label: reply".
     void listen(BizBase& object, std::string name, std::string label) {
-        object.set_handler(name, [this, label](const Value& reply) { heard.push_back(label + ": " + serialize(reply)); });
+        object.set_handler(name,
+                           [this, label](const Value& reply) { heard.push_back(label + ": " + serialize(reply)); });
     }
 
     Business& biz = provide<Business>(BIZ);

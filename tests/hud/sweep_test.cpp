@@ -8,7 +8,8 @@ namespace {
 // The fields in key order, and an action as "action".
 std::string spelled(ValueView fields) {
     std::string text;
-    for (const auto& [key, value] : kpairs(fields)) text += concat(" ", key, "=", value.is_function() ? "action" : value);
+    for (const auto& [key, value] : kpairs(fields))
+        text += concat(" ", key, "=", value.is_function() ? "action" : value);
     return text;
 }
 
@@ -29,7 +30,8 @@ protected:
     // The requests, toasts and dialogs since the last call.
     std::string noticed() {
         Log all = std::exchange(tips.toasts, {});
-        for (const Request& request : std::exchange(server.requests, {})) all.push_back(request.rpc + spelled(request.param));
+        for (const Request& request : std::exchange(server.requests, {}))
+            all.push_back(request.rpc + spelled(request.param));
         for (const FakeDialog& dialog : std::exchange(world.dialogs, {})) {
             all.push_back(concat("[", dialog.name, "]", spelled(dialog.data), dialog.flag ? " flag" : Literal()));
         }
@@ -38,7 +40,8 @@ protected:
         return text;
     }
 
-    // The row's state, what a one-key sweep does, and the tickets, energy and parameters of its sweep-all if it has one.
+    // The row's state, what a one-key sweep does, and the tickets, energy and parameters of its sweep-all if it has
+    // one.
     struct Case {
         std::string_view state;
         std::string_view row_state;
@@ -54,7 +57,8 @@ protected:
             row.yjsd();
             EXPECT_EQ(noticed(), one.sweep);
             const AllSweep plan = row.qbsdcheck().value_or(AllSweep{});
-            EXPECT_EQ(plan.iscan ? concat(plan.saodangquan, " ", plan.energy, spelled(plan.saodanginfo)) : "", one.sweep_all);
+            EXPECT_EQ(plan.iscan ? concat(plan.saodangquan, " ", plan.energy, spelled(plan.saodanginfo)) : "",
+                      one.sweep_all);
         }
     }
 
@@ -111,29 +115,34 @@ TEST_F(SweepTest, RecordsThatAreMissingOrOddCountAsNotStarted) {
             row.reset();
         }
         EXPECT_EQ(sound.played.size(), 11u + 6u);
-        EXPECT_EQ(noticed(),
-                  "Danger: 您还未通关任何关卡; Danger: 请先打通普通关卡110层; Danger: 您还未通关任何关卡; "
-                  "Danger: 没有可以扫荡的副本; Danger: 没有可以扫荡的秘境!; Danger: 没有可扫荡的关卡; "
-                  "Danger: 没有可扫荡的关卡; Danger: 请至少获得1000分; 通关开启扫荡！; "
-                  "Danger: 未激活飞翼无法参与陨落战场; Danger: 未激活飞翼无法参与飞行环任务; icefireAllSweep; ringAllSweep");
+        EXPECT_EQ(
+            noticed(),
+            "Danger: 您还未通关任何关卡; Danger: 请先打通普通关卡110层; Danger: 您还未通关任何关卡; "
+            "Danger: 没有可以扫荡的副本; Danger: 没有可以扫荡的秘境!; Danger: 没有可扫荡的关卡; "
+            "Danger: 没有可扫荡的关卡; Danger: 请至少获得1000分; 通关开启扫荡！; "
+            "Danger: 未激活飞翼无法参与陨落战场; Danger: 未激活飞翼无法参与飞行环任务; icefireAllSweep; ringAllSweep");
     }
 }
 
 TEST_F(SweepTest, Towers) {
-    expect_cases("shilian", {
-        {"{pshilian = {{passed = true}, {}, resettimes = 0}}", "sweep",
-         "sweepOnce caty=shilian n=1; _Reset_Shilian; sweepOnce caty=shilian n=1", "0 0 caty=shilian n=2"},
-        {"{pshilian = {{passed = true}}}", "sweep", "_Reset_Shilian; sweepOnce caty=shilian n=1", "0 0 caty=shilian n=1"},
-        {"{pshilian = {{}, resettimes = 2}}", "sweep", "sweepOnce caty=shilian n=1", "0 0 caty=shilian n=1"},
-        {"{pshilian = {{passed = true}, resettimes = 1}}", "reset"},
-        {"{pshilian = {{passed = true}, resettimes = 2}}", "end"},
-        {"{pshilian = {{passed = true}, resettimes = 1}, pinfo = {vip = 7}}", "end"},
-    });
-    expect_cases("shilians", {
-        {"{pshilian = {max_lv = 109}, pshilians = {{}}}", "cond", "Danger: 请先打通普通关卡110层"},
-        {"{pshilian = {max_lv = 110}, pshilians = {{passed = true}}}", "sweep",
-         "_Reset_Shilians; sweepOnce caty=shilians n=1", "0 0 caty=shilians n=1"},
-    });
+    expect_cases(
+        "shilian",
+        {
+            {"{pshilian = {{passed = true}, {}, resettimes = 0}}", "sweep",
+             "sweepOnce caty=shilian n=1; _Reset_Shilian; sweepOnce caty=shilian n=1", "0 0 caty=shilian n=2"},
+            {"{pshilian = {{passed = true}}}", "sweep", "_Reset_Shilian; sweepOnce caty=shilian n=1",
+             "0 0 caty=shilian n=1"},
+            {"{pshilian = {{}, resettimes = 2}}", "sweep", "sweepOnce caty=shilian n=1", "0 0 caty=shilian n=1"},
+            {"{pshilian = {{passed = true}, resettimes = 1}}", "reset"},
+            {"{pshilian = {{passed = true}, resettimes = 2}}", "end"},
+            {"{pshilian = {{passed = true}, resettimes = 1}, pinfo = {vip = 7}}", "end"},
+        });
+    expect_cases("shilians",
+                 {
+                     {"{pshilian = {max_lv = 109}, pshilians = {{}}}", "cond", "Danger: 请先打通普通关卡110层"},
+                     {"{pshilian = {max_lv = 110}, pshilians = {{passed = true}}}", "sweep",
+                      "_Reset_Shilians; sweepOnce caty=shilians n=1", "0 0 caty=shilians n=1"},
+                 });
     expect_cases("zzfb", {{"{pzzfb = {{passed = true}, resettimes = 9}, pinfo = {vip = 0}}", "reset"}});
 
     const std::pair<std::string_view, Log> all_sweeps[] = {
@@ -171,17 +180,19 @@ TEST_F(SweepTest, SpecialDungeonsAndEliteStages) {
     expect_cases("jingcai", {{"{pjcfb = {endmissions = {7021}}}", "cond", "Danger: 没有可扫荡的副本"}});
     set_time({.year = 2024, .month = 5, .day = 5});  // on a Sunday all three are open, with 3 runs at VIP 8
     expect_cases("jingcai", {
-        {"{pjcfb = {0, 3, endmissions = {7012, 7021}}, pbag = {[50] = 1}}", "sweep", "jcfbYiJianSweep allsweep=false",
-         "3 0 allsweep=true"},
-        {"{pjcfb = {0, 1, endmissions = {7012, 7021}}, pbag = {[50] = 1}}", "cond", "[item] itemid=50", "5 0 allsweep=true"},
-        {"{pjcfb = {3, endmissions = {7011}}}", "end", "Danger: 扫荡完毕"},
-        {"{pjcfb = {endmissions = {7011}}, pinfo = {level = 64}}", "cond"},
-    });
+                                {"{pjcfb = {0, 3, endmissions = {7012, 7021}}, pbag = {[50] = 1}}", "sweep",
+                                 "jcfbYiJianSweep allsweep=false", "3 0 allsweep=true"},
+                                {"{pjcfb = {0, 1, endmissions = {7012, 7021}}, pbag = {[50] = 1}}", "cond",
+                                 "[item] itemid=50", "5 0 allsweep=true"},
+                                {"{pjcfb = {3, endmissions = {7011}}}", "end", "Danger: 扫荡完毕"},
+                                {"{pjcfb = {endmissions = {7011}}, pinfo = {level = 64}}", "cond"},
+                            });
     expect_cases("jingying", {
-        {"{pjingying = {[11] = {}, [21] = {times = 1}, [22] = {}}}", "sweep", "jingyingAllSweep index=2", "1 0 index=2"},
-        {"{pjingying = {[11] = {}}, pbag = {}}", "cond", "[item] itemid=50", "1 0 index=1"},
-        {"{pjingying = {[11] = {}, [21] = {times = 1}}}", "end", "Danger: 扫荡完毕!"},
-    });
+                                 {"{pjingying = {[11] = {}, [21] = {times = 1}, [22] = {}}}", "sweep",
+                                  "jingyingAllSweep index=2", "1 0 index=2"},
+                                 {"{pjingying = {[11] = {}}, pbag = {}}", "cond", "[item] itemid=50", "1 0 index=1"},
+                                 {"{pjingying = {[11] = {}, [21] = {times = 1}}}", "end", "Danger: 扫荡完毕!"},
+                             });
 }
 
 TEST_F(SweepTest, RuneRealmSweepsTheBestStageOfTheHighestGroup) {
@@ -189,15 +200,18 @@ TEST_F(SweepTest, RuneRealmSweepsTheBestStageOfTheHighestGroup) {
         return concat("{ptiaozhan = {{isplayed = true, max_score = 12}, ", more, "}, ", others, "}");
     };
     const std::string best = "{isplayed = true, max_score = 15}";
-    expect_cases("tiaozhan", {
-        {with("{}, {}, " + best + ", " + best + ", {max_score = 20}, " + best), "sweep", "fwmjSweep index=5", "4 0 index=5"},
-        {with("[4] = {isplayed = true, max_score = 11}"), "sweep", "fwmjSweep index=1", "4 0 index=1"},
-        {with("[5] = " + best, "pbag = {[50] = 3}"), "cond", "[item] itemid=50", "4 0 index=1"},
-        {with("times = 1", "pinfo = {level = 70}"), "reset", "Danger: 剩余扫荡次数不足!"},
-        {with("times = 2, added_times = 1, buy_times = 1", "pinfo = {level = 70}"), "end", "Danger: 剩余扫荡次数不足!"},
-        {with("", "pinfo = {level = 64}"), "cond", "Danger: 没有可以扫荡的秘境!"},
-        {"{ptiaozhan = {{isplayed = true, max_score = 11}}}", "cond", "Danger: 没有可以扫荡的秘境!"},
-    });
+    expect_cases("tiaozhan",
+                 {
+                     {with("{}, {}, " + best + ", " + best + ", {max_score = 20}, " + best), "sweep",
+                      "fwmjSweep index=5", "4 0 index=5"},
+                     {with("[4] = {isplayed = true, max_score = 11}"), "sweep", "fwmjSweep index=1", "4 0 index=1"},
+                     {with("[5] = " + best, "pbag = {[50] = 3}"), "cond", "[item] itemid=50", "4 0 index=1"},
+                     {with("times = 1", "pinfo = {level = 70}"), "reset", "Danger: 剩余扫荡次数不足!"},
+                     {with("times = 2, added_times = 1, buy_times = 1", "pinfo = {level = 70}"), "end",
+                      "Danger: 剩余扫荡次数不足!"},
+                     {with("", "pinfo = {level = 64}"), "cond", "Danger: 没有可以扫荡的秘境!"},
+                     {"{ptiaozhan = {{isplayed = true, max_score = 11}}}", "cond", "Danger: 没有可以扫荡的秘境!"},
+                 });
     EXPECT_EQ(reset("tiaozhan", with("")),
               "[new_limit] caty=tiaozhan from=tiaozhan id=8003 index1=1 name=fwmjsweep reset_fwmjsweep_cb=action");
     data["reset_fwmjsweep_cb"]();
@@ -205,43 +219,48 @@ TEST_F(SweepTest, RuneRealmSweepsTheBestStageOfTheHighestGroup) {
 }
 
 TEST_F(SweepTest, TrialAndIllusionRealmSweepTheFurthestMission) {
-    expect_cases("fuben", {
-        {"{pyssl = {[5011] = {}, [5021] = {}, [5023] = {}, [5041] = {}, totaltimes = 1}, pinfo = {level = 25}}", "sweep",
-         "sweepOnce caty=yssl index=2 index2=3 missionid=5023 n=1", "2 0 caty=yssl index=2 index2=3 missionid=5023 times=2"},
-        {"{pyssl = {[5011] = {}, [5041] = {}}, pbag = {}}", "cond", "[item] itemid=50",
-         "3 0 caty=yssl index=4 index2=1 missionid=5041 times=3"},
-        {"{pyssl = {[5011] = {}, totaltimes = 3}}", "reset"},
-        {"{pyssl = {[5011] = {}, totaltimes = 99, totalbuy_times = 96}}", "end"},
-        {"{pyssl = {[5021] = {}}}", "cond", "Danger: 没有可扫荡的关卡"},
-    });
+    expect_cases(
+        "fuben",
+        {
+            {"{pyssl = {[5011] = {}, [5021] = {}, [5023] = {}, [5041] = {}, totaltimes = 1}, pinfo = {level = 25}}",
+             "sweep", "sweepOnce caty=yssl index=2 index2=3 missionid=5023 n=1",
+             "2 0 caty=yssl index=2 index2=3 missionid=5023 times=2"},
+            {"{pyssl = {[5011] = {}, [5041] = {}}, pbag = {}}", "cond", "[item] itemid=50",
+             "3 0 caty=yssl index=4 index2=1 missionid=5041 times=3"},
+            {"{pyssl = {[5011] = {}, totaltimes = 3}}", "reset"},
+            {"{pyssl = {[5011] = {}, totaltimes = 99, totalbuy_times = 96}}", "end"},
+            {"{pyssl = {[5021] = {}}}", "cond", "Danger: 没有可扫荡的关卡"},
+        });
     EXPECT_EQ(reset("fuben", "{pyssl = {[5011] = {}, [5012] = {}, totaltimes = 3}}"),
               "[new_limit] caty=yssl from=yssl id=8002 index1=1 index2=2 missionid=5012 n=1 name=sweepFuben");
     EXPECT_EQ(reset("fuben", "{pyssl = {[5011] = {}}}"), "");
 
     expect_cases("grhy", {
-        {"{pgrhy = {[6011] = {}, [6013] = {}}}", "sweep", "sweepOnce caty=grhy missionid=6013",
-         "3 18 caty=grhy missionid=6013 times=3"},
-        {"{pgrhy = {[6011] = {}, times = 3, buy_times = 1}, pinfo = {level = 70, energy = 5}}", "cond", "[buyenergy] flag",
-         "1 6 caty=grhy missionid=6011 times=1"},
-        {"{pgrhy = {[6011] = {}, times = 3}}", "reset"},
-    });
+                             {"{pgrhy = {[6011] = {}, [6013] = {}}}", "sweep", "sweepOnce caty=grhy missionid=6013",
+                              "3 18 caty=grhy missionid=6013 times=3"},
+                             {"{pgrhy = {[6011] = {}, times = 3, buy_times = 1}, pinfo = {level = 70, energy = 5}}",
+                              "cond", "[buyenergy] flag", "1 6 caty=grhy missionid=6011 times=1"},
+                             {"{pgrhy = {[6011] = {}, times = 3}}", "reset"},
+                         });
     EXPECT_EQ(reset("grhy", "{pgrhy = {[6011] = {}, times = 3}}"),
               "[new_limit] caty=grhy from=grhy name=grhy reset_grhy_cb=action");
     EXPECT_EQ(reset("grhy", "{pgrhy = {[6011] = {}}, pinfo = {energy = 5}}"), "[buyenergy] flag");
 }
 
 TEST_F(SweepTest, QuotaRows) {
-    expect_cases("shouhu", {
-        {"{pshouhu = {score = 999}}", "cond", "Danger: 请至少获得1000分"},
-        {"{pshouhu = {score = 1000, times = 1, added_times = 1}}", "sweep", "_shouhu_saodang", "0 0"},
-        {"{pshouhu = {score = 1000, times = 1}}", "end", "Danger: 扫荡完毕"},
-    });
+    expect_cases("shouhu",
+                 {
+                     {"{pshouhu = {score = 999}}", "cond", "Danger: 请至少获得1000分"},
+                     {"{pshouhu = {score = 1000, times = 1, added_times = 1}}", "sweep", "_shouhu_saodang", "0 0"},
+                     {"{pshouhu = {score = 1000, times = 1}}", "end", "Danger: 扫荡完毕"},
+                 });
     publish("cfg_taluo", parse("{altarlevel = {{reward = {1}}}, rewards = {{kind = 'jbfb', num = 1}}}"));
-    expect_cases("coinfeast", {
-        {"{pshouhu = {coinquota = 1}}", "end"},
-        {"{pshouhu = {coinquota = 1}, ptaluo = {lv = 1}}", "sweep",
-         "[new_tip] content1=是否一键扫荡金币副本？无多人匹配奖励，有VIP额外加成。 onSure=action"},
-    });
+    expect_cases("coinfeast",
+                 {
+                     {"{pshouhu = {coinquota = 1}}", "end"},
+                     {"{pshouhu = {coinquota = 1}, ptaluo = {lv = 1}}", "sweep",
+                      "[new_tip] content1=是否一键扫荡金币副本？无多人匹配奖励，有VIP额外加成。 onSure=action"},
+                 });
     expect_cases("expfeast", {{"{pshouhu = {expquota = 2}}", "end"}});
     start_with("{pshouhu = {expquota = 1}}");
     assistant.row("expfeast").yjsd();
@@ -249,21 +268,24 @@ TEST_F(SweepTest, QuotaRows) {
     EXPECT_EQ(server.names(), Log{"expfeastAllSweep"});
     noticed();
 
-    expect_cases("yuanzheng", {
-        {"{pyuanzheng = {issweep = {false, false}}}", "cond", "通关开启扫荡！"},
-        {"{pyuanzheng = {issweep = {false, true}, at = 1, num = 10, day = 6}}", "sweep", "yzSECSweep", "0 0"},
-        {"{pyuanzheng = {issweep = {true}, at = 3, day = 5}}", "sweep", "yzSECSweep", "0 0"},
-        {"{pyuanzheng = {issweep = {true}, at = 3, enemy = {[2] = {caty = 'award', currNum = 1}}}}", "go", "yzSECSweep"},
-        {"{pyuanzheng = {issweep = {true}, at = 3, day = 6, enemy = {[4] = {caty = 'award', currNum = 1}}}}", "end",
-         "yzSECSweep"},
-    });
+    expect_cases(
+        "yuanzheng",
+        {
+            {"{pyuanzheng = {issweep = {false, false}}}", "cond", "通关开启扫荡！"},
+            {"{pyuanzheng = {issweep = {false, true}, at = 1, num = 10, day = 6}}", "sweep", "yzSECSweep", "0 0"},
+            {"{pyuanzheng = {issweep = {true}, at = 3, day = 5}}", "sweep", "yzSECSweep", "0 0"},
+            {"{pyuanzheng = {issweep = {true}, at = 3, enemy = {[2] = {caty = 'award', currNum = 1}}}}", "go",
+             "yzSECSweep"},
+            {"{pyuanzheng = {issweep = {true}, at = 3, day = 6, enemy = {[4] = {caty = 'award', currNum = 1}}}}", "end",
+             "yzSECSweep"},
+        });
     assistant.row("yuanzheng").go();
     EXPECT_EQ(noticed(), "[yuanzheng]");
     expect_cases("flyring", {
-        {"{pflywing = {{}}, pflyhuan = {hnn = 10}}", "sweep", "flyringAllSweep", "0 0"},
-        {"{pflywing = {{}}, pflyhuan = {hnn = 11}}", "end", "flyringAllSweep"},
-        {"{pflywing = {}, pflyhuan = {}}", "cond", "Danger: 未激活飞翼无法参与飞行环任务"},
-    });
+                                {"{pflywing = {{}}, pflyhuan = {hnn = 10}}", "sweep", "flyringAllSweep", "0 0"},
+                                {"{pflywing = {{}}, pflyhuan = {hnn = 11}}", "end", "flyringAllSweep"},
+                                {"{pflywing = {}, pflyhuan = {}}", "cond", "Danger: 未激活飞翼无法参与飞行环任务"},
+                            });
 }
 
 TEST_F(SweepTest, BattlegroundsKeepTheirHours) {
@@ -272,7 +294,8 @@ TEST_F(SweepTest, BattlegroundsKeepTheirHours) {
         return state_name(assistant.row(key).btntypecheck());
     };
     constexpr int tuesday = 7, wednesday = 8, saturday = 11;
-    start_with("{pshouhu = {icefirequota = 1}, pflywing = {{}}, pp = {ylzcdaytimes = 2, buyylzctimes = 1, ylzctimes = 1}}");
+    start_with(
+        "{pshouhu = {icefirequota = 1}, pflywing = {{}}, pp = {ylzcdaytimes = 2, buyylzctimes = 1, ylzctimes = 1}}");
     EXPECT_EQ(state_at("icefire", tuesday, 17, 59, 59), "close");
     EXPECT_EQ(state_at("icefire", tuesday, 18), "sweep");
     EXPECT_EQ(state_at("icefire", wednesday, 19), "close");

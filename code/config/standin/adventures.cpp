@@ -19,7 +19,8 @@ Value missions(int base, int count) {
 // Four stages, ten levels apart. Mission m of stage s has the id base + 10 s + m.
 Value stages(int base, int first_level, int missions_per_stage) {
     return ladder(1, 4, [&](int stage) {
-        return record({{"lv", first_level + 10 * (stage - 1)}, {"missions", missions(base + 10 * stage, missions_per_stage)}});
+        return record(
+            {{"lv", first_level + 10 * (stage - 1)}, {"missions", missions(base + 10 * stage, missions_per_stage)}});
     });
 }
 

@@ -23,8 +23,9 @@ Value mesh_levels(ValueView outfit) {
 }  // namespace
 
 void load_cfg_outfit() {
-    const Value outfit = record({{"level", ladder(1, outfit_levels, [](int) { return record(); })},
-                                 {"level_extra", record({{1, mesh_level(8)}, {4, mesh_level(9)}, {8, mesh_level(10)}})}});
+    const Value outfit =
+        record({{"level", ladder(1, outfit_levels, [](int) { return record(); })},
+                {"level_extra", record({{1, mesh_level(8)}, {4, mesh_level(9)}, {8, mesh_level(10)}})}});
     const Value outfits =
         attr_map({"weapon", "head", "shoulder", "coat", "trousers", "shoes", "necklace", "ring"}, outfit);
     publish("cfg_outfit", record({{"outfits", outfits}}));

@@ -27,7 +27,9 @@ void publish_seven_days() {
                 const Value task = record({{"id", 100 + day}, {"num", day}});
                 return list({record({{"tasks", list({task})}})});
             }));
-    publish("cfg_sevenbuy_new", ladder(1, 7, [](int day) { return list({record({{"limit", 1}, {"xj", 100 * day}})}); }));
+    publish("cfg_sevenbuy_new", ladder(1, 7, [](int day) {
+                return list({record({{"limit", 1}, {"xj", 100 * day}})});
+            }));
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ public:
     std::optional<AllSweep> qbsdcheck() const override {
         if (!is_started()) return AllSweep{};
         const EliteChapter chapter = jingying_info();
-        return AllSweep{.iscan = chapter.has_runs, .saodangquan = 1, .saodanginfo = record({{"index", chapter.number}})};
+        return AllSweep{
+            .iscan = chapter.has_runs, .saodangquan = 1, .saodanginfo = record({{"index", chapter.number}})};
     }
 
 private:

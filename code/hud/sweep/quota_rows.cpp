@@ -111,7 +111,9 @@ public:
         return progress()["day"] == getDay() ? RowState::end : RowState::sweep;
     }
 
-    void yjsd() override { is_cleared() ? assistant_.send_sweep("yzSECSweep") : UiTop->showTiShi(__("通关开启扫荡！")); }
+    void yjsd() override {
+        is_cleared() ? assistant_.send_sweep("yzSECSweep") : UiTop->showTiShi(__("通关开启扫荡！"));
+    }
     void go() override { open_dialog("yuanzheng"); }
 
 private:

@@ -22,7 +22,7 @@ std::string_view state_name(RowState state);
 
 // What a row adds to a sweep of all rows.
 struct AllSweep {
-    bool iscan = false;  // it takes part
+    bool iscan = false;            // it takes part
     std::int64_t saodangquan = 0;  // the sweep tickets that it uses
     std::int64_t energy = 0;
     Value saodanginfo = Value::table();  // its parameters

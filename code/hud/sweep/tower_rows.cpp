@@ -58,7 +58,8 @@ public:
         if (!is_available() || !can_buy_reset()) return;
         const Value prices = tower_.price;
         const std::int64_t price = prices.is_table() ? entry_or_last(prices, resets_made()) : prices.integer();
-        const Value pay = action([this, price] { player("diamond") < price ? refuse(__("钻石不足")) : reset_and_sweep(); });
+        const Value pay =
+            action([this, price] { player("diamond") < price ? refuse(__("钻石不足")) : reset_and_sweep(); });
         open_dialog("club_tip",
                     record({{"caty", 1}, {"onSure", pay}, {"content1", format(__(tower_.confirmation), price)}}));
     }
