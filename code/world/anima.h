@@ -8,6 +8,8 @@
 
 namespace sablecrest {
 
+class Ant;
+
 using Tags = std::initializer_list<std::string_view>;
 
 // The folder under "res/" of a model id; empty for an id in no range.
@@ -23,5 +25,8 @@ engine::SharedAnimation tryGetAnima_r(engine::Skeleton& skeleton, std::string_vi
 // Absent ones are skipped.
 void playAnima(std::initializer_list<engine::SharedAnimation> animations);
 void stopAnima(std::initializer_list<engine::SharedAnimation> animations);
+
+// Animations are loaded when they are first asked for, so a new mesh needs no preparing.
+inline void resetAnima(Ant& /*ant*/, engine::Mesh& /*mesh*/, bool /*dead*/ = false, bool /*no_load*/ = false) {}
 
 }  // namespace sablecrest

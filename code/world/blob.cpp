@@ -41,14 +41,17 @@ Blob::Blob(ActorId id, double x, double y) : Ant("blob") {
     stateMachine.changeState(std::make_unique<State_Blob>(*this));
 
     const double spread = danger_radius() / ring_effect_radius;
-    currWorld->scene.particles.play("gwyuankuang.pfx", concat("blob_", bid),
-                                    engine::make_matrix(mat->local * engine::scaling({spread, spread, 1})));
+    ring_ = engine::make_matrix(mat->local * engine::scaling({spread, spread, 1}));
+    currWorld->scene.particles.play("gwyuankuang.pfx", concat("blob_", bid), ring_);
 }
 
 void Blob::iiremove() {
     if (!currWorld) return;
-    currWorld->scene.particles.stop(concat("blob_", bid));
-    currWorld->scene.particles.play_once("model_30060_baozha.pfx", engine::make_matrix(mat->local));
+    engine::ParticlePlayer& particles = currWorld->scene.particles;
+    // A hazard that has taken over the id has taken over the ring's name too.
+    const engine::ParticleEffect* const ring = particles.find(concat("blob_", bid));
+    if (ring && ring->transform == ring_) particles.stop(ring->name);
+    particles.play_once("model_30060_baozha.pfx", engine::make_matrix(mat->local));
 }
 
 }  // namespace sablecrest

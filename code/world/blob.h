@@ -8,6 +8,9 @@ namespace sablecrest {
 class State_Blob : public State_Base {
 public:
     explicit State_Blob(Ant& actor) : State_Base(actor, "blob") {}
+
+    // The battle logic announces a skill; a hazard has no animation for it.
+    void showTime(std::int64_t /*skillId*/) {}
 };
 
 class Blob : public Ant {
@@ -19,6 +22,8 @@ public:
 private:
     void iionRender(double /*e*/) override { draw_mesh(); }
     void iiremove() override;
+
+    engine::SharedMatrix ring_;
 };
 
 }  // namespace sablecrest

@@ -215,8 +215,10 @@ TEST_F(ActorsTest, ACartShowsItsBoardJustWhenItIsDrawn) {
 
 TEST_F(ActorsTest, AHazardStandsInItsRingAndExplodes) {
     publish("cfg_skilltag", parse("{[10889] = {a = {{r = 30}, {r = 50}, {}}}}"));
+    world.add_ant(std::make_unique<Blob>(7, 0, 0));
     Blob& blob = world.add_ant(std::make_unique<Blob>(7, 20, 30));
-    frame();
+    frame(1000);
+    ASSERT_TRUE(world.scene.particles.find("blob_7")) << "the replaced hazard took the new one's ring";
     EXPECT_TRUE(is_drawn("res/huanjing/object/model_30060.skn"));
     EXPECT_TRUE(is_at(engine::scaling_of(world.scene.particles.find("blob_7")->transform->local), {15, 15, 1.5}));
     blob.remove();
