@@ -3,14 +3,6 @@
 namespace sablecrest {
 namespace {
 
-Value roll_entry(const Roll& roll) {
-    require(roll.weights.size() == 0 || roll.weights.size() == roll.ids.size(), "a roll needs a weight for each id");
-    const Value ids = set_of(roll.ids);
-    const ValueView* id = roll.ids.begin();
-    for (const int weight : roll.weights) ids.set(*id++, weight);
-    return record({{"n", roll.n}, {"p", roll.p}, {"ids", ids}});
-}
-
 Value pack_of(ValueView entries, Fields more) {
     Value param = record(more);
     param.set("a", entries);
@@ -25,6 +17,14 @@ Value preview(Literal caty, int id) {
 
 Value drop_param(int drop, ValueView spop) {
     return record({{"drop", drop}, {"spop", spop}});
+}
+
+Value roll_entry(const Roll& roll) {
+    require(roll.weights.size() == 0 || roll.weights.size() == roll.ids.size(), "a roll needs a weight for each id");
+    const Value ids = set_of(roll.ids);
+    const ValueView* id = roll.ids.begin();
+    for (const int weight : roll.weights) ids.set(*id++, weight);
+    return record({{"n", roll.n}, {"p", roll.p}, {"ids", ids}});
 }
 
 Value rolls_param(Rolls rolls, Fields more) {

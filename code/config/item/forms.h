@@ -40,6 +40,8 @@ struct Roll {
 };
 using Rolls = std::initializer_list<Roll>;
 
+Value roll_entry(const Roll& roll);
+
 // `more` holds the further fields: `spop`, `panduan2`, `tt`.
 Value rolls_param(Rolls rolls, Fields more = {});
 Value contents_param(Amounts certain_contents, Fields more = {});

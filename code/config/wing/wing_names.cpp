@@ -91,18 +91,19 @@ static_assert(std::ranges::is_sorted(wings, {}, &WingInfo::id));
 struct FlyingWing {
     Literal name;
     Literal small_name;
+    Literal role;
     Literal skills[2][9];  // by group, the tiers one after the other
 };
 
 // clang-format off
 constexpr FlyingWing flying_wings[] = {
-    // name      short     tier 1                    tier 2                    tier 3            tier 4
-    {"雷霆飞翼", "雷霆", {{"静止", "巨浪", "双龙",   "恒久", "灵神", "回转",   "蔓延", "阎咒",   "翻转"},
-                          {"博浪", "惊雷", "神轴",   "飞星", "鬼录", "轻舞",   "幽录", "教士",   "灭世"}}},
-    {"神凰飞翼", "神凰", {{"狂飓", "乱雨", "万剑",   "嗜杀", "死握", "狱火",   "恶龙", "龙心",   "冥魂"},
-                          {"影游", "牧师", "圣者",   "天回", "闪光", "天使",   "血云", "照影",   "幻境"}}},
-    {"蓝雪飞翼", "蓝雪", {{"死士", "凝神", "转换",   "惊诧", "春风", "默守",   "真身", "圣母",   "源泉"},
-                          {"血雾", "教堂", "残质",   "秘图", "昇阳", "圣光",   "堡垒", "峡谷",   "牢笼"}}},
+    // name      short   role          tier 1                    tier 2                    tier 3            tier 4
+    {"雷霆飞翼", "雷霆", "（综合）", {{"静止", "巨浪", "双龙",   "恒久", "灵神", "回转",   "蔓延", "阎咒",   "翻转"},
+                                      {"博浪", "惊雷", "神轴",   "飞星", "鬼录", "轻舞",   "幽录", "教士",   "灭世"}}},
+    {"神凰飞翼", "神凰", "（攻击）", {{"狂飓", "乱雨", "万剑",   "嗜杀", "死握", "狱火",   "恶龙", "龙心",   "冥魂"},
+                                      {"影游", "牧师", "圣者",   "天回", "闪光", "天使",   "血云", "照影",   "幻境"}}},
+    {"蓝雪飞翼", "蓝雪", "（防御）", {{"死士", "凝神", "转换",   "惊诧", "春风", "默守",   "真身", "圣母",   "源泉"},
+                                      {"血雾", "教堂", "残质",   "秘图", "昇阳", "圣光",   "堡垒", "峡谷",   "牢笼"}}},
 };
 // clang-format on
 
@@ -154,6 +155,10 @@ Literal flying_wing_name(int id) {
 
 Literal flying_wing_small_name(int id) {
     return flying_wing(id).small_name;
+}
+
+Literal flying_wing_role(int id) {
+    return flying_wing(id).role;
 }
 
 std::string flying_wing_icon(int id) {

@@ -35,6 +35,7 @@ inline constexpr int flying_wing_ids[] = {91001, 91002, 91003};
 int flying_wing_idx(int id);             // 1 to 3
 Literal flying_wing_name(int id);        // "雷霆飞翼"
 Literal flying_wing_small_name(int id);  // "雷霆"
+Literal flying_wing_role(int id);        // "（综合）"
 std::string flying_wing_icon(int id);    // "feiyi_91001"
 
 // The names of a flying wing's awakening skills in a group (1 or 2) and tier (1 to 4): three, three, two and one by

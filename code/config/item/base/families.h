@@ -1,6 +1,8 @@
 // The item families of pages 1 and 2.
 #pragma once
 
+#include <array>
+
 #include "code/config/item/forms.h"
 
 namespace sablecrest {
@@ -15,6 +17,13 @@ void add_blueprints(const Catalogue& page);
 void add_skill_stones(const Catalogue& page);
 void add_gems(const Catalogue& page);
 void add_high_gems(const Catalogue& page, int first_id, int last_id);  // levels 7 to 12, ids 4301 to 4356
+
+// The gems of a level in the five main kinds, by socket.
+struct MainGem {
+    int id;
+    Literal kind;
+};
+std::array<MainGem, 5> main_gems(int level);
 
 // What drop boxes and currency packs have in common. Their `lv` is a running number among the gifts of one `sort`.
 inline Catalogue gifts(const Catalogue& page) {

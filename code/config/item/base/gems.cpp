@@ -145,6 +145,16 @@ void add_fragment(const Catalogue& fragments, const Kind& kind) {
 
 }  // namespace
 
+std::array<MainGem, 5> main_gems(int level) {
+    std::array<MainGem, 5> gems{};
+    for (const Kind& kind : kinds) {
+        if (kind.group != Group::main) continue;
+        const int id = level <= low_levels ? kind.id + low_levels - level : kind.high_id + level - low_levels - 1;
+        gems[kind.socket - 1] = {id, kind.name};
+    }
+    return gems;
+}
+
 void add_gems(const Catalogue& page) {
     const Catalogue fragments = page.family({.bln = "碎片",
                                              .itemcaty = "cailiao",

@@ -12,7 +12,6 @@ struct Tab {
 
 struct Wing {
     int id;
-    Literal role;
     Literal story_title;
     Literal worn_text;
     Fields worn_bonus;
@@ -30,11 +29,11 @@ constexpr Tab tabs[] = {
 };
 
 constexpr Wing wings[] = {
-    {91001, "（综合）", "黑暗坐骑",   "佩戴后额外增加10%增伤和10%免伤", {{"allupp", 10}, {"alldownp", 10}},
+    {91001, "黑暗坐骑",   "佩戴后额外增加10%增伤和10%免伤", {{"allupp", 10}, {"alldownp", 10}},
      {"", "", "飞驰", "电闪", "万钧", "惊天"}},
-    {91002, "（攻击）", "潜伏的灵兽", "佩戴后额外增加20%增伤",          {{"allupp", 20}},
+    {91002, "潜伏的灵兽", "佩戴后额外增加20%增伤",          {{"allupp", 20}},
      {"", "", "高傲", "高傲", "至尊", "至尊"}},
-    {91003, "（防御）", "灵气密宗",   "佩戴后额外增加20%免伤",          {{"alldownp", 20}},
+    {91003, "灵气密宗",   "佩戴后额外增加20%免伤",          {{"alldownp", 20}},
      {"", "", "风霜", "风霜", "狂风", "狂风"}},
 };
 // clang-format on
@@ -54,7 +53,7 @@ Value info_record(const Wing& wing) {
         {"speed", 0},
         {"height", 6},
         {"name", __(name)},
-        {"hz", __(wing.role)},
+        {"hz", __(flying_wing_role(wing.id))},
         {"desc", __(wing.worn_text)},
         {"starName", list_of(wing.star_prefixes, [&](Literal prefix) { return __(concat(prefix, name)); })},
         {"pfxs", list({"", "", "_1", "_1", "_1", "_1"})},

@@ -1,0 +1,167 @@
+// The chests that stand outside the long runs of packs: rewards of dungeons, bounties and hunts, and gambles for gold.
+#include "code/config/item/packs/pack.h"
+
+namespace sablecrest {
+namespace {
+
+// clang-format off
+struct DropChest : DropPack { Literal itemcaty; int modelid; int lv; int sort; ValueView source = {}; };
+constexpr DropChest drop_chests[] = {
+    // id     name            bln             icon                      quality  drop    itemcaty model   lv   sort source
+    {{64,     "地暮之盒",     "宝箱",         "item_heiantz_hamh",      6, {},   81051}, "daoju", 80005,  1,   99, 927},
+    {{14022,  "结拜好运宝箱", "结拜",         "item_baoxiang3",         5, {},   82604}, "daoju", 80004,  174, 80},
+    {{344000, "怒翼碎片宝箱", "怒翼",         "item_baoxiang2",         6, glow, 81021}, "libao", 80002,  116, 78, 926},
+    {{344001, "宠物碎片宝箱", "宠物",         "item_baoxiang2",         6, glow, 81022}, "libao", 80002,  117, 78, 926},
+    {{344004, "普通赏金宝箱", "宠物",         "item_baoxiang3",         5, glow, 82256}, "libao", 80002,  118, 78},
+    {{344005, "至尊赏金宝箱", "宠物",         "item_baoxiang3",         6, glow, 82257}, "libao", 80002,  119, 78},
+    {{344009, "飞翼碎片宝箱", "飞翼",         "item_baoxiang2",         6, glow, 82558}, "libao", 80002,  123, 78, 926},
+    {{364350, "陨落宝箱",     "陨落宝箱",     "item_baoxiang5",         4, {},   82579}, "libao", 200013, 83,  77},
+    {{630001, "原力觉醒礼盒", "原力觉醒礼盒", "item_libao_juexing",     5, glow, 82600}, "libao", 200013, 18,  76},
+    {{630002, "宠物石礼盒",   "宠物石礼盒",   "item_libao_chongwushi",  5, {},   82601}, "libao", 200013, 19,  76},
+    {{630003, "神炼石礼盒",   "神炼石礼盒",   "item_libao_shenlianshi", 5, {},   82602}, "libao", 200013, 20,  76},
+    {{630004, "迷魂宠物礼盒", "迷魂宠物礼盒", "item_baoxiang3",         5, glow, 82603}, "libao", 200013, 21,  76},
+};
+
+// Of the underground palace and the snowfield; `lv` counts the rows.
+constexpr Pack choice_chests[] = {
+    // id    name            bln         icon               quality  contents
+    {306800, "地宫争锋宝箱", "跨服地宫", "item_baoxiang3",  4, glow,
+     {{36, 2}, {42, 4}, {43, 2}, {80, 4}, {86, 8}, {30001, 10}, {300003, 4}, {320001, 8}}},
+    {306900, "地宫王者宝箱", "跨服地宫", "item_baoxiang3",  5, glow,
+     {{23, 6}, {37, 2}, {45, 2}, {81, 3}, {300006, 6}, {300500, 6}, {300600, 6}, {320004, 4}}},
+    {307000, "地宫至尊宝箱", "跨服地宫", "item_baoxiang3",  6, glow,
+     {{38, 1}, {46, 2}, {61, 5}, {300007, 6, "升腾药剂"}, {300300, 2}, {300900, 6}, {301000, 4}, {304000, 3}}},
+    {307101, "雪地培养礼包", "雪地培养", "item_hlg.libao2", 6, {},
+     {{86, 25}, {300003, 10}, {300006, 10}, {300007, 10}, {300900, 10}, {301001, 1}, {400101, 10}, {"coin", 500'000}}},
+    {307102, "雪地材料礼包", "雪地材料", "item_baoxiang4",  6, {},
+     {{5, 1}, {36, 1}, {53, 1}, {80, 1}, {6000, 1}, {300300, 1}, {300500, 1}, {300600, 1}, {301000, 1}, {301100, 1}, {304000, 1}, {320005, 1}}},
+};
+
+// Their descriptions state the range from the certain entries to all of them.
+struct LuckyPack { int id; Literal name; Literal bln; int lv; Literal yield; Rolls rolls; };
+constexpr LuckyPack coin_packs[] = {
+    {310003, "碎碎念礼包", "碎碎念礼包", 323, "20万~200万",
+     {{{"coin"}, 200'000}, {{"coin"}, 400'000, 80'000}, {{"coin"}, 400'000, 60'000}, {{"coin"}, 400'000, 40'000},
+      {{"coin"}, 600'000, 20'000}}},
+    {310004, "胆大猫礼包", "胆大猫礼包", 324, "1万~1000万",
+     {{{"coin"}, 10'000}, {{"coin"}, 100'000, 90'000}, {{"coin"}, 1'000'000, 80'000}, {{"coin"}, 1'000'000, 70'000},
+      {{"coin"}, 1'000'000, 60'000}, {{"coin"}, 1'000'000, 50'000}, {{"coin"}, 1'000'000, 40'000},
+      {{"coin"}, 1'000'000, 30'000}, {{"coin"}, 1'000'000, 20'000}, {{"coin"}, 2'890'000, 10'000}}},
+};
+
+constexpr Cells first_armour = {16011, 16012, 16013, 16014};
+constexpr LuckyPack material_chests[] = {
+    {370006, "升腾圣剂宝箱", "升腾圣剂", 176, "4~6个升腾圣剂",    {{{300007}, 4}, {{300007}, 1, 33'333}, {{300007}, 1, 66'666}}},
+    {370008, "坐骑装甲宝箱", "坐骑装甲", 177, "2~3个1星坐骑装甲", {{first_armour}, {first_armour}, {first_armour, 1, 50'000}}},
+    {370009, "怒魂礼包",     "怒魂",     178, "10个怒魂",         {{{86}, 10}}},
+};
+// clang-format on
+
+constexpr IdRange bounty_chests = {344004, 344005};
+constexpr IdRange pet_gift_boxes = {630001, 630004};
+constexpr IdRange snowfield_packs = {307101, 307102};
+constexpr int coin_box = 310005;
+
+std::string at_random(ValueView yield) {
+    return "使用可随机获得：" + green(yield);
+}
+
+std::string with_flying_wing_fragment(Goods certain, Literal and_also) {
+    return concat("使用可获得：", each_green(certain), and_also, each_green(flying_wing_fragments, "或"), "。");
+}
+
+std::string drop_text(int id) {
+    switch (id) {
+        case 64: return "蕴藏着远古力量的盒子，似乎能源源不断地取出涅魔符和诅咒石。";
+        case 14022:
+            return at_random(counted({{"怒魂", 200}, {"聚灵点", 300}, {"一级符文宝箱", 2}, {"幻域凭证", 1}, {"情谊币", 150}})) +
+                   "中的一项。";
+        case 344000: return concat("开启可获得", green("高品质怒翼碎片"), "。");
+        case 344001: return concat("开启可获得", green("高品质宠物碎片"), "。");
+        case 344004: return at_random("蓝色或紫色宠物碎片*3");
+        case 344005: return at_random("橙色宠物碎片*5");
+        case 344009: return with_flying_wing_fragment({{"金线", 10}}, "，并可获得");
+        case 364350: return with_flying_wing_fragment({{"金线", 10}, {"怒魂", 20}}, "，并可随机获得");
+        case 630001: return at_random("任意等级的宠物觉醒原力*1");
+        case 630002: return at_random("初级、中级或高级宠物石*1");
+        case 630003: return at_random("初级、中级或高级神炼石*1");
+        default:
+            return at_random("碎空兽、雷刃豹、火焱鬼、捣蛋鬼、仙踪麋、麒异兽、梦精灵、蛛魔皇、不死者、魔眼蛛、新月猫、蛇祭司") +
+                   "中一种宠物的碎片*1。";
+    }
+}
+
+void add_drop_chest(const Catalogue& page, const DropChest& chest) {
+    add_drop_pack(page, chest,
+                  {.desc = purpose(drop_text(chest.id)),
+                   .itemcaty = chest.itemcaty,
+                   .modelid = chest.modelid,
+                   .lv = chest.lv,
+                   .sort = chest.sort,
+                   .stack = when(pet_gift_boxes.has(chest.id), 999),
+                   .uselimitlv = when(bounty_chests.has(chest.id), 5),
+                   .whereget = when(chest.source.is_number(), list({chest.source}))});
+}
+
+void add_choice_chest(const Catalogue& page, const Pack& chest) {
+    const bool snowfield = snowfield_packs.has(chest.id);
+    const std::string options = joined(chest.contents, "/", [](const Good& option) {
+        const bool rare = option.id == 301001 || option.id == 320005;
+        return span(rare ? Literal("#e2ff11") : colour::green, entry_text(option));
+    });
+    add_choice_box(page, chest,
+                   {.desc = purpose(pick_one(options)),
+                    .itemcaty = when(snowfield, "libao"),
+                    .modelid = 80004,
+                    .lv = &chest - choice_chests + 1,
+                    .price = snowfield ? 0 : 100,
+                    .sort = 79});
+}
+
+void add_lucky_pack(const Catalogue& series, const LuckyPack& pack, ValueView text) {
+    series.add({.id = pack.id,
+                .name = pack.name,
+                .bln = pack.bln,
+                .desc = purpose(text),
+                .modelid = 80004,
+                .lv = pack.lv,
+                .usedf = "addgqdl",
+                .param = rolls_param(pack.rolls)});
+}
+
+void add_coin_box(const Catalogue& page) {
+    constexpr int diamonds = 500;
+    constexpr int coins = 20'000'000;
+    opened_for(page, diamonds)
+        .add({.id = coin_box,
+              .name = "金币箱子",
+              .bln = "金币箱子",
+              .desc = purpose(green(concat("消耗", diamonds, "钻石开启可获得", coins, "金币，本身可出售获得百万金币。"))),
+              .path = "item_baoxiang3",
+              .modelid = 80004,
+              .quality = 5,
+              .lv = 325,
+              .price = 1'000'000,
+              .sort = 80,
+              .usedf = "addp",
+              .param = record({{"coin", coins}, {"panduan2", true}})});
+}
+
+}  // namespace
+
+void add_chests(const Catalogue& page, IdRange ids) {
+    for (const DropChest& chest : rows_in(drop_chests, ids)) add_drop_chest(page, chest);
+    for (const Pack& chest : rows_in(choice_chests, ids)) add_choice_chest(page, chest);
+    for (const LuckyPack& pack : rows_in(coin_packs, ids)) {
+        add_lucky_pack(page.family({.path = "item_huobi_jinbi", .quality = 5, .price = 2500, .sort = 80}), pack,
+                       green(concat("使用后可随机开出", pack.yield, "金币")));
+    }
+    if (ids.has(coin_box)) add_coin_box(page);
+    for (const LuckyPack& chest : rows_in(material_chests, ids)) {
+        const Literal lead = chest.rolls.size() > 1 ? Literal("使用可随机获得") : Literal("使用可获得");
+        add_lucky_pack(page.family({.path = "item_baoxiang3", .quality = 6, .quality2 = glow, .price = 100, .sort = 77}),
+                       chest, lines({lead, wide_span(colour::green, chest.yield), ""}));
+    }
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,56 @@
+// The first chests of wing glyphs. They name neither a use action nor contents: the server knows them by id.
+#include "code/config/item/packs/pack.h"
+#include "code/config/wing/wing_names.h"
+
+namespace sablecrest {
+namespace {
+
+// clang-format off
+struct WingChest { int id; int wing; int level; };
+constexpr WingChest wing_chests[] = {{362101, 40210, 1}, {362102, 40210, 2}, {362201, 40220, 1}, {362202, 40220, 2}};
+
+struct GradedChest { int id; Literal grade; int quality; ValueView quality2; Cells whereget; std::initializer_list<int> wings; };
+constexpr GradedChest graded_chests[] = {
+    // id    grade   quality  whereget    wings
+    {363101, "初级", 5, {},   {923},      {10100, 10200}},
+    {363102, "低级", 5, glow, {922, 923}, {20100, 20200, 20300, 30100}},
+    {363103, "中级", 6, glow, {922, 923}, {30200, 30300, 40100}},
+    {363104, "高级", 6, glow, {},         {40310, 40230, 40220, 40210, 40200}},
+};
+// clang-format on
+
+Catalogue glyph_chests(const Catalogue& page) {
+    return page.family(
+        {.path = "item_baoxiang3", .modelid = 80004, .quality = 6, .quality2 = glow, .lv = 1, .price = 100, .sort = 101});
+}
+
+void add_wing_chest(const Catalogue& chests, const WingChest& chest, Literal lead) {
+    chests.add({.id = chest.id,
+                .name = concat(wing_small_name(chest.wing), "雕文宝箱"),
+                .bln = concat(chinese_numeral(chest.level), "级"),
+                .desc = purpose(concat(lead, green(concat(chest.level, "级", wing_name(chest.wing), "雕文*1")), "。"))});
+}
+
+}  // namespace
+
+void add_wing_glyph_lucky_chests(const Catalogue& page) {
+    const Catalogue chests = glyph_chests(page);
+    for (const WingChest& chest : wing_chests) add_wing_chest(chests, chest, "使用可随机获得");
+    for (const GradedChest& chest : graded_chests) {
+        const std::string wings = joined(chest.wings, "、", [](int wing) { return std::string(wing_name(wing)); });
+        chests.add({.id = chest.id,
+                    .name = concat(chest.grade, "雕文宝箱"),
+                    .bln = chest.grade,
+                    .desc = purpose(concat("使用可随机获得", green(wings + "的1级雕文*1"), "。")),
+                    .path = "item_baoxiang2",
+                    .quality = chest.quality,
+                    .quality2 = chest.quality2 ? chest.quality2 : omitted,
+                    .whereget = list(chest.whereget)});
+    }
+}
+
+void add_wing_glyph_choice_chest(const Catalogue& page) {
+    add_wing_chest(glyph_chests(page).family({.lv = 179, .sort = 77}), {371001, 40300, 1}, "使用可选择任意");
+}
+
+}  // namespace sablecrest

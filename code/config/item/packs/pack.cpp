@@ -1,0 +1,71 @@
+#include "code/config/item/packs/pack.h"
+
+namespace sablecrest {
+namespace {
+
+template <class Row>
+Catalogue labelled(const Catalogue& series, const Row& row, Literal usedf, ValueView param) {
+    return series.family({.id = row.id,
+                          .name = row.name,
+                          .bln = row.bln,
+                          .path = row.icon,
+                          .quality = row.quality,
+                          .quality2 = row.quality2,
+                          .usedf = usedf,
+                          .param = param});
+}
+
+std::string owner_name(ValueView fragment) {
+    const std::string name = goods_name(fragment);
+    return name.substr(0, name.rfind("碎片"));
+}
+
+std::string options_text(Offer form, Cells options) {
+    switch (form) {
+        case Offer::pets: return green(joined(options, "、", owner_name)) + " 宠物碎片";
+        case Offer::relics: return green(joined(options, "、", owner_name)) + " 圣物碎片";
+        case Offer::wings: return green(joined(options, "、", owner_name)) + "碎片";
+        case Offer::fragments: return green(joined(options, "、", goods_name));
+        default: return joined(options, " / ", [](ValueView id) { return green(goods_name(id)); });
+    }
+}
+
+}  // namespace
+
+void add_fixed_pack(const Catalogue& series, const Pack& pack, const Item& rest) {
+    labelled(series, pack, "addgqdl", granting(pack.contents)).add(rest);
+}
+
+void add_choice_box(const Catalogue& series, const Pack& box, const Item& rest) {
+    labelled(series, box, "ntoone", offering(box.contents)).add(rest);
+}
+
+void add_drop_pack(const Catalogue& series, const DropPack& pack, const Item& rest) {
+    labelled(series, pack, "adddj", drop_param(pack.drop)).add(rest);
+}
+
+Catalogue opened_for(const Catalogue& series, int diamonds) {
+    return series.family({.usecost = diamonds, .usecosttype = "diamond"});
+}
+
+std::string opening_gives(GoodsView goods, Literal ending) {
+    return concat("开启礼包可获得", green(listed(goods)), ending);
+}
+
+std::string use_gives(GoodsView goods) {
+    return "使用后可获得：" + green(listed(goods));
+}
+
+std::string use_gives_in_amber(GoodsView goods) {
+    return "使用后可获得：" + span(colour::amber, listed(goods));
+}
+
+std::string pick_one(ValueView options) {
+    return concat("使用可从：\n", options, "中选择一个");
+}
+
+std::string offer_text(Offer form, Cells options) {
+    return concat("可兑换", options_text(form, options), "。");
+}
+
+}  // namespace sablecrest

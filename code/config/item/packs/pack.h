@@ -1,0 +1,58 @@
+// The rows in which pack families are written, and the stock sentences of their descriptions.
+#pragma once
+
+#include "code/config/item/packs/families.h"
+#include "code/config/item/packs/goods.h"
+
+namespace sablecrest {
+
+inline constexpr int glow = 7;  // as `quality2`
+
+// A pack or box whose record holds its contents.
+struct Pack {
+    int id;
+    Literal name;
+    Literal bln;
+    Literal icon;
+    int quality;
+    ValueView quality2;
+    Goods contents = {};
+};
+
+// A pack whose contents the server draws from a drop table.
+struct DropPack {
+    int id;
+    Literal name;
+    Literal bln;
+    Literal icon;
+    int quality;
+    ValueView quality2;
+    int drop;
+    Goods promise = {};  // what its description lists
+};
+
+// `rest` holds the description and whatever else the row and the series leave open or have wrong.
+void add_fixed_pack(const Catalogue& series, const Pack& pack, const Item& rest);
+void add_choice_box(const Catalogue& series, const Pack& box, const Item& rest);
+void add_drop_pack(const Catalogue& series, const DropPack& pack, const Item& rest);
+
+// The series of packs that cost diamonds to open. Their `param` also holds `panduan2`.
+Catalogue opened_for(const Catalogue& series, int diamonds);
+
+std::string opening_gives(GoodsView goods, Literal ending = "。");  // 开启礼包可获得<list>。
+std::string use_gives(GoodsView goods);                             // 使用后可获得：<list>
+std::string use_gives_in_amber(GoodsView goods);
+std::string pick_one(ValueView options);  // 使用可从：, and on a new line ...中选择一个
+
+// How a box lists the fragments that it exchanges for.
+enum class Offer {
+    pets,       // <甲、乙> 宠物碎片
+    relics,     // <甲、乙> 圣物碎片
+    wings,      // <甲、乙>碎片
+    fragments,  // <甲碎片、乙碎片>
+    slashed,    // <甲碎片> / <乙碎片>
+};
+std::string offer_text(Offer form, Cells options);  // 可兑换...。
+std::string offer_of_box(int exchange_box_id);
+
+}  // namespace sablecrest

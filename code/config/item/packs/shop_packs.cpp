@@ -1,0 +1,170 @@
+// The packs of the discount shop, whose prices the coupons cut, and the VIP material packs: 364001 to 364115.
+#include "code/config/item/packs/pack.h"
+
+namespace sablecrest {
+namespace {
+
+// clang-format off
+constexpr DropPack early_packs[] = {
+    // id    name              bln     icon                          quality  drop   promise
+    {364001, "怒魂礼包",       "礼包", "item_nuhun",                 5, {},   70105, {{"怒魂", 60}}},
+    {364002, "升星石礼包",     "礼包", "item_chujishengxingshi",     5, {},   70106, {{"升星石", 15}}},
+    {364003, "洗炼石礼包",     "礼包", "item_xilianshi",             5, {},   70107, {{"洗炼石", 30}}},
+    {364004, "初级附魔石礼包", "礼包", "item_fumoshi",               5, {},   70108, {{"初级附魔石", 15}}},
+    {364005, "中级附魔石礼包", "礼包", "item_fumoshi",               5, {},   70109, {{"中级附魔石", 10}}},
+    {364006, "高级附魔是礼包", "礼包", "item_fumoshi",               5, {},   70110, {{"高级附魔石", 7}}},
+    {364007, "精炼石礼包",     "礼包", "item_duanzaoshi",            5, {},   70111, {{"精炼石", 60}}},
+    {364008, "进阶精华礼包",   "礼包", "item_jinjiejinghua",         5, {},   70112, {{"进阶精华", 15}}},
+    {364010, "星芒石礼包",     "礼包", "item_zhongjishengxingshi",   5, {},   70113, {{"星芒石", 6}}},
+    {364011, "符文礼包",       "礼包", "item_fuwen_wushang_suipian", 5, {},   70114, {{"符文碎片", 30}}},
+    {364012, "冰妮娅魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 70115, {{"冰妮娅魔盒", 10}}},
+    {364013, "宠物兑换券礼包", "礼包", "item_baoxiang3",             6, glow, 70116, {{"高级宠物兑换券", 10}}},
+    {364014, "怒翼兑换券礼包", "礼包", "item_baoxiang3",             6, glow, 70117, {{"中级怒翼兑换券", 10}}},
+    {364015, "冰蝠宝箱礼包",   "礼包", "item_baoxiang3",             6, glow, 70118, {{"冰蝠之翼宝箱", 10}}},
+    {364016, "影魄兽魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 70121, {{"影魄兽魔盒", 10}}},
+};
+
+constexpr DropPack drop_packs[] = {
+    // id    name                  bln           icon                 quality  drop   promise
+    {364037, "天使之翼礼包",       "天使之翼",   "item_baoxiang3",    6, glow, 82264, {{"天使之翼碎片", 5}}},
+    {364039, "恶魔魔盒礼包",       "恶魔之翼",   "item_baoxiang3",    6, glow, 82265, {{"恶魔之翼魔盒", 5}}},
+    {364041, "捣蛋鬼魔盒礼包",     "捣蛋鬼",     "item_baoxiang3",    6, glow, 82266, {{"捣蛋鬼魔盒", 5}}},
+    {364043, "岩海兽魔盒礼包",     "岩海兽",     "item_baoxiang3",    6, glow, 82267, {{"岩海兽魔盒", 5}}},
+    {364044, "雕文魔盒礼包",       "1级雕文",    "item_baoxiang3",    6, glow, 82268, {{"1级雕文魔盒", 5}}},
+    {364045, "梦精灵魔盒礼包",     "梦精灵",     "item_baoxiang3",    6, glow, 82300, {{"梦精灵魔盒", 5}}},
+    {364047, "不灭之尘魔盒礼包",   "不灭之尘",   "item_diaowen_d_a",  6, glow, 82301, {{"不灭之尘魔盒", 10}}},
+    {364049, "高级宠物兑换券礼包", "高级宠物",   "item_baoxiang3",    6, glow, 82302, {{"高级宠物兑换券", 5}}},
+    {364050, "宠物兑换券礼包",     "宠物",       "item_baoxiang3",    6, glow, 82303, {{"宠物兑换券", 5}}},
+    {364051, "麒异兽魔盒礼包",     "麒异兽",     "item_baoxiang3",    6, glow, 82332, {{"麒异兽魔盒", 5}}},
+    {364053, "天马之翼魔盒礼包",   "天马之翼",   "item_baoxiang3",    6, glow, 82333, {{"天马之翼魔盒", 5}}},
+    {364055, "不灭之尘魔盒礼包",   "凌羽之翼",   "item_diaowen_d_b",  6, glow, 82334, {{"凌羽之翼不灭之尘", 10}}},
+    {364056, "呜布怪碎片礼包",     "呜布怪",     "item_baoxiang3",    6, glow, 82335, {{"呜布怪碎片", 10}}},
+    {364057, "圣羽礼包",           "圣羽",       "item_zhanyi_sy",    6, glow, 82336, {{"圣羽", 10}}},
+    {364058, "双头龙碎片礼包",     "双头龙",     "pet_13",            6, glow, 82389, {{"双头龙碎片", 5}}},
+    {364059, "高级怒翼兑换券礼包", "高级怒翼",   "item_huobi_nyq1",   6, glow, 82390, {{"高级怒翼兑换券", 5}}},
+    {364060, "普通宠物兑换券礼包", "普通宠物",   "item_huobi_cwq",    6, glow, 82429, {{"普通宠物兑换券", 5}}},
+    {364061, "高级宠物石礼包",     "高级宠物石", "item_baoxiang3",    6, glow, 82430, {{"高级宠物石", 20}}},
+    {364062, "高级神炼石礼包",     "高级神炼石", "item_baoxiang3",    6, glow, 82431, {{"高级神炼石", 20}}},
+    {364063, "加护灵石礼包",       "加护灵石",   "item_baoxiang3",    6, glow, 82432, {{"加护灵石", 20}}},
+    {364065, "新月猫魔盒礼包",     "新月猫",     "item_baoxiang3",    6, glow, 82433, {{"新月猫魔盒", 5}}},
+    {364066, "魔噬之翼碎片礼包",   "魔噬之翼",   "item_baoxiang3",    6, glow, 82434, {{"魔噬之翼碎片", 5}}},
+    {364067, "冰凰之翼碎片礼包",   "冰凰之翼",   "item_baoxiang3",    6, glow, 82435, {{"冰凰之翼碎片", 5}}},
+    {364068, "魔光之翼碎片礼包",   "魔光之翼",   "item_baoxiang3",    6, glow, 82436, {{"魔光之翼碎片", 5}}},
+    {364069, "杰克之翼碎片礼包",   "杰克之翼",   "item_baoxiang3",    6, glow, 82437, {{"杰克之翼碎片", 5}}},
+    {364070, "圣羽礼包",           "圣羽",       "item_baoxiang3",    6, glow, 82438, {{"圣羽", 20}}},
+    {364071, "怒魂礼包",           "怒魂",       "item_baoxiang3",    6, glow, 82439, {{"怒魂", 20}}},
+    {364072, "蛇祭司礼包",         "蛇祭司",     "pet_34",            6, glow, 82572, {{"蛇祭司碎片", 5}}},
+    {364073, "魔眼蛛礼包",         "魔眼蛛",     "pet_37",            6, glow, 82573, {{"魔眼蛛碎片", 5}}},
+    {364074, "谍网者礼包",         "谍网者",     "pet_42",            6, glow, 82574, {{"谍网者碎片", 5}}},
+    {364075, "高级宠物石礼包",     "高级宠物石", "item_chongwushi3",  6, glow, 82575, {{"高级宠物石", 50}}},
+    {364076, "高级神炼石礼包",     "高级神炼石", "item_shenlianshi3", 6, glow, 82576, {{"高级神炼石", 50}}},
+};
+
+constexpr Pack fixed_packs[] = {
+    // id    name                bln         icon                      quality  contents
+    {364077, "霸王龙碎片礼包",   "霸王龙",   "pet_16",                 6, glow, {{200016, 5}}},
+    {364078, "不死者碎片礼包",   "不死者",   "pet_40",                 6, glow, {{200043, 5}}},
+    {364079, "蛛魔皇碎片礼包",   "蛛魔皇",   "pet_32",                 6, glow, {{200032, 5}}},
+    {364080, "冰蝠之翼碎片礼包", "冰蝠之翼", "nuyi_d5",                6, glow, {{40230, 5}}},
+    {364081, "1星雕文宝箱",      "1星雕文",  "item_diaowen_shengming", 6, glow, {{620000, 20}}},
+    {364082, "圣天使碎片礼包",   "圣天使",   "pet_14",                 6, glow, {{200014, 5}}},
+    {364083, "毒藤妖碎片礼包",   "毒藤妖",   "pet_43",                 6, glow, {{200042, 5}}},
+    {364084, "魔眼蛛碎片礼包",   "魔眼蛛",   "pet_37",                 6, glow, {{200037, 5}}},
+    {364085, "华羽凰碎片礼包",   "华羽凰",   "pet_36",                 6, glow, {{200036, 5}}},
+    {364086, "新月猫碎片礼包",   "新月猫",   "pet_45",                 6, glow, {{200045, 5}}},
+    {364087, "夜煞魔碎片礼包",   "夜煞魔",   "pet_41",                 6, glow, {{200040, 5}}},
+    {364088, "冰妮娅碎片礼包",   "冰妮娅",   "pet_20",                 6, glow, {{200020, 5}}},
+    {364089, "魔光蛟碎片礼包",   "魔光蛟",   "pet_24",                 6, glow, {{200024, 5}}},
+    {364090, "幽魂狼碎片礼包",   "幽魂狼",   "pet_48",                 6, glow, {{200048, 5}}},
+    {364091, "血噬龙碎片礼包",   "血噬龙",   "pet_23",                 6, glow, {{200023, 5}}},
+    {364092, "魔炎怪碎片礼包",   "魔炎怪",   "pet_31",                 6, glow, {{200031, 5, "魔炎怪碎片"}}},
+    {364093, "珑心怪碎片礼包",   "珑心怪",   "pet_29",                 6, glow, {{200029, 5}}},
+    {364094, "究极塔碎片礼包",   "究极塔",   "pet_47",                 6, glow, {{200047, 5}}},
+    {364095, "罪魔神碎片礼包",   "罪魔神",   "pet_51",                 6, glow, {{200051, 5}}},
+};
+
+struct VipPack { int id; int vip; int lv; int drop; int refining_stones; int sweep_tickets; };
+constexpr VipPack vip_packs[] = {
+    // id    vip lv  drop   stones tickets
+    {364110, 10, 73, 81110, 15,    35},
+    {364111, 11, 74, 81111, 20,    35},
+    {364112, 12, 75, 81112, 20,    40},
+    {364113, 13, 76, 81113, 25,    45},
+    {364114, 14, 77, 81114, 30,    50},
+    {364115, 15, 78, 81115, 35,    55},
+};
+// clang-format on
+
+constexpr int first_box_pack = 364012;
+constexpr int with_run_on_offer = 364053;
+
+// What the box or voucher inside a pack exchanges for; empty if the description doesn't say.
+std::string inner_offer(int pack_id) {
+    switch (pack_id) {
+        case 364012: return offer_of_box(14);
+        case 364013: return offer_text(Offer::pets, {200011, 200010, 200012});
+        case 364014: return offer_text(Offer::fragments, {30200, 30300, 40100});
+        case 364015: return offer_of_box(364009);
+        case 364016: return offer_text(Offer::pets, {200022, 200020, 200013, 200014, 200016, 200017});
+        case 364049: return offer_of_box(12001);
+        case 364050: return offer_text(Offer::pets, {200006, 200008, 200009, 200007});
+        case 364051: return offer_of_box(364052);
+        case 364053: return offer_of_box(364054);
+        case 364059: return offer_of_box(12003);
+        case 364060: return offer_of_box(12002);
+        case 364065: return offer_of_box(364064);
+        default: return "";
+    }
+}
+
+std::string description(const DropPack& pack) {
+    const std::string offer = inner_offer(pack.id);
+    if (offer.empty()) return purpose(opening_gives(pack.promise));
+    const Literal ending = pack.id == with_run_on_offer ? Literal("。") : Literal("\n");
+    return purpose(concat(opening_gives(pack.promise, ending), pack.promise.begin()->id, offer));
+}
+
+void add_early_pack(const Catalogue& packs, const DropPack& pack) {
+    const bool of_boxes = pack.id >= first_box_pack;
+    add_drop_pack(packs, pack,
+                  {.desc = description(pack),
+                   .modelid = when(pack.id != 364010 && pack.id != 364011, 200013),
+                   .lv = of_boxes ? 1 : pack.id % 100,
+                   .sort = when(of_boxes, 1)});
+}
+
+void add_vip_pack(const Catalogue& page, const VipPack& pack) {
+    const std::string contents = counted({{"洗炼石", pack.refining_stones}, {"扫荡券", pack.sweep_tickets}});
+    page.add({.id = pack.id,
+              .name = concat("VIP", pack.vip, "材料礼包"),
+              .bln = "VIP礼包",
+              .desc = purpose("使用可获得" + wide_span(colour::green, contents + "  ")),
+              .path = "item_baoxiang3",
+              .modelid = 80004,
+              .quality = 4,
+              .quality2 = glow,
+              .lv = pack.lv,
+              .sort = 77,
+              .usedf = "adddj",
+              .param = drop_param(pack.drop)});
+}
+
+}  // namespace
+
+void add_shop_packs(const Catalogue& page, IdRange ids) {
+    const Catalogue packs = page.family({.itemcaty = "libao", .modelid = 80003, .sort = 77});
+    for (int id = ids.first; id <= ids.last; ++id) {
+        const int lv = 12 + id - 364035;
+        for (const DropPack& pack : rows_in(early_packs, {id})) add_early_pack(packs, pack);
+        for (const DropPack& pack : rows_in(drop_packs, {id})) {
+            add_drop_pack(packs, pack, {.desc = description(pack), .lv = lv});
+        }
+        for (const Pack& pack : rows_in(fixed_packs, {id})) {
+            add_fixed_pack(packs, pack, {.desc = purpose(opening_gives(pack.contents)), .lv = lv});
+        }
+        for (const VipPack& pack : rows_in(vip_packs, {id})) add_vip_pack(page, pack);
+        add_exchange_boxes(page, {id});
+    }
+}
+
+}  // namespace sablecrest
