@@ -63,8 +63,8 @@ TEST_F(ItemPacks, MeetTheTalliesOfTheLiveCatalogue) {
     EXPECT_EQ(options, 306);
 
     const Value late = packs_on({18, 19});
-    EXPECT_TRUE(holds(tally(late, "usedf"),
-                      "{addgqdl = 149, ntoone = 21, adddj = 8, qzjz = 1, ghjz = 1, ['{turn}'] = 10}"));
+    EXPECT_TRUE(
+        holds(tally(late, "usedf"), "{addgqdl = 149, ntoone = 21, adddj = 8, qzjz = 1, ghjz = 1, ['{turn}'] = 10}"));
     EXPECT_EQ(tally(late, "modelid")[200050], 3);
     EXPECT_EQ(tally(late, "usable")[false], 23);
 }

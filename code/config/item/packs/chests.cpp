@@ -74,7 +74,8 @@ std::string drop_text(int id) {
     switch (id) {
         case 64: return "蕴藏着远古力量的盒子，似乎能源源不断地取出涅魔符和诅咒石。";
         case 14022:
-            return at_random(counted({{"怒魂", 200}, {"聚灵点", 300}, {"一级符文宝箱", 2}, {"幻域凭证", 1}, {"情谊币", 150}})) +
+            return at_random(counted(
+                       {{"怒魂", 200}, {"聚灵点", 300}, {"一级符文宝箱", 2}, {"幻域凭证", 1}, {"情谊币", 150}})) +
                    "中的一项。";
         case 344000: return concat("开启可获得", green("高品质怒翼碎片"), "。");
         case 344001: return concat("开启可获得", green("高品质宠物碎片"), "。");
@@ -86,7 +87,9 @@ std::string drop_text(int id) {
         case 630002: return at_random("初级、中级或高级宠物石*1");
         case 630003: return at_random("初级、中级或高级神炼石*1");
         default:
-            return at_random("碎空兽、雷刃豹、火焱鬼、捣蛋鬼、仙踪麋、麒异兽、梦精灵、蛛魔皇、不死者、魔眼蛛、新月猫、蛇祭司") +
+            return at_random(
+                       "碎空兽、雷刃豹、火焱鬼、捣蛋鬼、仙踪麋、麒异兽、梦精灵、蛛魔皇、不死者、魔眼蛛、新月猫、蛇祭"
+                       "司") +
                    "中一种宠物的碎片*1。";
     }
 }
@@ -136,7 +139,8 @@ void add_coin_box(const Catalogue& page) {
         .add({.id = coin_box,
               .name = "金币箱子",
               .bln = "金币箱子",
-              .desc = purpose(green(concat("消耗", diamonds, "钻石开启可获得", coins, "金币，本身可出售获得百万金币。"))),
+              .desc =
+                  purpose(green(concat("消耗", diamonds, "钻石开启可获得", coins, "金币，本身可出售获得百万金币。"))),
               .path = "item_baoxiang3",
               .modelid = 80004,
               .quality = 5,
@@ -159,8 +163,9 @@ void add_chests(const Catalogue& page, IdRange ids) {
     if (ids.has(coin_box)) add_coin_box(page);
     for (const LuckyPack& chest : rows_in(material_chests, ids)) {
         const Literal lead = chest.rolls.size() > 1 ? Literal("使用可随机获得") : Literal("使用可获得");
-        add_lucky_pack(page.family({.path = "item_baoxiang3", .quality = 6, .quality2 = glow, .price = 100, .sort = 77}),
-                       chest, lines({lead, wide_span(colour::green, chest.yield), ""}));
+        add_lucky_pack(
+            page.family({.path = "item_baoxiang3", .quality = 6, .quality2 = glow, .price = 100, .sort = 77}), chest,
+            lines({lead, wide_span(colour::green, chest.yield), ""}));
     }
 }
 

@@ -239,8 +239,9 @@ void add_event_packs(const Catalogue& page, IdRange ids) {
                        .lv = 1});
     }
     for (const DropPack& pack : rows_in(happy_buy_packs, ids)) {
-        add_drop_pack(page, pack,
-                      {.desc = purpose(happy_buy_text(pack)), .modelid = 80003, .lv = 88 + pack.id - 12101, .sort = 80});
+        add_drop_pack(
+            page, pack,
+            {.desc = purpose(happy_buy_text(pack)), .modelid = 80003, .lv = 88 + pack.id - 12101, .sort = 80});
     }
     add_main_run(page, ids);
     for (const DropPack& pack : rows_in(material_packs, ids)) {

@@ -108,7 +108,8 @@ std::string offer_of_box(int exchange_box_id) {
 
 void add_exchange_boxes(const Catalogue& page, IdRange ids) {
     for (const ExchangeBox& box : rows_in(boxes, ids)) add_box(page, box, offer_text(box.form, box.options));
-    if (ids.has(equipment_voucher.id)) add_box(page, equipment_voucher, open_span(colour::green, "可兑换任意9阶装备。"));
+    if (ids.has(equipment_voucher.id))
+        add_box(page, equipment_voucher, open_span(colour::green, "可兑换任意9阶装备。"));
 }
 
 }  // namespace sablecrest

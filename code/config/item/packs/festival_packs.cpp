@@ -130,7 +130,8 @@ Item drop_rest(const DropPack& pack) {
         return {.desc = purpose(lines({"使用后可获得", green(prizes)})), .itemcaty = "libao", .price = 0};
     }
     if (pack.id == 341185) {
-        return {.desc = purpose(concat("使用后可从", in_shades(pack.promise, {1, 2, 3, 4, 5, 6, 7, 8}), "中随机获得一项。"))};
+        return {.desc = purpose(
+                    concat("使用后可从", in_shades(pack.promise, {1, 2, 3, 4, 5, 6, 7, 8}), "中随机获得一项。"))};
     }
     return {.desc = purpose(holiday_text(pack.id))};
 }
@@ -151,13 +152,14 @@ std::string fixed_text(const Pack& pack) {
 }
 
 void add_paid_pack(const Catalogue& series, const Pack& pack, Literal lead, int diamonds, int price) {
-    add_fixed_pack(opened_for(series, diamonds), pack,
-                   {.desc = purpose(lines({concat(lead, green(listed(pack.contents))), concat("开启礼包消耗", diamonds, "钻石"),
-                                           concat("活动结束后会对", pack.name, "回收")})),
-                    .itemcaty = "libao",
-                    .modelid = 200013,
-                    .price = price,
-                    .param = granting(pack.contents, {{"panduan2", true}})});
+    add_fixed_pack(
+        opened_for(series, diamonds), pack,
+        {.desc = purpose(lines({concat(lead, green(listed(pack.contents))), concat("开启礼包消耗", diamonds, "钻石"),
+                                concat("活动结束后会对", pack.name, "回收")})),
+         .itemcaty = "libao",
+         .modelid = 200013,
+         .price = price,
+         .param = granting(pack.contents, {{"panduan2", true}})});
 }
 
 Item fixed_rest(const Pack& pack) {
@@ -210,7 +212,8 @@ void add_festival_packs(const Catalogue& page, IdRange ids) {
         }
         for (const DropPack& pack : rows_in(drop_packs, {id})) add_drop_pack(series, pack, drop_rest(pack));
         for (const Pack& pack : rows_in(fixed_packs, {id})) add_festival_pack(series, pack);
-        for (const Pack& box : rows_in(choice_boxes, {id})) add_choice_box(series, box, {.desc = purpose(choice_text(box))});
+        for (const Pack& box : rows_in(choice_boxes, {id}))
+            add_choice_box(series, box, {.desc = purpose(choice_text(box))});
         for (const LetterChest& chest : rows_in(letter_chests, {id})) add_letter_chest(page, chest);
     }
 }

@@ -51,7 +51,8 @@ Item gem_pack(int level) {
     return {.id = first_pack + level - 1,
             .name = gem_word(level) + "礼包",
             .bln = gem_word(level),
-            .desc = purpose(lines({"开启礼包可获得" + orange(listed(contents)), concat("其中使用", box, "可选择"), gem_table(level)})),
+            .desc = purpose(lines(
+                {"开启礼包可获得" + orange(listed(contents)), concat("其中使用", box, "可选择"), gem_table(level)})),
             .quality = 6,
             .lv = 153 + level,
             .usedf = "addgqdl",

@@ -272,7 +272,9 @@ Item fixed_rest(const Pack& pack) {
 std::string choice_text(const Pack& box) {
     const auto name = [](const Good& good) { return goods_name(good.id); };
     const auto green_name = [](const Good& good) { return green(goods_name(good.id)); };
-    const auto from = [&](Literal origin) { return lines({pick_one(each_green(box.contents, " / ")), source(origin)}); };
+    const auto from = [&](Literal origin) {
+        return lines({pick_one(each_green(box.contents, " / ")), source(origin)});
+    };
     switch (box.id) {
         case 15106: return pick_one(in_shades(box.contents, rising_shades));
         case 15107: return pick_one(in_shades(box.contents, shuffled_shades));
@@ -313,12 +315,13 @@ void add_dark_pack(const Catalogue& chests, const DarkPack& pack) {
 Item armour_chest(int id) {
     const int star = id - armour_chests.first + 1;
     const auto piece = [star](int slot) { return Good{armour_item_id(slot, star)}; };
-    return {.id = id,
-            .name = goods_name(id),
-            .bln = concat(star, "星装甲"),
-            .desc = purpose(concat("开启宝箱可获得", green(listed(Goods{piece(1), piece(2), piece(3), piece(4)})), " 。")),
-            .usedf = "adddj",
-            .param = drop_param(first_armour_drop + star - 1)};
+    return {
+        .id = id,
+        .name = goods_name(id),
+        .bln = concat(star, "星装甲"),
+        .desc = purpose(concat("开启宝箱可获得", green(listed(Goods{piece(1), piece(2), piece(3), piece(4)})), " 。")),
+        .usedf = "adddj",
+        .param = drop_param(first_armour_drop + star - 1)};
 }
 
 Item random_armour_chest(int id) {
@@ -328,7 +331,8 @@ Item random_armour_chest(int id) {
             .name = concat(star, "星装甲随机宝箱"),
             .bln = concat(star, "星装甲"),
             .desc = purpose(concat("开启宝箱可随机获得", green(concat(star, "星装甲*1")), " 。")),
-            .param = rolls_param({{.ids = {piece(1), piece(2), piece(3), piece(4), piece(5)}, .weights = {2, 2, 2, 2, 1}}})};
+            .param =
+                rolls_param({{.ids = {piece(1), piece(2), piece(3), piece(4), piece(5)}, .weights = {2, 2, 2, 2, 1}}})};
 }
 
 Item gem_chest(int id) {
@@ -348,9 +352,11 @@ void add_gift(const Catalogue& page, int id) {
         add_drop_pack(series, pack, {.desc = purpose(drop_text(pack)), .itemcaty = when(libao, "libao")});
     }
     for (const Pack& pack : rows_in(fixed_packs, {id})) add_fixed_pack(series, pack, fixed_rest(pack));
-    for (const Pack& box : rows_in(choice_boxes, {id})) add_choice_box(series, box, {.desc = purpose(choice_text(box))});
+    for (const Pack& box : rows_in(choice_boxes, {id}))
+        add_choice_box(series, box, {.desc = purpose(choice_text(box))});
 
-    const Catalogue chests = series.family({.path = "item_baoxiang3", .quality = 6, .quality2 = glow, .usedf = "addgqdl"});
+    const Catalogue chests =
+        series.family({.path = "item_baoxiang3", .quality = 6, .quality2 = glow, .usedf = "addgqdl"});
     for (const DarkPack& pack : rows_in(dark_packs, {id})) add_dark_pack(chests, pack);
     if (armour_chests.has(id)) chests.add(armour_chest(id));
     if (random_armour_chests.has(id)) chests.add(random_armour_chest(id));

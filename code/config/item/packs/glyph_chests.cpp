@@ -20,15 +20,21 @@ constexpr GradedChest graded_chests[] = {
 // clang-format on
 
 Catalogue glyph_chests(const Catalogue& page) {
-    return page.family(
-        {.path = "item_baoxiang3", .modelid = 80004, .quality = 6, .quality2 = glow, .lv = 1, .price = 100, .sort = 101});
+    return page.family({.path = "item_baoxiang3",
+                        .modelid = 80004,
+                        .quality = 6,
+                        .quality2 = glow,
+                        .lv = 1,
+                        .price = 100,
+                        .sort = 101});
 }
 
 void add_wing_chest(const Catalogue& chests, const WingChest& chest, Literal lead) {
-    chests.add({.id = chest.id,
-                .name = concat(wing_small_name(chest.wing), "雕文宝箱"),
-                .bln = concat(chinese_numeral(chest.level), "级"),
-                .desc = purpose(concat(lead, green(concat(chest.level, "级", wing_name(chest.wing), "雕文*1")), "。"))});
+    chests.add(
+        {.id = chest.id,
+         .name = concat(wing_small_name(chest.wing), "雕文宝箱"),
+         .bln = concat(chinese_numeral(chest.level), "级"),
+         .desc = purpose(concat(lead, green(concat(chest.level, "级", wing_name(chest.wing), "雕文*1")), "。"))});
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ std::string joined(const Rows& rows, Literal separator, TextOf text_of) {
     return whole;
 }
 
-std::string entry_text(const Good& good);                        // 怒魂*10; empty if unlisted
-std::string listed(GoodsView goods, Literal separator = "、");   // 怒魂*10、升星石*2
+std::string entry_text(const Good& good);                           // 怒魂*10; empty if unlisted
+std::string listed(GoodsView goods, Literal separator = "、");      // 怒魂*10、升星石*2
 std::string each_green(GoodsView goods, Literal separator = "、");  // every entry in a span of its own
 
 // The steps of green (`green_shade`) of a list's entries, in their order.

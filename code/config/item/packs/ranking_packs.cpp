@@ -163,7 +163,8 @@ void add_place(const Catalogue& packs, const Block& block, int place) {
         prizes.push_back({items.begin()[items.size() == 1 ? 0 : place], counts.begin()[place], called});
     }
     std::vector<Good> described = prizes;
-    std::ranges::transform(block.described_order, described.begin(), [&](int position) { return prizes[position - 1]; });
+    std::ranges::transform(block.described_order, described.begin(),
+                           [&](int position) { return prizes[position - 1]; });
     add_pack(packs, block.first_id + place, block.name, block.places.begin()[place], prizes,
              joined(described, block.separator, prize_text));
 }

@@ -1,6 +1,6 @@
+#include "code/config/item/base/families.h"
 #include "code/config/item/glyphs/families.h"
 #include "code/config/item/packs/families.h"
-#include "code/config/item/base/families.h"
 
 namespace sablecrest {
 
