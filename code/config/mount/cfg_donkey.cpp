@@ -6,6 +6,7 @@
 
 #include "code/config/builders.h"
 #include "code/config/mount/cfg_horse.h"
+#include "code/config/mount/mount_effects.h"
 #include "code/config/mount/mount_names.h"
 #include "code/core/table_ext.h"
 
@@ -66,8 +67,7 @@ struct Breed {
     Value (*level_bonus)(int level);
     ByTier inherited_percent;
     Literal effect_line;
-    ByTier effect_percent;
-    ByTier effect_seconds;
+    WarEffectTiers effect_tiers;
 };
 
 // clang-format off
@@ -87,8 +87,7 @@ constexpr Breed guardian = {
     .level_bonus = guardian_level_bonus,
     .inherited_percent = {20, 50, 80, 110, 140, 170, 200, 230, 260, 300},
     .effect_line = "生命50%%以下，被技能攻击恢复%s%%生命并无敌%s秒",
-    .effect_percent = {10, 10, 12, 12, 12, 15, 15, 15, 20, 20},
-    .effect_seconds = { 2,  2,  3,  3,  3,  4,  4,  4,  5,  5},
+    .effect_tiers = war_guard_tiers,
 };
 
 constexpr Breed striker = {
@@ -107,8 +106,7 @@ constexpr Breed striker = {
     .level_bonus = striker_level_bonus,
     .inherited_percent = {50, 70, 100, 130, 170, 210, 250, 300, 350, 400},
     .effect_line = "攻击时有50%%概率造成敌人%s%%当前生命值的伤害,%s秒可以触发一次",
-    .effect_percent = {3, 3, 5, 5, 5, 7, 7, 7, 10, 10},
-    .effect_seconds = {5, 5, 4, 4, 4, 3, 3, 3,  2,  2},
+    .effect_tiers = war_strike_tiers,
 };
 
 // The fragments that the step from each star to the next costs.
@@ -125,14 +123,13 @@ constexpr ByTier effect_stars = {1, 3, 5, 8, 11, 14, 17, 20, 23, 25};
 struct WarMount {
     int id;
     const Breed& breed;
-    int first_battle_effect;  // each tier has the next id
 };
 
 constexpr WarMount roster[] = {
-    {101, guardian, 4101010},
-    {102, striker, 4101020},
-    {103, guardian, 4101010},
-    {104, striker, 4101040},
+    {101, guardian},
+    {102, striker},
+    {103, guardian},
+    {104, striker},
 };
 
 int damage_percent(const Breed& breed, int star) {
@@ -189,7 +186,7 @@ Value inheritance_record(int percent) {
 }
 
 std::string effect_line(const Breed& breed, int tier) {
-    return format(breed.effect_line, breed.effect_percent[tier - 1], breed.effect_seconds[tier - 1]);
+    return format(breed.effect_line, breed.effect_tiers.life_percent[tier - 1], breed.effect_tiers.seconds[tier - 1]);
 }
 
 Value effect_record(const WarMount& row, int tier) {
@@ -198,7 +195,7 @@ Value effect_record(const WarMount& row, int tier) {
         {"donkey_star", star},
         {"horse_star", tier},
         {"attr", record()},
-        {"battleeffects", list({row.first_battle_effect + tier - 1})},
+        {"battleeffects", list({first_war_effect(row.id) + tier - 1})},
         {"effectdesc", __(format("战骑%s星+管制坐骑全%s阶：\n%s", star, tier, effect_line(row.breed, tier)))},
     });
 }

@@ -1,5 +1,6 @@
 // Buffs of mounts: dismounting in armour, advancement talents, the war mount and the race (saima).
 #include "code/config/combat/buff/buff.h"
+#include "code/config/mount/mount_effects.h"
 #include "code/config/mount/mount_names.h"
 
 namespace sablecrest {
@@ -66,8 +67,9 @@ void add_attack_speed_talent(BuffTable& buffs, int tier) {
 }
 
 void add_war_mount_invincibility(BuffTable& buffs) {
-    int key = 4101010;
-    for (const int t : {2000, 2000, 3000, 3000, 3000, 4000, 4000, 4000, 5000, 5000}) {
+    int key = first_war_effect(101);
+    for (const int seconds : war_guard_tiers.seconds) {
+        const int t = 1000 * seconds;
         buffs.add({key++, invincible, t, {}, {concat(mount_name(101), "：", invincible_for(t))}});
     }
 }

@@ -1,5 +1,6 @@
 // Advancing (jinjie) a mount through its ten stages: the fragments that each costs and what each gives.
 #include "code/config/mount/horse/families.h"
+#include "code/config/mount/mount_effects.h"
 
 namespace sablecrest {
 namespace {
@@ -81,10 +82,10 @@ constexpr std::array talent_stages = {1, 5, 7, 10};
 struct Talent {
     Cells mounts;
     Literal text;
-    Cells numbers[4];      // of the text, at each level
-    Fields keys = {};      // an attribute key, and which of the numbers (from 0) is its value
-    int first_effect = 0;  // where the talent is a battle effect; each level has the next id
-    bool flagged = true;   // the records mark their speed and talent stages
+    Cells numbers[4];            // of the text, at each level
+    Fields keys = {};            // an attribute key, and which of the numbers (from 0) is its value
+    TalentEffects effects = {};  // where the talent is a battle effect, whose chance then leads the numbers
+    bool flagged = true;         // the records mark their speed and talent stages
     bool elemental = false;
     Literal top_text = {};  // where the last stage words the talent otherwise
 };
@@ -119,25 +120,25 @@ constexpr Talent talents[] = {
      .keys = {{"fxljm", 0}, {"fxlyz", 1}}},
     {.mounts = {400012},
      .text = "使用技能攻击时有%s%%的概率提升自己%s%%攻击并沉默对方%s秒",
-     .numbers = {{35, 20, 2}, {35, 30, 3}, {35, 45, 4}, {35, 60, 5}},
-     .first_effect = 4000121},
+     .numbers = {{20, 2}, {30, 3}, {45, 4}, {60, 5}},
+     .effects = silence_talent},
     {.mounts = {400013, 400026, 400036, 400040, 400041, 400046},
      .text = "使用技能攻击时有%s%%的概率降低敌方%s%%减伤，移动速度提升%s%%，持续%s秒",
-     .numbers = {{10, 15, 50, 2}, {15, 25, 50, 3}, {20, 50, 50, 4}, {30, 75, 50, 5}},
-     .first_effect = 4000131},
+     .numbers = {{15, 50, 2}, {25, 50, 3}, {50, 50, 4}, {75, 50, 5}},
+     .effects = armour_break_talent},
     {.mounts = {400018, 400030, 400049},
      .text = haste_text,
-     .numbers = {{5, 3, 60, 60}, {9, 4, 60, 60}, {13, 5, 60, 60}, {18, 6, 60, 60}},
-     .first_effect = 4000181},
+     .numbers = {{3, 60, 60}, {4, 60, 60}, {5, 60, 60}, {6, 60, 60}},
+     .effects = haste_talent},
     {.mounts = {400020},
      .text = haste_text,
-     .numbers = {{5, 3, 60, 60}, {9, 4, 60, 60}, {13, 5, 60, 60}, {18, 6, 60, 60}},
-     .first_effect = 4000201},
+     .numbers = {{3, 60, 60}, {4, 60, 60}, {5, 60, 60}, {6, 60, 60}},
+     .effects = second_haste_talent},
     // The battle effects of this one fire less often than its text says.
     {.mounts = {400023, 400027, 400039, 400044, 400050},
      .text = "被攻击时有%s%%的概率恢复50%%最大生命",
-     .numbers = {{20}, {30}, {40}, {50}},
-     .first_effect = 4000231},
+     .numbers = {},
+     .effects = {recovery_talent.first_id, {20, 30, 40, 50}}},
 };
 // clang-format on
 
@@ -151,6 +152,14 @@ int quality_of(const Talent& talent) {
 
 Literal attack_key(const Talent& talent) {
     return talent.elemental ? Literal("attelementper") : Literal("attbasicper");
+}
+
+// The given values, followed by those that the talent's text takes at a level.
+Value text_values(const Talent& talent, int level, Cells leading = {}) {
+    Value values = list(leading);
+    if (talent.effects.first_id != 0) values.push(talent.effects.chance_percent[level]);
+    for (const ValueView number : talent.numbers[level]) values.push(number);
+    return values;
 }
 
 // Adds the stage's gain, if it has one, to the total and gives its text.
@@ -168,7 +177,7 @@ std::string raise_talented(AttrTotal& total, const Talent& talent, int stage) {
         return format(talent.elemental ? __("生命+%s%%, 元素+%s%%") : __("生命+%s%%, 攻击+%s%%"), life, attack);
     }
     const Literal text = stage == top_stage && !talent.top_text.empty() ? talent.top_text : talent.text;
-    return format_all(__(text), talent.numbers[count_reached(talent_stages, stage) - 1]);
+    return __(text) % text_values(talent, count_reached(talent_stages, stage) - 1);
 }
 
 std::string talent_preview(const Talent& talent, int stage) {
@@ -176,8 +185,7 @@ std::string talent_preview(const Talent& talent, int stage) {
     const int speed_stage = speed_stages[previewed(speed_stages, stage)];
     const int percent = quality == 7 ? quality7_preview_percents[stage - 2] : speed_percent(quality, speed_stage);
     const int level = previewed(talent_stages, stage);
-    const Value numbers = list({speed_stage, percent, talent_stages[level]});
-    for (const ValueView number : talent.numbers[level]) numbers.push(number);
+    const Value numbers = text_values(talent, level, {speed_stage, percent, talent_stages[level]});
     return __(concat("%s阶效果：移动速度提升+%s%%\n%s阶天赋：", talent.text)) % numbers;
 }
 
@@ -195,7 +203,7 @@ Value talented_stages(const Talent& talent) {
             {"showdesc", stage > 1 ? Value(talent_preview(talent, stage)) : Value()},
             {"isspeed", when(talent.flagged && is_speed_stage(stage), true)},
             {"istianfu", when(talent.flagged && level > 0 && stage == talent_stages[level], true)},
-            {"battleeffect", when(talent.first_effect != 0, list({talent.first_effect + level}))},
+            {"battleeffect", when(talent.effects.first_id != 0, list({talent.effects.first_id + level}))},
             {"showcolor", when(stage == top_stage, top_stage_colour)},
         });
     });
