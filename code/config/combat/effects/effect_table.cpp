@@ -132,7 +132,8 @@ Value EffectTable::shared_skills(const Line& line) const {
 }
 
 Value EffectTable::shared_targets(const Line& line) const {
-    if (!target_tables_.has(line.only_against)) target_tables_.set(line.only_against, target_class_table(line.only_against));
+    if (!target_tables_.has(line.only_against))
+        target_tables_.set(line.only_against, target_class_table(line.only_against));
     return target_tables_[line.only_against];
 }
 
