@@ -79,6 +79,9 @@ Literal chinese_numeral(int number);        // 一 to 十三
 // 怒魂*10、升星石*2. Each `id` here is the name to show.
 std::string counted(Amounts goods, Literal separator = "、", Literal times = "*");
 
+// For the descriptions that close a span which they never opened.
+inline constexpr Literal end_tag = "</font>";
+
 // A span whose tag has two blanks after "font". It reads like any other but makes a different translation key.
 std::string wide_span(std::string_view colour, ValueView text);
 std::string open_wide_span(std::string_view colour, ValueView text);

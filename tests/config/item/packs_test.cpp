@@ -13,16 +13,16 @@ protected:
         cfg_item.publish(packs);
         const Catalogue page;
         constexpr IdRange any = {1, 9'999'999};
-        for (const auto add : {add_companion_packs, add_event_packs, add_exchange_boxes, add_guild_items, add_chests}) {
+        for (const auto add : {add_companion_packs, add_event_packs, add_exchange_boxes, add_guild_items, add_chests, add_holiday_packs, add_single_wing_glyph_chests}) {
             add(page, any);
         }
-        for (const auto add : {add_wing_glyph_lucky_chests, add_wing_glyph_choice_chest, add_gem_feast_boxes,
+        for (const auto add : {add_graded_wing_glyph_chests, add_wing_glyph_choice_chest, add_gem_feast_boxes,
                                add_gem_boxes_and_packs, add_book_bundles}) {
             add(page);
         }
         add_gift_packs(page, {15001, 15300});
         add_festival_packs(page, {341024, 343300});
-        add_shop_packs(page, {364001, 364200});
+        add_shop_packs(page, {364001, 364300});
         add_ranking_packs(page, {411001, 421200});
         cfg_item.publish(whole);
         return packs;
@@ -39,16 +39,16 @@ protected:
 };
 
 TEST_F(ItemPacks, EachStandsOnExactlyOnePage) {
-    constexpr std::pair<int, int> counts[] = {{12, 46}, {14, 75}, {15, 118}, {16, 72}, {17, 220}, {18, 68}, {19, 122}};
+    constexpr std::pair<int, int> counts[] = {{12, 46}, {13, 33}, {14, 84}, {15, 122}, {16, 72}, {17, 220}, {18, 68}, {19, 122}};
     for (const auto& [page, count] : counts) EXPECT_EQ(packs_on({page}).count(), count) << page;
-    EXPECT_EQ(all_packs().count(), 721);
-    EXPECT_EQ(packs_on({12, 14, 15, 16, 17, 18, 19}).count(), 721);
+    EXPECT_EQ(all_packs().count(), 767);
+    EXPECT_EQ(packs_on({12, 13, 14, 15, 16, 17, 18, 19}).count(), 767);
     EXPECT_TRUE(holds(item_page(12)[1861]["param"], "{fusion_coin = 100}"));
 }
 
 TEST_F(ItemPacks, MeetTheTalliesOfTheLiveCatalogue) {
     const Value early = packs_on({14, 15});
-    EXPECT_TRUE(holds(tally(early, "usedf"), "{adddj = 172, ntoone = 21}"));
+    EXPECT_TRUE(holds(tally(early, "usedf"), "{adddj = 183, ntoone = 21, [''] = 2}"));
     EXPECT_TRUE(holds(tally(early, "param.spop.caty"), "{pet = 29, wing = 24}"));
     EXPECT_EQ(tally(early, "usable")[false], 17);
 

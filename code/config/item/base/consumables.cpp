@@ -90,9 +90,9 @@ constexpr Literal pet_choice = "使用后可选择以下任意一种宠物的碎
 constexpr Literal prize_claim = "持有者可找管理员领取实物奖励，官方群号：";
 constexpr Words words[] = {
     // id headed sentence                              highlight                   sources
-    { 1, true,  "只能在战斗中使用，冷却时间60秒。",   "回复50%生命值",            "主线关卡；精英关卡；命运宝藏"},
-    { 2, true,  "只能在战斗中使用，冷却时间20秒。",   "回复50%魔法值",            "主线关卡；精英关卡；命运宝藏"},
-    { 3, true,  "只能在战斗中使用。",                 "为光明水晶回复能量",       "主线关卡"},
+    { 1, true,  "只能在战斗中使用，冷却时间60秒。",   "立即回复50%生命值",        "钻石商城；黑钻商城；命运宝藏"},
+    { 2, true,  "只能在战斗中使用，冷却时间20秒。",   "回复50%魔法值",            "钻石商城；黑钻商城；命运宝藏"},
+    { 3, true,  "只能在战斗中使用。",                 "为光明水晶回复能量",       "钻石商城"},
     { 4, false, "在战斗中阵亡时使用。",               "立即复活"},
     { 5, true,  "挖宝的必需道具。",                   "只能在野外地图使用",       "野外地图"},
     { 6, true,  "永恒商店的专用货币。",               "可在永恒商店兑换道具",     "永恒之塔"},
@@ -106,13 +106,13 @@ constexpr Words words[] = {
     {36, true,  "用来给装备升星的材料。",             "可将装备升至1~10星",       "命运宝藏；藏宝地宫"},
     {37, true,  "用来给装备升星的材料。",             "可将装备升至11~20星",      "商城；活动"},
     {38, true,  "用来给装备升星的材料。",             "可将装备升至21~30星",      "商城；活动"},
-    {42, true,  "用来洗炼装备的材料。",               "可重置装备的洗炼属性",     "主线关卡；精英关卡"},
-    {43, true,  "用来给装备附魔的材料。",             "用于附魔台一和附魔台二",   "主线关卡；精英关卡；商城"},
+    {42, true,  "用来洗炼装备的材料。",               "可重置装备的洗炼属性",     "钻石商城；黑钻商城"},
+    {43, true,  "用来给装备附魔的材料。",             "用于附魔台一和附魔台二",   "钻石商城；黑钻商城；商城"},
     {44, false, "用来打孔的工具。",                   "可开启宝石孔或技能的符文槽"},
     {45, true,  "用来给装备附魔的材料。",             "用于附魔台三和附魔台四",   "商城；奖励；活动"},
     {46, true,  "用来给装备附魔的材料。",             "用于附魔台五和附魔台六",   "商城；奖励；活动"},
-    {50, true,  "用来扫荡已通关的关卡。",             "每次扫荡消耗1张",          "主线关卡；精英关卡；特色副本"},
-    {80, true,  "主角进阶的基础材料。",               "可提升主角品质",           "特色副本；主线关卡"},
+    {50, true,  "用来扫荡已通关的关卡。",             "每次扫荡消耗1张",          "钻石商城；黑钻商城；特色副本"},
+    {80, true,  "主角进阶的基础材料。",               "可提升主角品质",           "特色副本；钻石商城"},
     {81, true,  "主角进阶的珍稀材料。",               "可提升主角品质",           "特色副本"},
     {82, false, "用来进阶主角品质。",                 "3阶进阶至4阶"},
     {83, false, "用来进阶主角品质。",                 "4阶进阶至5阶"},
@@ -157,14 +157,11 @@ std::string description(const Words& text) {
                   text.sources ? Value(source(text.sources)) : Value()});
 }
 
-}  // namespace
-
-void add_consumables(const Catalogue& page) {
-    for (std::size_t row = 0; row < std::size(looks); ++row) {
-        const Look& look = looks[row];
-        const Use& use = uses[row];
-        require(use.id == look.id && words[row].id == look.id, "the tables of consumables are out of step");
-        page.add({.id = look.id,
+Item consumable(std::size_t row) {
+    const Look& look = looks[row];
+    const Use& use = uses[row];
+    require(use.id == look.id && words[row].id == look.id, "the tables of consumables are out of step");
+    return {.id = look.id,
                   .name = look.name,
                   .bln = look.bln,
                   .desc = description(words[row]),
@@ -182,8 +179,17 @@ void add_consumables(const Catalogue& page) {
                   .param = param_of(look.id),
                   .turn = turn_of(use),
                   .whereget = list(use.whereget),
-                  .recom = list(use.recom)});
-    }
+                  .recom = list(use.recom)};
+}
+
+}  // namespace
+
+Item health_potion() {
+    return consumable(0);
+}
+
+void add_consumables(const Catalogue& page) {
+    for (std::size_t row = 0; row < std::size(looks); ++row) page.add(consumable(row));
 }
 
 }  // namespace sablecrest

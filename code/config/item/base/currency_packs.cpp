@@ -1,4 +1,4 @@
-// The packs that turn into an amount of one currency or of experience, ids 804 and 1001 to 1861.
+// The packs that turn into an amount of one currency or of experience, ids 804, 1001 to 1861 and 341040 to 341042.
 #include <algorithm>
 
 #include "code/config/global/currency_texts.h"
@@ -43,6 +43,7 @@ constexpr Series all_series[] = {
     {1841, 55, 250, energy,      "体力礼包",     "点",   {4},                {5, 10, 20, 50, 100}},
     {1851, 60, 250, experience,  "经验礼包",     "点",   {3},                {500, 1000, 5000, 10000, 50000}},
     {1856, 65, 250, fusion_coin, "魔晶礼包",     "点",   {4, 4, 5, 5, 6, 4}, {500, 1000, 5000, 10000, 50000, 100}},
+    {341040, 48, 78, diamond,    "钻石礼包",     "钻",   {6},                {10, 15, 20}},
 };
 // clang-format on
 
@@ -80,7 +81,7 @@ std::string_view first_sentence(std::string_view text) {
 
 // Empty for a pack that has none.
 std::string source_section(int id) {
-    if (id <= 1305 || among({1843, 1845, 1861}, id) || within(id, 1851, 1856)) return "";
+    if (id <= 1305 || id >= 1861 || among({1843, 1845}, id) || within(id, 1851, 1856)) return "";
     if (within(id, 1601, 1605)) return source("藏宝地宫");
     if (within(id, 1822, 1829) || within(id, 1857, 1860)) return source("奖励；活动；战役");
     return from_rewards();

@@ -8,6 +8,7 @@
 namespace sablecrest {
 
 void add_consumables(const Catalogue& page);
+Item health_potion();  // item 1, which later pages repeat
 void add_legacy_glyphs(const Catalogue& page);
 void add_imprints(const Catalogue& page);
 void add_tower_materials(const Catalogue& page);

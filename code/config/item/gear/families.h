@@ -10,7 +10,6 @@ void add_equipment_tiers(const Catalogue& page, int first_tier, int last_tier);
 void add_dragon_soul(const Catalogue& page);
 
 void add_mount_armour(const Catalogue& page);
-void add_mount_fragments(const Catalogue& page, IdRange ids);  // of ordinary mounts, whose ids they share
 void add_mount_level_potion(const Catalogue& page);
 void add_mount_mutation_potion(const Catalogue& page);
 void add_mount_fragment_chest(const Catalogue& page);

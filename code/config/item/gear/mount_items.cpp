@@ -1,7 +1,6 @@
 // The items that stand for the pieces of mount armour, and the materials that mounts grow on.
 #include "code/config/item/gear/families.h"
 #include "code/config/mount/cfg_horseequip.h"
-#include "code/config/mount/mount_names.h"
 
 namespace sablecrest {
 namespace {
@@ -18,15 +17,6 @@ constexpr ArmourSlot armour[armour_slots] = {
     {"mount_equip_baotian", {"绣花", "梨花", "芙蓉", "神寒"}},
 };
 // clang-format on
-
-// Most leave a span open over the whole sentence; three colour the count alone.
-std::string fragment_text(const Mount& mount) {
-    constexpr Literal sentence = "%s碎片，收集%s个碎片可激活坐骑，也是坐骑“进阶”的材料。";
-    const int count = activation_fragments(mount);
-    if (mount.id == 400008 || mount.id == 400011 || mount.id == 400013)
-        return format(sentence, mount.name, green(count));
-    return open_span(colour::green, format(sentence, mount.name, count));
-}
 
 Catalogue potions(const Catalogue& page) {
     return page.family({.modelid = 80004, .price = 100, .usable = false, .usedf = "{turn}"});
@@ -55,27 +45,6 @@ void add_mount_armour(const Catalogue& page) {
                         .sort = 11000 + star - 1,
                         .param = record({{"horseequipid", armour_piece_id(slot, star)}})});
         }
-    }
-}
-
-void add_mount_fragments(const Catalogue& page, IdRange ids) {
-    const Catalogue fragments = page.family({.caty = "suipian",
-                                             .modelid = 80004,
-                                             .quality2 = 7,
-                                             .lv = 3,
-                                             .sort = 2909,
-                                             .usecost = 15,
-                                             .usecosttype = "{ }",
-                                             .uselimitlv = 50,
-                                             .usedf = "{turn}",
-                                             .turn = turn_to("horse")});
-    for (const Mount& mount : rows_in(ordinary_mounts, ids)) {
-        fragments.add({.id = fragment_item(mount),
-                       .name = concat(mount.name, "碎片"),
-                       .bln = mount.name,
-                       .desc = purpose(fragment_text(mount)),
-                       .path = concat(mount.icon, "_sui"),
-                       .quality = mount.quality});
     }
 }
 

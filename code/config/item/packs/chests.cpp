@@ -14,6 +14,8 @@ constexpr DropChest drop_chests[] = {
     {{344001, "宠物碎片宝箱", "宠物",         "item_baoxiang2",         6, glow, 81022}, "libao", 80002,  117, 78, 926},
     {{344004, "普通赏金宝箱", "宠物",         "item_baoxiang3",         5, glow, 82256}, "libao", 80002,  118, 78},
     {{344005, "至尊赏金宝箱", "宠物",         "item_baoxiang3",         6, glow, 82257}, "libao", 80002,  119, 78},
+    {{344007, "怒翼碎片宝箱", "怒翼",         "item_baoxiang2",         6, glow, 82410}, "libao", 80002,  121, 78, 926},
+    {{344008, "宠物碎片宝箱", "宠物",         "item_baoxiang2",         6, glow, 82409}, "libao", 80002,  122, 78, 926},
     {{344009, "飞翼碎片宝箱", "飞翼",         "item_baoxiang2",         6, glow, 82558}, "libao", 80002,  123, 78, 926},
     {{364350, "陨落宝箱",     "陨落宝箱",     "item_baoxiang5",         4, {},   82579}, "libao", 200013, 83,  77},
     {{630001, "原力觉醒礼盒", "原力觉醒礼盒", "item_libao_juexing",     5, glow, 82600}, "libao", 200013, 18,  76},
@@ -81,6 +83,8 @@ std::string drop_text(int id) {
         case 344001: return concat("开启可获得", green("高品质宠物碎片"), "。");
         case 344004: return at_random("蓝色或紫色宠物碎片*3");
         case 344005: return at_random("橙色宠物碎片*5");
+        case 344007: return at_random("九段怒翼碎片");
+        case 344008: return at_random("橙色宠物碎片");
         case 344009: return with_flying_wing_fragment({{"金线", 10}}, "，并可获得");
         case 364350: return with_flying_wing_fragment({{"金线", 10}, {"怒魂", 20}}, "，并可随机获得");
         case 630001: return at_random("任意等级的宠物觉醒原力*1");

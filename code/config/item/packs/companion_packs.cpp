@@ -101,6 +101,30 @@ constexpr ActivationPack early_packs[] = {
     {361009, 30300,  6, glow, 70119, 200007},
 };
 
+// These go on from them, and promise a number of fragments of their own.
+struct CountedPack : ActivationPack { int fragments; };
+constexpr CountedPack counted_packs[] = {
+    // id     fragment quality drop   model    fragments
+    {{361101, 200023, 6, glow, 81214, 200023}, 100},
+    {{361102, 200023, 6, glow, 81215, 200023},  10},
+    {{361103, 200022, 6, glow, 81216, 200022},  10},
+    {{361104, 200013, 6, glow, 81217, 200013},  10},
+    {{361105, 200016, 6, glow, 81218, 200016},  10},
+    {{361106, 200014, 6, glow, 81219, 200014},  10},
+    {{361107, 200017, 6, glow, 81220, 200019},  10},
+    {{361108, 10300,  6, glow, 82214, 200013},  80},
+    {{361109, 40310,  6, glow, 82215, 200013},  80},
+    {{361110, 40200,  6, glow, 82216, 200013},  10},
+    {{361111, 40220,  6, glow, 82217, 200013},  10},
+    {{361112, 40210,  6, glow, 82218, 200013},  10},
+    {{361113, 10300,  6, glow, 82219, 200013},  10},
+    {{361114, 40310,  6, glow, 82220, 200013},  10},
+    {{364022, 200024, 6, glow, 82223, 200013}, 100},
+    {{364023, 200024, 6, glow, 82224, 200013},  10},
+    {{364029, 40250,  6, glow, 82226, 200013},  80},
+    {{364030, 40250,  6, glow, 82227, 200013},  10},
+};
+
 constexpr DropPack blue_snow_pack =
     {10058, "蓝雪飞翼礼包", "蓝雪飞翼", "item_yurenjie3", 6, glow, 82559, {{91003, 100}, {"金线", 20}}};
 
@@ -151,6 +175,7 @@ constexpr Pack promotion_packs[] = {
 };
 // clang-format on
 
+constexpr IdRange without_preview = {361101, 361102};
 constexpr int run_start = 10000;  // `lv` counts from here
 
 struct Companion {
@@ -265,6 +290,10 @@ void add_companion_packs(const Catalogue& page, IdRange ids) {
         add_fixed_pack(in_run(pack.id), pack, {.desc = promotion_description(pack), .modelid = 80004});
     }
     for (const ActivationPack& pack : rows_in(early_packs, ids)) add_activation_pack(packs, pack, {.lv = 1, .sort = 1});
+    for (const CountedPack& pack : rows_in(counted_packs, ids)) {
+        add_activation_pack(packs, pack, {.desc = closed_promise(pack.fragments, pack.fragment), .lv = 1, .sort = 1,
+                             .param = when(without_preview.has(pack.id), drop_param(pack.drop))});
+    }
 }
 
 }  // namespace sablecrest

@@ -25,6 +25,8 @@ constexpr ExchangeBox boxes[] = {
     // id    name              bln         icon                   itemcaty quality  lv   sort  form
     {14,     "冰妮娅魔盒",     "宠物",     "item_baoxiang3",      "daoju", 6, glow, 4,   1004, pets,
      {200020, 200013, 200014, 200016, 200017}},
+    {17,     "血噬龙魔盒",     "宠物",     "item_baoxiang3",      "daoju", 6, glow, 1,   799,  pets,
+     {200023, 200022, 200020, 200013, 200014, 200016, 200017}},
     {12001,  "高级宠物兑换券", "高级宠物", "item_huobi_cwqgaoji", "daoju", 6, glow, 8,   10,   pets,
      {200033, 200028, 200011, 200010, 200012}},
     {12002,  "普通宠物兑换券", "普通宠物", "item_huobi_cwq",      "daoju", 4, glow, 7,   10,   pets,
@@ -55,6 +57,12 @@ constexpr ExchangeBox boxes[] = {
      {40200, 40210, 40220, 40230, 40310}},
     {364009, "冰蝠之翼宝箱",   "高级怒翼", "item_baoxiang3",      "libao", 6, glow, 9,   77,   slashed,
      {40200, 40210, 40220, 40230}},
+    {364018, "战神之翼宝箱",   "高级怒翼", "item_baoxiang3",      "libao", 6, glow, 1,   1,    slashed,
+     {40310, 40240, 40230, 40210, 40200, 40220}},
+    {364021, "魔光蛟魔盒",     "宠物",     "item_baoxiang3",      "daoju", 6, glow, 1,   799,  pets,
+     {200024, 200023, 200022, 200020, 200013, 200014, 200016, 200017}},
+    {364028, "雄鹰之翼宝箱",   "高级怒翼", "item_baoxiang3",      "libao", 6, glow, 1,   1,    slashed,
+     {40250, 40310, 40240, 40230, 40210, 40200, 40220}},
     {364035, "神级宠物兑换券", "宠物",     "item_huobi_cwqgaoji", "daoju", 6, glow, 12,  77,   pets,
      {200013, 200014, 200016, 200017, 200020, 200022, 200023, 200024}},
     {364036, "高级怒翼兑换券", "高级怒翼", "item_huobi_nyq1",     "libao", 6, glow, 13,  77,   slashed,
@@ -82,6 +90,11 @@ constexpr ExchangeBox equipment_voucher =
      {11361, 11362, 11363, 11364, 11365, 11366, 11367, 11368}};
 // clang-format on
 
+std::string box_text(const ExchangeBox& box) {
+    const bool holds_souls = box.id == 17 || box.id == 364021;
+    return lines({when(holds_souls, "封印着众多异兽灵魂的魔盒。"), offer_text(box.form, box.options)});
+}
+
 void add_box(const Catalogue& page, const ExchangeBox& box, ValueView text) {
     page.add({.id = box.id,
               .name = box.name,
@@ -107,7 +120,7 @@ std::string offer_of_box(int exchange_box_id) {
 }
 
 void add_exchange_boxes(const Catalogue& page, IdRange ids) {
-    for (const ExchangeBox& box : rows_in(boxes, ids)) add_box(page, box, offer_text(box.form, box.options));
+    for (const ExchangeBox& box : rows_in(boxes, ids)) add_box(page, box, box_text(box));
     if (ids.has(equipment_voucher.id))
         add_box(page, equipment_voucher, open_span(colour::green, "可兑换任意9阶装备。"));
 }

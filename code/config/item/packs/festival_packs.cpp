@@ -15,7 +15,6 @@ constexpr DropPack enchant_stone_chests[] = {
     {341029, "附魔石随机宝箱", "高级", "item_baoxiang3", 6, {}, 82407, {{"高级附魔石"}, {"中级附魔石"}, {"初级附魔石"}}},
 };
 
-constexpr Goods holiday_gift = {{"diamond", 100}, {"coin", 200'000}};
 constexpr int first_holiday_pack = 341051;
 constexpr Literal claim_windows[] = {"12月22日-12月26日", "12月30日-1月3日", "2月9日-2月14日", "2月15日-2月21日"};
 
@@ -119,8 +118,7 @@ std::string enchant_stone_text(const DropPack& chest) {
 }
 
 std::string holiday_text(int id) {
-    return lines({"该礼包仅可在节日期间领取。", "使用可获得" + in_shades(holiday_gift, {1, 1}),
-                  concat("领取时间：", claim_windows[id - first_holiday_pack])});
+    return holiday_claim(holiday_gift, claim_windows[id - first_holiday_pack]);
 }
 
 Item drop_rest(const DropPack& pack) {

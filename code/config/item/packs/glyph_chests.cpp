@@ -7,7 +7,18 @@ namespace {
 
 // clang-format off
 struct WingChest { int id; int wing; int level; };
-constexpr WingChest wing_chests[] = {{362101, 40210, 1}, {362102, 40210, 2}, {362201, 40220, 1}, {362202, 40220, 2}};
+constexpr WingChest wing_chests[] = {
+    // id    wing  level
+    {362101, 40210, 1},
+    {362102, 40210, 2},
+    {362201, 40220, 1},
+    {362202, 40220, 2},
+    {362203, 40240, 1},
+    {362204, 10300, 1},
+    {362205, 40310, 1},
+    {362206, 40230, 1},
+    {364034, 40250, 1},
+};
 
 struct GradedChest { int id; Literal grade; int quality; ValueView quality2; Cells whereget; std::initializer_list<int> wings; };
 constexpr GradedChest graded_chests[] = {
@@ -39,9 +50,13 @@ void add_wing_chest(const Catalogue& chests, const WingChest& chest, Literal lea
 
 }  // namespace
 
-void add_wing_glyph_lucky_chests(const Catalogue& page) {
+void add_single_wing_glyph_chests(const Catalogue& page, IdRange ids) {
     const Catalogue chests = glyph_chests(page);
-    for (const WingChest& chest : wing_chests) add_wing_chest(chests, chest, "使用可随机获得");
+    for (const WingChest& chest : rows_in(wing_chests, ids)) add_wing_chest(chests, chest, "开启可随机获得");
+}
+
+void add_graded_wing_glyph_chests(const Catalogue& page) {
+    const Catalogue chests = glyph_chests(page);
     for (const GradedChest& chest : graded_chests) {
         const std::string wings = joined(chest.wings, "、", [](int wing) { return std::string(wing_name(wing)); });
         chests.add({.id = chest.id,

@@ -52,6 +52,7 @@ inline constexpr Goods common_materials = {{36, 2},     {300200, 1}, {323001, 5}
 inline constexpr Goods rare_materials = {{37, 5},       {300003, 12}, {300006, 12}, {54, 25},
                                          {320001, 200}, {53, 8},      {81, 12},     {46, 5}};
 
+inline constexpr Goods holiday_gift = {{"diamond", 100}, {"coin", 200'000}};
 inline constexpr Goods flying_wing_fragments = {{91001}, {91002}, {91003}};
 
 }  // namespace sablecrest

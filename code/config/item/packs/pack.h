@@ -43,6 +43,7 @@ std::string opening_gives(GoodsView goods, Literal ending = "。");  // 开启�
 std::string use_gives(GoodsView goods);                             // 使用后可获得：<list>
 std::string use_gives_in_amber(GoodsView goods);
 std::string pick_one(ValueView options);  // 使用可从：, and on a new line ...中选择一个
+std::string holiday_claim(GoodsView gift, Literal window);
 
 // How a box lists the fragments that it exchanges for.
 enum class Offer {

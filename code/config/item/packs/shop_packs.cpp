@@ -1,4 +1,4 @@
-// The packs of the discount shop, whose prices the coupons cut, and the VIP material packs: 364001 to 364115.
+// The packs of the discount shop, whose prices the coupons cut, and the VIP material packs: 364001 to 364204.
 #include "code/config/item/packs/pack.h"
 
 namespace sablecrest {
@@ -22,6 +22,10 @@ constexpr DropPack early_packs[] = {
     {364014, "怒翼兑换券礼包", "礼包", "item_baoxiang3",             6, glow, 70117, {{"中级怒翼兑换券", 10}}},
     {364015, "冰蝠宝箱礼包",   "礼包", "item_baoxiang3",             6, glow, 70118, {{"冰蝠之翼宝箱", 10}}},
     {364016, "影魄兽魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 70121, {{"影魄兽魔盒", 10}}},
+    {364017, "血噬龙魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 81221, {{"血噬龙魔盒", 10}}},
+    {364019, "战神超级宝箱",   "礼包", "item_baoxiang3",             6, glow, 82221, {{"战神之翼宝箱", 10}}},
+    {364020, "魔光蛟魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 82222, {{"魔光蛟魔盒", 10}}},
+    {364027, "雄鹰超级宝箱",   "礼包", "item_baoxiang3",             6, glow, 82225, {{"雄鹰之翼宝箱", 10}}},
 };
 
 constexpr DropPack drop_packs[] = {
@@ -93,6 +97,15 @@ constexpr VipPack vip_packs[] = {
     {364114, 14, 77, 81114, 30,    50},
     {364115, 15, 78, 81115, 35,    55},
 };
+
+struct StoneBox { int id; Literal name; int lv; int drop; int stones; Literal chance_of; };
+constexpr StoneBox stone_boxes[] = {
+    // id     name         lv  drop  stones chance of
+    {364201, "英雄传说盒", 79, 82210, 2,    "一圣羽"},
+    {364202, "羽石宝藏盒", 80, 82211, 3,    "圣羽"},
+    {364203, "圣光之掩盒", 81, 82212, 4,    "圣羽"},
+    {364204, "远古灵界盒", 82, 82213, 5,    "圣羽"},
+};
 // clang-format on
 
 constexpr int first_box_pack = 364012;
@@ -106,6 +119,8 @@ std::string inner_offer(int pack_id) {
         case 364014: return offer_text(Offer::fragments, {30200, 30300, 40100});
         case 364015: return offer_of_box(364009);
         case 364016: return offer_text(Offer::pets, {200022, 200020, 200013, 200014, 200016, 200017});
+        case 364017: return offer_of_box(17);
+        case 364020: return offer_of_box(364021);
         case 364049: return offer_of_box(12001);
         case 364050: return offer_text(Offer::pets, {200006, 200008, 200009, 200007});
         case 364051: return offer_of_box(364052);
@@ -126,27 +141,37 @@ std::string description(const DropPack& pack) {
 
 void add_early_pack(const Catalogue& packs, const DropPack& pack) {
     const bool of_boxes = pack.id >= first_box_pack;
+    const bool usual_model = pack.id == 364010 || pack.id == 364011 || pack.id == 364019 || pack.id == 364027;
     add_drop_pack(packs, pack,
                   {.desc = description(pack),
-                   .modelid = when(pack.id != 364010 && pack.id != 364011, 200013),
+                   .modelid = when(!usual_model, 200013),
                    .lv = of_boxes ? 1 : pack.id % 100,
                    .sort = when(of_boxes, 1)});
 }
 
+Catalogue material_boxes(const Catalogue& page) {
+    return page.family(
+        {.path = "item_baoxiang3", .modelid = 80004, .quality = 4, .quality2 = glow, .sort = 77, .usedf = "adddj"});
+}
+
 void add_vip_pack(const Catalogue& page, const VipPack& pack) {
     const std::string contents = counted({{"洗炼石", pack.refining_stones}, {"扫荡券", pack.sweep_tickets}});
-    page.add({.id = pack.id,
+    material_boxes(page).add({.id = pack.id,
               .name = concat("VIP", pack.vip, "材料礼包"),
               .bln = "VIP礼包",
               .desc = purpose("使用可获得" + wide_span(colour::green, contents + "  ")),
-              .path = "item_baoxiang3",
-              .modelid = 80004,
-              .quality = 4,
-              .quality2 = glow,
               .lv = pack.lv,
-              .sort = 77,
-              .usedf = "adddj",
               .param = drop_param(pack.drop)});
+}
+
+void add_stone_box(const Catalogue& page, const StoneBox& box) {
+    material_boxes(page).add({.id = box.id,
+              .name = box.name,
+              .bln = box.name,
+              .desc = purpose(lines({"使用可获得", wide_span(colour::green, concat(box.stones, "个加护灵石")),
+                                     "有几率获得", wide_span(colour::green, box.chance_of)})),
+              .lv = box.lv,
+              .param = drop_param(box.drop)});
 }
 
 }  // namespace
@@ -163,6 +188,7 @@ void add_shop_packs(const Catalogue& page, IdRange ids) {
             add_fixed_pack(packs, pack, {.desc = purpose(opening_gives(pack.contents)), .lv = lv});
         }
         for (const VipPack& pack : rows_in(vip_packs, {id})) add_vip_pack(page, pack);
+        for (const StoneBox& box : rows_in(stone_boxes, {id})) add_stone_box(page, box);
         add_exchange_boxes(page, {id});
     }
 }

@@ -1,0 +1,287 @@
+// Fragments (suipian): so many of them activate a wing, pet, mount or the like, and further ones make it grow.
+#include <algorithm>
+
+#include "code/config/guild/relic_names.h"
+#include "code/config/item/materials/families.h"
+#include "code/config/item/pet_names.h"
+#include "code/config/mount/mount_names.h"
+#include "code/config/transform/transformation_names.h"
+#include "code/config/wing/wing_names.h"
+
+namespace sablecrest {
+namespace {
+
+// clang-format off
+struct WingFragment { int id; int lv; Literal motto; };
+constexpr WingFragment wing_fragments[] = {
+    // id   lv  motto
+    {10300, 3, "神刃出鞘"},
+    {10400, 3, "杰克之翼"},
+    {30400, 5, "魔光乍现"},
+    {30500, 5, "凌云飞羽"},
+    {30600, 3, "怦然心动"},
+    {40240, 5, "地狱烈焰"},
+    {40250, 5, "鹰击长空"},
+    {40310, 6, "战无不胜"},
+    {40330, 6, "罪恶魔变"},
+    {40340, 5, "天马行空"},
+    {40350, 6, "真言如律"},
+    {40360, 5, "烈火夜行"},
+    {40370, 5, "吞天噬地"},
+    {40380, 6, "魅影翩跹"},
+    {40390, 5, "福泽绵长"},
+    {40400, 6, "纷争不息"},
+    {40410, 6, "波涛汹涌"},
+    {40420, 5, "亡者归来"},
+    {40430, 6, "神明护佑"},
+    {40440, 6, "瞬间万年"},
+    {40460, 6, "永恒不灭"},
+    {40470, 5, "流光溢彩"},
+    {40480, 5, "良辰美景"},
+    {40490, 6, "核心重铸"},
+    {40500, 5, "流光溢彩"},
+    {40510, 5, "誓死守护"},
+    {40520, 6, "烈焰焚天"},
+    {40530, 5, "罪骨嶙峋"},
+};
+
+struct FlyingWingFragment { int id; int lv; Literal lead_in; };
+constexpr FlyingWingFragment flying_wing_fragments[] = {
+    {91001, 5, "狂风卷积着乌云，它将带你至万米高空。"},
+    {91002, 5, "最为高贵与圣洁的翅膀。"},
+    {91003, 6, "将希望散播人间。"},
+};
+
+struct TransformationFragment { int id; int transformation; int quality; };
+constexpr TransformationFragment transformation_fragments[] = {
+    // id  transformation quality
+    {50001,  2,           4},
+    {50002,  1,           4},
+    {50003,  3,           4},
+    {50004,  4,           5},
+    {50005, 14,           6},
+    {50006,  9,           6},
+    {50007, 13,           5},  // no upgrade spends this one
+    {50008, 19,           5},  // nor this
+    {50009,  5,           3},
+    {50010,  8,           4},
+    {50011,  6,           4},
+};
+
+struct StaffFragment { int id; Literal name; int quality; int lv; int model; };
+constexpr StaffFragment staff_fragments[] = {
+    // id    name    quality lv model
+    {80001, "指引之杖", 4,   5, 30069},
+    {80002, "先知之杖", 4,   5, 30070},
+    {80003, "命运之杖", 4,   6, 30071},
+    {80004, "知识之杖", 5,   5, 30068},
+};
+// clang-format on
+
+constexpr ItemIds wings_with_nuyilimit = {10300, 10400};
+constexpr ItemIds wings_without_source = {10300, 10400, 40400};
+constexpr int wing_with_gold_source = 40480;
+constexpr int wing_with_borrowed_icon = 40510;
+constexpr int icon_lender = 40460;
+
+constexpr ItemIds golden_pets = {200021, 210001};
+constexpr ItemIds pets_costing_7 = {200028, 200033};
+constexpr ItemIds pets_costing_11 = {200035, 200039, 200056, 200057, 200064};
+constexpr int pet_with_closed_span = 200025;
+
+// The wings and mounts whose description highlights the count alone.
+constexpr ItemIds count_highlighted = {40460, 40480, 40520, 400008, 400011, 400013};
+
+constexpr IdRange relics_with_whereget = {250001, 250004};
+constexpr IdRange relics_naming_their_shop = {250005, 250006};
+constexpr IdRange redstone_shop_relics = {250007, 250008};
+constexpr IdRange cross_server_shop_relics = {250011, 250012};
+
+constexpr int transformation_with_odd_icon = 50010;
+
+constexpr Literal gold = "#e8af51";
+constexpr int usual_usecost = 15;
+
+bool among(ItemIds ids, int id) {
+    return std::ranges::count(ids, id) > 0;
+}
+
+Catalogue fragments_for(const Catalogue& page, Literal screen) {
+    return page.family({.caty = "suipian",
+                        .modelid = 80004,
+                        .quality2 = 7,
+                        .lv = 3,
+                        .sort = 2909,
+                        .usecosttype = "{ }",
+                        .usedf = "{turn}",
+                        .turn = turn_to(screen)});
+}
+
+// Completes a fragment with the name of what it builds.
+void add_fragment(const Catalogue& fragments, Literal whole, Item item) {
+    item.name = concat(whole, "碎片");
+    item.bln = whole;
+    fragments.add(item);
+}
+
+// For the fragments of wings, flying wings and staffs.
+int sort_of_lv(int lv) {
+    if (lv == 6) return 2901;
+    return lv == 5 ? 2903 : 2908;
+}
+
+std::string collecting(ValueView count, Literal kind, Literal growth) {
+    return concat("收集", count, "个碎片可激活", kind, "，也是", kind, "“", growth, "”的材料。");
+}
+
+int wing_quality(int partreq) {
+    if (partreq >= 80) return 6;
+    return partreq >= 50 ? 4 : 3;
+}
+
+std::string wing_description(const WingFragment& wing) {
+    const int count = wing_partreq(wing.id);
+    const std::string rule = among(count_highlighted, wing.id) ? collecting(green(count), "怒翼", "升星")
+                                                               : green(collecting(count, "怒翼", "升星"));
+    const std::string sources = source(span(wing.id == wing_with_gold_source ? gold : colour::orange, "官方运营活动"));
+    return lines(
+        {purpose(concat(wing.motto, "，怒翼之灵。")), rule, when(!among(wings_without_source, wing.id), sources), ""});
+}
+
+int pet_usecost(int id) {
+    if (among(pets_costing_7, id)) return 7;
+    return among(pets_costing_11, id) ? 11 : usual_usecost;
+}
+
+std::string mount_description(const Mount& mount) {
+    const auto sentence = [&](ValueView count) { return concat(mount.name, "碎片，", collecting(count, "坐骑", "进阶")); };
+    const int count = activation_fragments(mount);
+    return purpose(among(count_highlighted, mount.id) ? sentence(green(count))
+                                                      : open_span(colour::green, sentence(count)));
+}
+
+std::string relic_description(const Relic& relic) {
+    const auto sentence = [&](ValueView count) {
+        return concat("激活圣物【", relic.name, "】的材料，收集", count, "个碎片可激活。");
+    };
+    if (relic.id <= relics_naming_their_shop.last) {
+        const std::string shop = relics_naming_their_shop.has(relic.id) ? "可在" + green("【跨服商城】") + "兑换。" : "";
+        return purpose(open_span(colour::green, sentence(relic.partreq) + shop));
+    }
+    const std::string use = purpose(sentence(green(relic.partreq)));
+    if (redstone_shop_relics.has(relic.id)) return lines({use, source(span(gold, "红石商城"))});
+    return cross_server_shop_relics.has(relic.id) ? lines({use, source(span(gold, "跨服商城"))}) : use;
+}
+
+}  // namespace
+
+void add_wing_fragments(const Catalogue& page, ItemIds ids) {
+    const Catalogue fragments = fragments_for(page, "wing");
+    for (const int id : ids) {
+        const WingFragment* wing = std::ranges::find(wing_fragments, id, &WingFragment::id);
+        if (wing == std::end(wing_fragments)) fail_with("no fragment of wing {#1}", {id});
+        add_fragment(
+            fragments, wing_name(id),
+            {.id = id,
+             .desc = wing_description(*wing),
+             .path = wing_icon(id == wing_with_borrowed_icon ? icon_lender : id) + "_sui",
+             .quality = wing_quality(wing_partreq(id)),
+             .lv = wing->lv,
+             .sort = sort_of_lv(wing->lv),
+             .param = record({{"spop", preview("wing", id)}, {"nuyilimit", when(among(wings_with_nuyilimit, id), 1)}})});
+    }
+}
+
+void add_flying_wing_fragments(const Catalogue& page) {
+    const Catalogue fragments = fragments_for(page, "flywing");
+    for (const auto& [id, lv, lead_in] : flying_wing_fragments) {
+        const Literal name = flying_wing_name(id);
+        add_fragment(fragments, name,
+                     {.id = id,
+                      .desc = purpose(green(concat(lead_in, "收集100个碎片可激活", name, "，也是飞翼“附羽”的材料。"))),
+                      .path = flying_wing_icon(id) + "_sui",
+                      .quality = 6,
+                      .lv = lv,
+                      .sort = sort_of_lv(lv)});
+    }
+}
+
+void add_pet_fragments(const Catalogue& page, ItemIds ids) {
+    const Catalogue fragments = fragments_for(page, "pet");
+    for (const int id : ids) {
+        const PetInfo& pet = pet_info(pet_of_fragment(id));
+        const std::string rule = collecting(pet.partreq, "宠物", "突破");
+        add_fragment(fragments, pet.name,
+                     {.id = id,
+                      .desc = purpose(id == pet_with_closed_span ? green(rule) : open_span(colour::green, rule)),
+                      .path = pet_icon(pet.id) + "_sui",
+                      .quality = among(golden_pets, id) ? 7 : 2 + pet.partreq / 25,
+                      .usecost = pet_usecost(id),
+                      .param = record({{"petid", pet.id}, {"spop", preview("pet", pet.id)}})});
+    }
+}
+
+void add_mount_fragments(const Catalogue& page, IdRange ids) {
+    const Catalogue fragments = fragments_for(page, "horse").family({.usecost = usual_usecost, .uselimitlv = 50});
+    for (const Mount& mount : rows_in(ordinary_mounts, ids)) {
+        add_fragment(fragments, mount.name,
+                     {.id = fragment_item(mount),
+                      .desc = mount_description(mount),
+                      .path = concat(mount.icon, "_sui"),
+                      .quality = mount.quality});
+    }
+}
+
+void add_relic_fragments(const Catalogue& page, IdRange ids) {
+    const Catalogue fragments = fragments_for(page, "holy").family({.usable = false, .usecost = usual_usecost});
+    for (int id = ids.first; id <= ids.last; ++id) {
+        const Relic& relic = relic_by_id(id);
+        add_fragment(fragments, relic.name,
+                     {.id = id,
+                      .desc = relic_description(relic),
+                      .path = concat("item_", relic.icon),
+                      .quality = relic.pinzhi,
+                      .whereget = when(relics_with_whereget.has(id), list({925}))});
+    }
+}
+
+void add_transformation_fragments(const Catalogue& page) {
+    const Catalogue fragments = fragments_for(page, "bianshen_main").family({.uselimitlv = transformation_unlock_level});
+    for (const auto& [id, transformation, quality] : transformation_fragments) {
+        const TransformationName& whole = transformation_name(transformation);
+        add_fragment(fragments, whole.name,
+                     {.id = id,
+                      .desc = purpose(open_span(colour::green, concat("用于激活和升级", whole.name, "变身。"))),
+                      .path = id == transformation_with_odd_icon ? "bianshen_sylz_rysm" : concat("bianshen_", whole.stem, "_sui"),
+                      .quality = quality,
+                      .param = record({{"spop", preview("bianshen", transformation)}})});
+    }
+}
+
+void add_staff_fragments(const Catalogue& page) {
+    const Catalogue fragments = fragments_for(page, "lightbar");
+    for (const auto& [id, name, quality, lv, model] : staff_fragments) {
+        add_fragment(fragments, name,
+                     {.id = id,
+                      .desc = purpose(open_span(colour::green, concat("用于启动和升级圣光法杖【", name, "】。"))),
+                      .path = concat("gz_model_", model, "_sui"),
+                      .quality = quality,
+                      .lv = lv,
+                      .sort = sort_of_lv(lv)});
+    }
+}
+
+// Its `lv` and `sort` list it among the growth materials.
+void add_ring_fragment(const Catalogue& page) {
+    add_fragment(fragments_for(page, "jh_hunjie"), "珠联璧合",
+                 {.id = 500001,
+                  .desc = purpose("用于升级七大神戒之一珠联璧合之戒的戒灵。"),
+                  .path = "ring_sui_a_1",
+                  .quality = 6,
+                  .lv = 20,
+                  .sort = 9999,
+                  .usecost = usual_usecost,
+                  .uselimitlv = 52});
+}
+
+}  // namespace sablecrest
