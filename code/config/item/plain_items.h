@@ -24,7 +24,8 @@ struct Traits {
     Literal sources_under = source_heading;
 };
 
-// In `use` and `sources`, [ ] and { } stand for the tags of colour spans. Where one of a pair is missing, so is the tag.
+// In `use` and `sources`, [ ] and { } stand for the tags of colour spans. Where one of a pair is missing, so is the
+// tag.
 struct PlainItem {
     int id;
     Literal name;

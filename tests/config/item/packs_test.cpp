@@ -13,7 +13,8 @@ protected:
         cfg_item.publish(packs);
         const Catalogue page;
         constexpr IdRange any = {1, 9'999'999};
-        for (const auto add : {add_companion_packs, add_event_packs, add_exchange_boxes, add_guild_items, add_chests, add_holiday_packs, add_single_wing_glyph_chests}) {
+        for (const auto add : {add_companion_packs, add_event_packs, add_exchange_boxes, add_guild_items, add_chests,
+                               add_holiday_packs, add_single_wing_glyph_chests}) {
             add(page, any);
         }
         for (const auto add : {add_graded_wing_glyph_chests, add_wing_glyph_choice_chest, add_gem_feast_boxes,
@@ -39,7 +40,8 @@ protected:
 };
 
 TEST_F(ItemPacks, EachStandsOnExactlyOnePage) {
-    constexpr std::pair<int, int> counts[] = {{12, 46}, {13, 33}, {14, 84}, {15, 122}, {16, 72}, {17, 220}, {18, 68}, {19, 122}};
+    constexpr std::pair<int, int> counts[] = {{12, 46}, {13, 33},  {14, 84}, {15, 122},
+                                              {16, 72}, {17, 220}, {18, 68}, {19, 122}};
     for (const auto& [page, count] : counts) EXPECT_EQ(packs_on({page}).count(), count) << page;
     EXPECT_EQ(all_packs().count(), 767);
     EXPECT_EQ(packs_on({12, 13, 14, 15, 16, 17, 18, 19}).count(), 767);

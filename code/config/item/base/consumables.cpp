@@ -162,24 +162,24 @@ Item consumable(std::size_t row) {
     const Use& use = uses[row];
     require(use.id == look.id && words[row].id == look.id, "the tables of consumables are out of step");
     return {.id = look.id,
-                  .name = look.name,
-                  .bln = look.bln,
-                  .desc = description(words[row]),
-                  .itemcaty = look.itemcaty,
-                  .path = look.icon,
-                  .modelid = look.modelid,
-                  .quality = look.quality,
-                  .quality2 = look.quality2,
-                  .lv = look.lv,
-                  .price = look.price,
-                  .sort = look.sort,
-                  .stack = when(look.id == eternal_stone, 99999),
-                  .usable = use.usable,
-                  .usedf = use.usedf,
-                  .param = param_of(look.id),
-                  .turn = turn_of(use),
-                  .whereget = list(use.whereget),
-                  .recom = list(use.recom)};
+            .name = look.name,
+            .bln = look.bln,
+            .desc = description(words[row]),
+            .itemcaty = look.itemcaty,
+            .path = look.icon,
+            .modelid = look.modelid,
+            .quality = look.quality,
+            .quality2 = look.quality2,
+            .lv = look.lv,
+            .price = look.price,
+            .sort = look.sort,
+            .stack = when(look.id == eternal_stone, 99999),
+            .usable = use.usable,
+            .usedf = use.usedf,
+            .param = param_of(look.id),
+            .turn = turn_of(use),
+            .whereget = list(use.whereget),
+            .recom = list(use.recom)};
 }
 
 }  // namespace

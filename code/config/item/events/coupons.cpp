@@ -59,12 +59,13 @@ constexpr Offer offers[] = {
 
 void add_coupon(const Catalogue& coupons, const Offer& offer, int tier) {
     const double zhe = offer.zhe[tier];
-    coupons.add({.id = offer.id + tier,
-                 .name = concat(offer.goods, "折扣券"),
-                 .bln = concat(zhe, "折折扣券"),
-                 .desc = purpose(concat("可用", zhe, "折的价格购买 ", offer.contents, "。\n活动结束后折扣券会被系统回收。")),
-                 .path = offer.icon,
-                 .param = record({{"itemid", offer.itemid}, {"zhe", zhe}, {"times", offer.times[tier]}})});
+    coupons.add(
+        {.id = offer.id + tier,
+         .name = concat(offer.goods, "折扣券"),
+         .bln = concat(zhe, "折折扣券"),
+         .desc = purpose(concat("可用", zhe, "折的价格购买 ", offer.contents, "。\n活动结束后折扣券会被系统回收。")),
+         .path = offer.icon,
+         .param = record({{"itemid", offer.itemid}, {"zhe", zhe}, {"times", offer.times[tier]}})});
 }
 
 }  // namespace

@@ -112,16 +112,17 @@ void add_firework_packs(const Catalogue& page, IdRange ids) {
 
 void add_grand_prank_box(const Catalogue& page) {
     add_scene_firework(
-        page, {.id = 13003,
-               .name = "搞怪宝盒",
-               .desc = lines({purpose("整蛊活动期间可赠送给其他玩家。"),
-                              green("赠送后自己的整蛊值+375，对方的惊吓值+150，自己还有几率获得宠物碎片。")}),
-               .path = "item_yurenjie3",
-               .modelid = 80003,
-               .quality = 6,
-               .lv = 99,
-               .sort = 80,
-               .param = record({{"quanpingtexiao", list({"yrj_youling"})}, {"onlineaward", 82286}, {"onlineawardcnt", 10}})});
+        page,
+        {.id = 13003,
+         .name = "搞怪宝盒",
+         .desc = lines({purpose("整蛊活动期间可赠送给其他玩家。"),
+                        green("赠送后自己的整蛊值+375，对方的惊吓值+150，自己还有几率获得宠物碎片。")}),
+         .path = "item_yurenjie3",
+         .modelid = 80003,
+         .quality = 6,
+         .lv = 99,
+         .sort = 80,
+         .param = record({{"quanpingtexiao", list({"yrj_youling"})}, {"onlineaward", 82286}, {"onlineawardcnt", 10}})});
 }
 
 void add_wedding_fireworks(const Catalogue& page) {
@@ -132,17 +133,17 @@ void add_wedding_fireworks(const Catalogue& page) {
                               .quality = 4,
                               .lv = 80,
                               .param = record({{"texiao", list()}, {"award", count_map({{"coin", 200'000}})}})});
-    add_scene_firework(
-        page, {.id = 341184,
-               .name = "天女散花",
-               .desc = purpose("婚礼场景的高级烟花。燃放者可获得惊喜道具，宾客可抢婚礼礼包。VIP4以上可购买。"),
-               .path = "fire_box_3",
-               .quality = 5,
-               .lv = 81,
-               .param = record({{"onlineaward", server_gift_drop},
-                                {"onlineawardcnt", server_gifts},
-                                {"quanpingtexiao", list()},
-                                {"award", count_map({{341185, 1}})}})});
+    add_scene_firework(page,
+                       {.id = 341184,
+                        .name = "天女散花",
+                        .desc = purpose("婚礼场景的高级烟花。燃放者可获得惊喜道具，宾客可抢婚礼礼包。VIP4以上可购买。"),
+                        .path = "fire_box_3",
+                        .quality = 5,
+                        .lv = 81,
+                        .param = record({{"onlineaward", server_gift_drop},
+                                         {"onlineawardcnt", server_gifts},
+                                         {"quanpingtexiao", list()},
+                                         {"award", count_map({{341185, 1}})}})});
 }
 
 }  // namespace sablecrest

@@ -63,9 +63,10 @@ Catalogue letters_of(const Catalogue& page, Event event) {
         case Event::anniversary:
             return exchangeable(page).family({.desc = purpose(green("周年庆典") + "的专属道具，可用于兑换奖励。")});
         case Event::cross_server_war:
-            return collectibles(page).family({.desc = purpose(green("【跨服战】") + "兑换活动的专属道具，可用于兑换奖励。"),
-                                              .usable = false,
-                                              .whereget = list({event_source})});
+            return collectibles(page).family(
+                {.desc = purpose(green("【跨服战】") + "兑换活动的专属道具，可用于兑换奖励。"),
+                 .usable = false,
+                 .whereget = list({event_source})});
         case Event::dragon_nest: break;
     }
     const std::string use = green("【龙巢孵蛋】活动的专属道具，每天培育龙蛋可赢取丰厚奖励。");
@@ -84,8 +85,12 @@ void add_festival_letters(const Catalogue& page, IdRange ids) {
 void add_school_books(const Catalogue& page) {
     const Catalogue items = exchangeable(page).family({.whereget = list({event_source}), .recom = list()});
     for (const auto& [id, name, lv, icon, joke] : books) {
-        items.add(
-            {.id = id, .name = name, .bln = name, .desc = lines({purpose(joke), exchange_hint()}), .path = icon, .lv = lv});
+        items.add({.id = id,
+                   .name = name,
+                   .bln = name,
+                   .desc = lines({purpose(joke), exchange_hint()}),
+                   .path = icon,
+                   .lv = lv});
     }
 }
 

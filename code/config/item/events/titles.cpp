@@ -95,13 +95,19 @@ constexpr int title_with_short_span = 30089;
 std::string icon_of(Icon icon, int title) {
     if (icon == Icon::shared) return "item_title";
     // The title catalogue lacks these two.
-    const Literal image = title == 11201 ? Literal("title_tbshz") : title == 12114 ? Literal("title_sqwy") : title_icon(title);
+    const Literal image = title == 11201   ? Literal("title_tbshz")
+                          : title == 12114 ? Literal("title_sqwy")
+                                           : title_icon(title);
     return icon == Icon::own ? concat("item_", image) : std::string(image);
 }
 
 Catalogue titles(const Catalogue& page) {
-    return page.family(
-        {.itemcaty = "chenghao", .path = "item_title", .modelid = 80002, .quality = 6, .sort = 3000, .usedf = "chenghao"});
+    return page.family({.itemcaty = "chenghao",
+                        .path = "item_title",
+                        .modelid = 80002,
+                        .quality = 6,
+                        .sort = 3000,
+                        .usedf = "chenghao"});
 }
 
 // Listed with the titles, but using them grants nothing.

@@ -154,7 +154,9 @@ int pet_usecost(int id) {
 }
 
 std::string mount_description(const Mount& mount) {
-    const auto sentence = [&](ValueView count) { return concat(mount.name, "碎片，", collecting(count, "坐骑", "进阶")); };
+    const auto sentence = [&](ValueView count) {
+        return concat(mount.name, "碎片，", collecting(count, "坐骑", "进阶"));
+    };
     const int count = activation_fragments(mount);
     return purpose(among(count_highlighted, mount.id) ? sentence(green(count))
                                                       : open_span(colour::green, sentence(count)));
@@ -165,7 +167,8 @@ std::string relic_description(const Relic& relic) {
         return concat("激活圣物【", relic.name, "】的材料，收集", count, "个碎片可激活。");
     };
     if (relic.id <= relics_naming_their_shop.last) {
-        const std::string shop = relics_naming_their_shop.has(relic.id) ? "可在" + green("【跨服商城】") + "兑换。" : "";
+        const std::string shop =
+            relics_naming_their_shop.has(relic.id) ? "可在" + green("【跨服商城】") + "兑换。" : "";
         return purpose(open_span(colour::green, sentence(relic.partreq) + shop));
     }
     const std::string use = purpose(sentence(green(relic.partreq)));
@@ -180,15 +183,15 @@ void add_wing_fragments(const Catalogue& page, ItemIds ids) {
     for (const int id : ids) {
         const WingFragment* wing = std::ranges::find(wing_fragments, id, &WingFragment::id);
         if (wing == std::end(wing_fragments)) fail_with("no fragment of wing {#1}", {id});
-        add_fragment(
-            fragments, wing_name(id),
-            {.id = id,
-             .desc = wing_description(*wing),
-             .path = wing_icon(id == wing_with_borrowed_icon ? icon_lender : id) + "_sui",
-             .quality = wing_quality(wing_partreq(id)),
-             .lv = wing->lv,
-             .sort = sort_of_lv(wing->lv),
-             .param = record({{"spop", preview("wing", id)}, {"nuyilimit", when(among(wings_with_nuyilimit, id), 1)}})});
+        add_fragment(fragments, wing_name(id),
+                     {.id = id,
+                      .desc = wing_description(*wing),
+                      .path = wing_icon(id == wing_with_borrowed_icon ? icon_lender : id) + "_sui",
+                      .quality = wing_quality(wing_partreq(id)),
+                      .lv = wing->lv,
+                      .sort = sort_of_lv(wing->lv),
+                      .param = record(
+                          {{"spop", preview("wing", id)}, {"nuyilimit", when(among(wings_with_nuyilimit, id), 1)}})});
     }
 }
 
@@ -246,13 +249,15 @@ void add_relic_fragments(const Catalogue& page, IdRange ids) {
 }
 
 void add_transformation_fragments(const Catalogue& page) {
-    const Catalogue fragments = fragments_for(page, "bianshen_main").family({.uselimitlv = transformation_unlock_level});
+    const Catalogue fragments =
+        fragments_for(page, "bianshen_main").family({.uselimitlv = transformation_unlock_level});
     for (const auto& [id, transformation, quality] : transformation_fragments) {
         const TransformationName& whole = transformation_name(transformation);
         add_fragment(fragments, whole.name,
                      {.id = id,
                       .desc = purpose(open_span(colour::green, concat("用于激活和升级", whole.name, "变身。"))),
-                      .path = id == transformation_with_odd_icon ? "bianshen_sylz_rysm" : concat("bianshen_", whole.stem, "_sui"),
+                      .path = id == transformation_with_odd_icon ? "bianshen_sylz_rysm"
+                                                                 : concat("bianshen_", whole.stem, "_sui"),
                       .quality = quality,
                       .param = record({{"spop", preview("bianshen", transformation)}})});
     }

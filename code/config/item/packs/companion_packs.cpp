@@ -291,7 +291,10 @@ void add_companion_packs(const Catalogue& page, IdRange ids) {
     }
     for (const ActivationPack& pack : rows_in(early_packs, ids)) add_activation_pack(packs, pack, {.lv = 1, .sort = 1});
     for (const CountedPack& pack : rows_in(counted_packs, ids)) {
-        add_activation_pack(packs, pack, {.desc = closed_promise(pack.fragments, pack.fragment), .lv = 1, .sort = 1,
+        add_activation_pack(packs, pack,
+                            {.desc = closed_promise(pack.fragments, pack.fragment),
+                             .lv = 1,
+                             .sort = 1,
                              .param = when(without_preview.has(pack.id), drop_param(pack.drop))});
     }
 }

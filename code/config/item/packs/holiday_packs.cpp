@@ -39,21 +39,22 @@ std::string holiday_claim(GoodsView gift, Literal window) {
 
 void add_holiday_packs(const Catalogue& page, IdRange ids) {
     for (const HolidayPack& pack : rows_in(packs, ids)) {
-        page.add({.id = pack.id,
-                  .name = pack.name,
-                  .bln = pack.bln,
-                  .desc = purpose(pack.window.empty() ? concat("使用后可从", holiday_list(pack.gift), "中随机获得一项。")
-                                                      : holiday_claim(pack.gift, pack.window)),
-                  .itemcaty = pack.itemcaty,
-                  .path = pack.icon,
-                  .modelid = pack.id == may_valentine_pack ? 80003 : 80004,
-                  .quality = 6,
-                  .quality2 = pack.quality2,
-                  .lv = festival_lv(pack.id),
-                  .price = pack.price,
-                  .sort = 78,
-                  .usedf = "adddj",
-                  .param = record({{"drop", pack.drop}})});
+        page.add(
+            {.id = pack.id,
+             .name = pack.name,
+             .bln = pack.bln,
+             .desc = purpose(pack.window.empty() ? concat("使用后可从", holiday_list(pack.gift), "中随机获得一项。")
+                                                 : holiday_claim(pack.gift, pack.window)),
+             .itemcaty = pack.itemcaty,
+             .path = pack.icon,
+             .modelid = pack.id == may_valentine_pack ? 80003 : 80004,
+             .quality = 6,
+             .quality2 = pack.quality2,
+             .lv = festival_lv(pack.id),
+             .price = pack.price,
+             .sort = 78,
+             .usedf = "adddj",
+             .param = record({{"drop", pack.drop}})});
     }
 }
 

@@ -157,21 +157,22 @@ Catalogue material_boxes(const Catalogue& page) {
 void add_vip_pack(const Catalogue& page, const VipPack& pack) {
     const std::string contents = counted({{"洗炼石", pack.refining_stones}, {"扫荡券", pack.sweep_tickets}});
     material_boxes(page).add({.id = pack.id,
-              .name = concat("VIP", pack.vip, "材料礼包"),
-              .bln = "VIP礼包",
-              .desc = purpose("使用可获得" + wide_span(colour::green, contents + "  ")),
-              .lv = pack.lv,
-              .param = drop_param(pack.drop)});
+                              .name = concat("VIP", pack.vip, "材料礼包"),
+                              .bln = "VIP礼包",
+                              .desc = purpose("使用可获得" + wide_span(colour::green, contents + "  ")),
+                              .lv = pack.lv,
+                              .param = drop_param(pack.drop)});
 }
 
 void add_stone_box(const Catalogue& page, const StoneBox& box) {
-    material_boxes(page).add({.id = box.id,
-              .name = box.name,
-              .bln = box.name,
-              .desc = purpose(lines({"使用可获得", wide_span(colour::green, concat(box.stones, "个加护灵石")),
-                                     "有几率获得", wide_span(colour::green, box.chance_of)})),
-              .lv = box.lv,
-              .param = drop_param(box.drop)});
+    material_boxes(page).add(
+        {.id = box.id,
+         .name = box.name,
+         .bln = box.name,
+         .desc = purpose(lines({"使用可获得", wide_span(colour::green, concat(box.stones, "个加护灵石")), "有几率获得",
+                                wide_span(colour::green, box.chance_of)})),
+         .lv = box.lv,
+         .param = drop_param(box.drop)});
 }
 
 }  // namespace
