@@ -7,6 +7,7 @@
 #include "code/common/server_tags.h"
 #include "code/config/names.h"
 #include "code/config/standin/grades.h"
+#include "code/config/transform/cfg_bianshen.h"
 #include "code/core/clock.h"
 #include "code/core/format.h"
 #include "code/core/translate.h"
@@ -21,7 +22,6 @@ using engine::Clip;
 using engine::TextField;
 
 constexpr Global CLUB_PLACE{"CLUB_PLACE"};
-constexpr Global cfg_bianshen{"cfg_bianshen"};
 
 constexpr double raised_name_y = -34;
 constexpr double vip_below_name = 12;

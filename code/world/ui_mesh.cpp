@@ -4,6 +4,7 @@
 #include "code/common/previews.h"
 #include "code/common/surface_effects.h"
 #include "code/config/names.h"
+#include "code/config/transform/cfg_bianshen.h"
 #include "code/core/format.h"
 #include "code/services/player_state.h"
 #include "code/services/preview_builders.h"
@@ -15,7 +16,6 @@ namespace {
 
 using engine::SharedMesh;
 
-constexpr Global cfg_bianshen{"cfg_bianshen"};
 constexpr Global cfg_flywing{"cfg_flywing"};
 constexpr Global cfg_horse{"cfg_horse"};
 constexpr Global cfg_nuyi_bx{"cfg_nuyi_bx"};

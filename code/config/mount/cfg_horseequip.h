@@ -24,14 +24,6 @@ constexpr int armour_quality(int star) {
     return 3 + (star - 1) / 2;
 }
 
-// The sixty score thresholds: six bands of ten, the step doubling from band to band. Transformation treasures share
-// them.
-inline constexpr int score_stages = 60;
-constexpr int score_threshold(int stage) {
-    const int doubling = 1 << (stage - 1) / 10;
-    return 600 * (doubling - 1) + 60 * doubling * ((stage - 1) % 10 + 1);
-}
-
 // The {attr, desc} that a piece grants on a mount of this advancement stage and quality; nothing for a star-1 piece.
 Value armour_power(ValueView piece_id, int mount_stage, int mount_quality);
 

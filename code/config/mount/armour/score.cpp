@@ -1,5 +1,6 @@
 // The armour-score stages. Five effects take turns to rise, and each record holds the totals so far.
 #include "code/config/mount/armour/armour.h"
+#include "code/config/score_thresholds.h"
 
 namespace sablecrest {
 namespace {
