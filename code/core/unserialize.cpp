@@ -1,26 +1,13 @@
 #include <charconv>
 #include <vector>
 
+#include "code/core/ascii.h"
 #include "code/core/serialize.h"
 
 namespace sablecrest {
 namespace {
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool is_hex_digit(char c) {
-    return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool starts_name(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-
-bool continues_name(char c) {
-    return starts_name(c) || is_digit(c);
-}
+using namespace ascii;
 
 bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
