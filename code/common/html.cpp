@@ -5,6 +5,7 @@
 #include "code/common/quality.h"
 #include "code/common/server_tags.h"
 #include "code/config/standin/grades.h"
+#include "code/core/ascii.h"
 #include "code/core/format.h"
 #include "code/core/translate.h"
 #include "code/services/main_ui.h"
@@ -52,7 +53,7 @@ bool may_follow(const LinkParameters& link) {
 }
 
 bool starts_with_face_code(std::string_view text) {
-    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    using ascii::is_digit;
     return text.size() >= 4 && text[0] == '#' && is_digit(text[1]) && is_digit(text[2]) && text[3] == '#';
 }
 

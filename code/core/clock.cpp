@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "code/core/ascii.h"
 #include "code/core/format.h"
 #include "code/core/math_ext.h"
 #include "engine/platform.h"
@@ -40,7 +41,7 @@ public:
 private:
     bool digits(int& field, int fewest, int most) {
         int read = 0;
-        for (field = 0; read < most && !rest_.empty() && rest_[0] >= '0' && rest_[0] <= '9'; ++read) {
+        for (field = 0; read < most && !rest_.empty() && ascii::is_digit(rest_[0]); ++read) {
             field = field * 10 + (rest_[0] - '0');
             rest_.remove_prefix(1);
         }

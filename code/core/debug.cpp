@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 
+#include "code/core/ascii.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/core/serialize.h"
@@ -28,9 +29,8 @@ std::string in_quotes(std::string_view text, char quote = '"') {
 }
 
 bool is_bare_key(std::string_view key) {
-    const auto fits = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.'; };
-    const auto starts = [](unsigned char c) { return std::isalpha(c) || c == '_'; };
-    return !key.empty() && starts(key.front()) && std::all_of(key.begin(), key.end(), fits);
+    const auto fits = [](char c) { return ascii::continues_name(c) || c == '.'; };
+    return !key.empty() && ascii::starts_name(key.front()) && std::all_of(key.begin(), key.end(), fits);
 }
 
 std::string key_text(ValueView key) {

@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "code/core/ascii.h"
+
 namespace sablecrest {
 namespace {
 
@@ -18,10 +20,6 @@ void append_number(std::string& out, double number) {
     const bool whole = std::abs(number) < 1e14 && number == static_cast<double>(static_cast<std::int64_t>(number));
     out.append(first, whole ? std::to_chars(first, last, static_cast<std::int64_t>(number)).ptr
                             : std::to_chars(first, last, number, std::chars_format::general, 14).ptr);
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 // What follows a "%": flags, a width and a precision of at most two digits each, and the conversion letter.
@@ -39,7 +37,7 @@ Directive read_directive(std::string_view& rest) {
     const auto peek = [&] { return at < rest.size() ? rest[at] : '\0'; };
     const auto read_count = [&] {
         std::size_t count = 0;
-        for (int digits = 0; digits < 2 && is_digit(peek()); ++digits) count = count * 10 + (rest[at++] - '0');
+        for (int digits = 0; digits < 2 && ascii::is_digit(peek()); ++digits) count = count * 10 + (rest[at++] - '0');
         return count;
     };
     for (; at < 5 && std::string_view("-+ #0").find(peek()) != std::string_view::npos; ++at) {
@@ -184,7 +182,7 @@ std::string string::format1(std::string_view text, ValueView values) {
         out += text.substr(0, mark);
         text.remove_prefix(mark + 1);
         std::int64_t position = 0;
-        while (!text.empty() && is_digit(text.front())) {
+        while (!text.empty() && ascii::is_digit(text.front())) {
             const std::int64_t longer = position * 10 + (text.front() - '0');
             if (longer == 0 || longer > known) break;
             position = longer;

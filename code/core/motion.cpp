@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 
+#include "code/core/ascii.h"
 #include "engine/error.h"
 
 namespace sablecrest {
@@ -44,14 +45,6 @@ Operation function_named(std::string_view name) {
         if (function.name == name) return function.operation;
     }
     return nullptr;
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool is_letter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
 }
 
 }  // namespace
@@ -114,7 +107,7 @@ private:
 
     std::size_t operand() {
         if (peek() == '(') return parenthesised();
-        if (is_digit(peek()) || peek() == '.') return number();
+        if (ascii::is_digit(peek()) || peek() == '.') return number();
         const std::string_view name = word();
         if (const Operation function = function_named(name)) return step(function, parenthesised());
         const auto found = names_.find(name);
@@ -150,9 +143,9 @@ private:
     }
 
     std::string_view word() {
-        if (!is_letter(peek())) return {};
+        if (!ascii::starts_name(peek())) return {};
         const std::size_t start = at_;
-        while (at_ < text_.size() && (is_letter(text_[at_]) || is_digit(text_[at_]))) ++at_;
+        while (at_ < text_.size() && ascii::continues_name(text_[at_])) ++at_;
         return text_.substr(start, at_ - start);
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "code/core/ascii.h"
 #include "code/core/format.h"
 #include "code/core/utf8.h"
 
@@ -43,13 +44,13 @@ int string::ilen(std::string_view text) {
 std::optional<std::string> string::urlencode(std::optional<std::string_view> text) {
     if (!text) return std::nullopt;
     std::string out;
-    for (const unsigned char c : *text) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) {
-            out += static_cast<char>(c);
+    for (const char c : *text) {
+        if (ascii::is_letter(c) || ascii::is_digit(c)) {
+            out += c;
         } else if (c == ' ') {
             out += '+';
         } else {
-            out += c == '\n' ? "%0D%0A" : format("%%%02X", c);
+            out += c == '\n' ? "%0D%0A" : format("%%%02X", static_cast<unsigned char>(c));
         }
     }
     return out;

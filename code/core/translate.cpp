@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "code/core/ascii.h"
 #include "code/core/format.h"
 #include "code/core/modules.h"
 #include "engine/platform.h"
@@ -13,9 +14,7 @@ constinit Value language;
 
 // The code becomes part of a path.
 bool is_plain_code(std::string_view code) {
-    return std::all_of(code.begin(), code.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
+    return std::all_of(code.begin(), code.end(), [](char c) { return ascii::continues_name(c) || c == '-'; });
 }
 
 }  // namespace

@@ -2,25 +2,18 @@
 
 #include <algorithm>
 
+#include "code/core/ascii.h"
 #include "code/core/format.h"
 
 namespace sablecrest {
 namespace {
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool is_word_character(char c) {
-    return is_digit(c) || c == '_' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool is_name(std::string_view word) {
-    return !word.empty() && !is_digit(word[0]);
+    return !word.empty() && !ascii::is_digit(word[0]);
 }
 
 bool is_whole_number(std::string_view word) {
-    return !word.empty() && std::ranges::all_of(word, is_digit);
+    return !word.empty() && std::ranges::all_of(word, ascii::is_digit);
 }
 
 }  // namespace
@@ -64,7 +57,7 @@ private:
 
     std::string_view word() {
         skip_blanks();
-        const std::string_view result(rest_.begin(), std::ranges::find_if_not(rest_, is_word_character));
+        const std::string_view result(rest_.begin(), std::ranges::find_if_not(rest_, ascii::continues_name));
         rest_.remove_prefix(result.size());
         return result;
     }

@@ -4,14 +4,22 @@
 namespace sablecrest::glb {
 namespace {
 
+// clang-format off
 constexpr Fields gates_and_prices = {
-    {"CHAT_LEVEL", 22},         {"apiNoticeLv", 20},         {"MRLQ_OPEN_MUBIAO_ID", 20},  // the target from which
-                                                                                           // tomorrow's gift is offered
-    {"mission_energy", 5},     // for entering a main-line stage
-    {"ENERGY_GET_TIME", 360},  // seconds for a point to return
-    {"CREATE_CLUB_PRICE", 200}, {"LuckyPrice", 5},           {"sjchongzhi", 1000},        {"photoModeSize", 150},
-    {"FUMO_LOCK_COST", 20},     {"opensweepid", 205},        {"flagid0", 1001},  // shown in place of flag 0
-    {"tishen_num", 3},          {"kfhd_rank_cache_cd", 600},
+    {"CHAT_LEVEL",            22},
+    {"apiNoticeLv",           20},
+    {"MRLQ_OPEN_MUBIAO_ID",   20},  // the target from which tomorrow's gift is offered
+    {"mission_energy",         5},  // for entering a main-line stage
+    {"ENERGY_GET_TIME",      360},  // seconds for a point to return
+    {"CREATE_CLUB_PRICE",    200},
+    {"LuckyPrice",             5},
+    {"sjchongzhi",          1000},
+    {"photoModeSize",        150},
+    {"FUMO_LOCK_COST",        20},
+    {"opensweepid",          205},  // the progress that opens sweeping
+    {"flagid0",             1001},  // shown in place of flag 0
+    {"tishen_num",             3},  // substitutes
+    {"kfhd_rank_cache_cd",   600},  // seconds that a ranking of the server-opening event stays cached
 };
 
 // Dates are Unix seconds, not game time.
@@ -24,7 +32,6 @@ constexpr Fields dates_and_durations = {
     {"MRYL_TIME_ING", 2 * HOUR},                 // how long the daily gift stays open
 };
 
-// clang-format off
 constexpr Fields battle_seconds = {
     {"clubten", 602}, {"gjbz", 602}, {"group", 302}, {"icefire", 612}, {"leg", 92}, {"ylzc", 902},
 };

@@ -163,10 +163,9 @@ Value player_settings() {
     });
 }
 
+// saodangq is the sweep ticket, mianfeiq the free ticket.
 constexpr Fields named_items = {
-    {"saodangq", 50},  // the sweep ticket
-    {"mianfeiq", 16},  // the free ticket
-    {"qiangzhejzbx1", 68}, {"fuhuojlh", 650323}, {"qingrenjlh", 650132},
+    {"saodangq", 50}, {"mianfeiq", 16}, {"qiangzhejzbx1", 68}, {"fuhuojlh", 650323}, {"qingrenjlh", 650132},
 };
 
 // A set whose members map to 0, not 1.
