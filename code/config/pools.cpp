@@ -22,4 +22,10 @@ Value draw_from_pool(ValueView pool, ValueView weight_field) {
     return pool[table::wrandom(weights_of(pool, weight_field))];
 }
 
+Value draw_key(ValueView pool, ValueView weight_field) {
+    const Value weights = Value::table();
+    for (const auto& [key, entry] : pool.pairs()) weights.set(key, entry[weight_field].number());
+    return table::wrandom(weights);
+}
+
 }  // namespace sablecrest

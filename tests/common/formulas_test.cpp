@@ -61,12 +61,13 @@ TEST_F(Formulas, TowerMilestonesFollowTheLowestClass) {
 }
 
 TEST_F(Formulas, SetBonusLevels) {
-    publish("QIANGHUA_ADDITION", set_of({10, 15, 20, 25}));
     EXPECT_EQ(activateAttributesQuality("qianghua"), 0);
     for (const auto& [ring, level] : {std::pair{9, 0}, {14, 1}, {23, 3}}) {
         Sdata.set("pqianghua", by_slot(23, ring));
         EXPECT_EQ(activateAttributesQuality("qianghua"), level);
     }
+    Sdata.set("pduanzao", by_slot(95, 44));
+    EXPECT_EQ(activateAttributesQuality("duanzao"), 8);
     Sdata.set("pshengxing", by_slot(5, 4));
     EXPECT_EQ(activateAttributesQuality("shengxing"), 4);
     Sdata.set("pfumo", by_slot(parse("{{lv = 1}, {lv = 2}}"), record()));

@@ -130,7 +130,6 @@ TEST_F(ModelsTest, Lookups) {
     EXPECT_TRUE(holds(getQualityCloth(1),
                       "{weapon = 11111, head = 11112, shoulder = 11113, coat = 11114, trousers = 11115, shoes = 11116,"
                       " ring = 11117, necklace = 11118}"));
-    publish("cfg_equipshow", parse("{{baseid = 11110}, {baseid = 11210}}"));
     EXPECT_EQ(getJieCloth(2)["necklace"], 11218);
     publish("cfg_model", parse("{[5] = {sharedskl = '7'}, [6] = {sharedskl = ''}}"));
     EXPECT_EQ(getSharedSkl(5) + getSharedSkl(6) + getSharedSkl(8), "768");

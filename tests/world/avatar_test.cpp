@@ -18,7 +18,6 @@ protected:
         cfg_item.publish(
             parse("{[902] = {param = {equipid = 5101, iseffect = true}},"
                   " [115323] = {itemcaty = 'shoulder', quality = 5, param = {equipid = 3203}}}"));
-        publish("cfg_darksuit", parse("{equips = {head = {dressup = 10}, shoulder = {dressup = 20}}}"));
         publish("BIZ", parse("{outfit_meshlv = {shoulder = {[2] = 9}}}"));
     }
 

@@ -2,6 +2,7 @@
 
 #include "code/config/builders.h"
 #include "code/core/table_ext.h"
+#include "code/config/equip/equipment.h"
 
 namespace sablecrest {
 namespace {
@@ -9,7 +10,6 @@ namespace {
 constexpr int rings = 30;
 constexpr int last_early_ring = 15;
 
-constexpr int refining_stone = 30001;
 constexpr int early_seal = 320002;
 constexpr int late_seal = 320003;
 
@@ -62,7 +62,7 @@ Value task_record(const Task& task) {
 
 Value rewards_by_stars(int seal) {
     return ladder(1, 5, [&](int stars) {
-        return count_map({{refining_stone, stars + 1}, {seal, stars + 1}, {"coin", 15000 + 5000 * stars}});
+        return count_map({{refinement_stone, stars + 1}, {seal, stars + 1}, {"coin", 15000 + 5000 * stars}});
     });
 }
 
@@ -74,9 +74,9 @@ Value ring_rewards() {
 
 Value extra_rewards() {
     return record({
-        {10, count_map({{refining_stone, 30}, {early_seal, 30}, {"coin", 150000}})},
-        {20, count_map({{refining_stone, 30}, {early_seal, 15}, {late_seal, 15}, {"coin", 150000}})},
-        {30, count_map({{refining_stone, 30}, {late_seal, 30}, {"coin", 150000}})},
+        {10, count_map({{refinement_stone, 30}, {early_seal, 30}, {"coin", 150000}})},
+        {20, count_map({{refinement_stone, 30}, {early_seal, 15}, {late_seal, 15}, {"coin", 150000}})},
+        {30, count_map({{refinement_stone, 30}, {late_seal, 30}, {"coin", 150000}})},
     });
 }
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "code/config/builders.h"
+#include "code/config/equip/equipment.h"
 
 namespace sablecrest {
 namespace {
 
-constexpr int refining_stone = 30001;
 constexpr int chest_gap = 4;  // a chest stands at every fourth position
 
 struct Chest {
@@ -103,7 +103,7 @@ Value chests(int chapter) {
         const int follows = chest_gap * number - 1;
         return record({
             {"marker", marker(chapter, follows + 1)},
-            {"items", record({{refining_stone, when(chest.stones > 0, chest.stones)},
+            {"items", record({{refinement_stone, when(chest.stones > 0, chest.stones)},
                               {"coin", chest.coin},
                               {number == count ? Literal("diamond") : Literal("liquan"), chest.premium}})},
             {"con", record({{"i", follows}, {"id", stage_id(chapter, follows)}, {"num", 1}})},

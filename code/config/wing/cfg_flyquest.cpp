@@ -1,12 +1,12 @@
 // The flying ring quest: the day's rings (huan) of kill and gather tasks in the flight scene, and their awards.
 #include "code/config/builders.h"
 #include "code/config/wing/materials.h"
+#include "code/config/equip/equipment.h"
 
 namespace sablecrest {
 namespace {
 
 constexpr int rings = 10;
-constexpr int ring_item = 30001;
 constexpr int blue_rose = 341181;
 constexpr int kester_rose = 341182;
 
@@ -55,7 +55,7 @@ Value task_pool() {
 
 Value grade_award(int grade) {
     return record({
-        {ring_item, grade + 1},
+        {refinement_stone, grade + 1},
         {wing_material::rage_soul, grade + 1},
         {blue_rose, when(grade >= 3, grade - 2)},
         {"coin", 15000 + 5000 * grade},
@@ -67,7 +67,7 @@ Value grade_award(int grade) {
 void load_cfg_flyquest() {
     const Value by_grade = ladder(1, 5, grade_award);
     const Value last_ring_award =
-        record({{ring_item, 30}, {wing_material::rage_soul, 30}, {wing_material::gold_thread, 20}, {kester_rose, 5}});
+        record({{refinement_stone, 30}, {wing_material::rage_soul, 30}, {wing_material::gold_thread, 20}, {kester_rose, 5}});
     publish("cfg_flyquest", record({
                                 {"huanMaxNum", rings},
                                 {"huan1Price", 20},

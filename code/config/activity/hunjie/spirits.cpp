@@ -1,12 +1,12 @@
 // The wedding ring's three spirits: fifty levels each, with a milestone and a talent level at every fifth.
 #include "code/config/activity/hunjie/families.h"
+#include "code/config/equip/equipment.h"
 
 namespace sablecrest::hunjie {
 namespace {
 
 constexpr int top_level = 50;
 constexpr int milestone_count = top_level / group_size;
-constexpr int refining_stone = 30001;
 constexpr int ring_fragment = 500001;
 
 struct Spirit {
@@ -65,7 +65,7 @@ Value spirit_level(const Spirit& spirit, int level) {
     // From level 44 the third spirit repeats the attack and defence of its levels 37 to 43.
     const int combat_level = &spirit == &ring_spirits[2] && level >= 44 ? level - 7 : level;
     const int units = spirit_cost_units(level);
-    return level_record({{refining_stone, spirit.stones * units}, {ring_fragment, spirit.fragments * units}},
+    return level_record({{refinement_stone, spirit.stones * units}, {ring_fragment, spirit.fragments * units}},
                         grown(spirit.attack, combat_level), grown(spirit.hp, level),
                         grown(spirit.defence, combat_level));
 }

@@ -1,0 +1,39 @@
+#include "code/config/equip/cfg_addition.h"
+
+#include "code/config/equip/addition/tables.h"
+#include "code/core/table_ext.h"
+
+namespace sablecrest {
+namespace {
+
+Value at_key_position(ValueView milestones, int position) {
+    for (const Entry& milestone : kpairs(milestones)) {
+        if (--position == 0) return milestone.value;
+    }
+    return {};
+}
+
+Value enchantment_bonus(int flames) {
+    const Value milestones = published("FUMO_ADDITION");
+    return milestones[table::max_but_limit(milestones, flames, "k")]["attr"];
+}
+
+}  // namespace
+
+void load_cfg_addition() {
+    publish_set_bonuses();
+    publish("FUWEN_ADDITION", rune_grade_effects());
+    publish("JULING_ADDITION", spirit_orb_texts());
+    publish("SKILL_EFFECT", skill_level_effects());
+}
+
+Value growth_bonus(std::string_view feature, int measure) {
+    if (feature == "qianghua") return at_key_position(published("QIANGHUA_ADDITION"), measure);
+    if (feature == "duanzao") return at_key_position(published("DUANZAO_ADDITION"), measure);
+    if (feature == "shengxing") return published("SHENGXING_ADDITION")[measure];
+    if (feature == "fuwen") return published("FUWEN_ADDITION")[measure];
+    if (feature == "fumo") return enchantment_bonus(measure);
+    return {};
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,62 @@
+// A divine weapon's levels, which raise its five base attributes, and the milestones, which raise a secondary pair.
+#include <algorithm>
+
+#include "code/config/equip/divine_weapon/tables.h"
+
+namespace sablecrest {
+namespace {
+
+constexpr int top_level = 999;  // also the last milestone
+constexpr int levels_per_milestone = 20;
+constexpr int milestone_count = 50;
+
+// clang-format off
+struct Pair { Literal first; Literal second; Literal text; };
+constexpr Pair hit      {"hit",       "dodge", "命中+%s, 闪避+%s"};
+constexpr Pair block    {"antiblock", "block", "破挡+%s, 格挡+%s"};
+constexpr Pair critical {"critical",  "tough", "暴击+%s, 韧性+%s"};
+
+// In the order of `divine_weapons`. The cycle of pairs may begin anew at one milestone level.
+struct Growth { int attack; int element; int hp; int defence; Pair cycle[4]; int restarts_at = 0; };
+constexpr Growth growths[] = {
+    // per level:
+    // attack  element  hp     defence  cycle of milestones                        restarts at
+    {1330,     1140,    17100, 760,     {hit,      hit,      block, critical},     720},
+    {1330,     2850,    22800, 380,     {critical, critical, hit,   block}},
+    {1520,     3420,    11400, 380,     {hit,      hit,      block, critical}},
+    {1140,     3420,    22800, 380,     {block,    block,    hit,   critical}},
+};
+// clang-format on
+
+}  // namespace
+
+Value divine_levels(const DivineWeapon& weapon) {
+    const Growth& growth = growths[weapon.index - 1];
+    const Value costs = list_of(divine_step_costs, [](int shards) { return count_map({{iron_shard, shards}}); });
+    Value levels = ladder(1, top_level, [&](int level) {
+        return record({{"cost", costs[(level - 1) % divine_cost_cycle + 1]},
+                       {"attr", record({{"attbasic", growth.attack * level},
+                                        {"attelement", growth.element * level},
+                                        {"hp", growth.hp * level},
+                                        {"magdef", growth.defence * level},
+                                        {"phydef", growth.defence * level}})}});
+    });
+    levels.set("activate", record({{"cost", count_map({{weapon.iron, 1}})}}));
+    return levels;
+}
+
+Value divine_milestones(const DivineWeapon& weapon) {
+    const Growth& growth = growths[weapon.index - 1];
+    Milestones milestones({"antiblock", "block", "critical", "dodge", "hit", "tough"});
+    std::size_t turn = 0;
+    for (int n = 1; n <= milestone_count; ++n) {
+        const int level = std::min(n * levels_per_milestone, top_level);
+        if (level == growth.restarts_at) turn = 0;
+        const Pair& pair = growth.cycle[turn++ % std::size(growth.cycle)];
+        const int gain = 180 + 20 * n;
+        milestones.add(level, {{pair.first, gain}, {pair.second, gain}}, format(__(pair.text), gain, gain));
+    }
+    return milestones.table();
+}
+
+}  // namespace sablecrest

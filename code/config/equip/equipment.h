@@ -1,0 +1,33 @@
+// The slots, stages and refinement materials of the regular equipment, for every table that numbers items by them.
+// Nothing here needs a loaded module.
+#pragma once
+
+#include <span>
+
+#include "code/core/value.h"
+
+namespace sablecrest {
+
+// A slot's number is its place in this list, from 1.
+inline constexpr Literal equipment_slots[] = {"weapon",   "head",  "shoulder", "coat",
+                                              "trousers", "shoes", "ring",     "necklace"};
+
+struct EquipmentStage {
+    int stage;
+    int baseid;  // the stage's item in a slot is this plus the slot's number
+    int grade;
+    int quality;
+    Literal set_names[4];  // for flame, thunder, frozen and luoli, without the closing 套装
+};
+
+std::span<const EquipmentStage> equipment_stages();
+
+// Refinement (duanzao, jinglian) runs in bands of five levels, and each band of each slot has a material of its own.
+inline constexpr int refinement_bands = 19;
+inline constexpr int refinement_stone = 30001;
+
+constexpr int refinement_material(int slot_number, int band) {
+    return 31000 + 100 * (slot_number - 1) + band;
+}
+
+}  // namespace sablecrest
