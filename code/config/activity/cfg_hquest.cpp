@@ -1,8 +1,8 @@
 #include "code/config/activity/cfg_hquest.h"
 
 #include "code/config/builders.h"
-#include "code/core/table_ext.h"
 #include "code/config/equip/equipment.h"
+#include "code/core/table_ext.h"
 
 namespace sablecrest {
 namespace {

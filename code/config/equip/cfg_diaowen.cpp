@@ -89,10 +89,12 @@ Value milestone_record(const Milestone& milestone, const Pair& pair, int percent
 }
 
 Value special_glyph_milestones(int wing, const Pairing& pairing) {
-    const auto& percents = *std::ranges::lower_bound(grade_percents, wing_info(wing).grade, {}, &GradePercents::up_to_grade);
+    const auto& percents =
+        *std::ranges::lower_bound(grade_percents, wing_info(wing).grade, {}, &GradePercents::up_to_grade);
     Value by_level = Value::table();
     for (std::size_t n = 0; n < std::size(milestones); ++n) {
-        by_level.set(milestones[n].level, milestone_record(milestones[n], pairing.by_milestone[n], percents.by_milestone[n]));
+        by_level.set(milestones[n].level,
+                     milestone_record(milestones[n], pairing.by_milestone[n], percents.by_milestone[n]));
     }
     return by_level;
 }

@@ -1,7 +1,7 @@
 // The flying ring quest: the day's rings (huan) of kill and gather tasks in the flight scene, and their awards.
 #include "code/config/builders.h"
-#include "code/config/wing/materials.h"
 #include "code/config/equip/equipment.h"
+#include "code/config/wing/materials.h"
 
 namespace sablecrest {
 namespace {
@@ -66,8 +66,8 @@ Value grade_award(int grade) {
 
 void load_cfg_flyquest() {
     const Value by_grade = ladder(1, 5, grade_award);
-    const Value last_ring_award =
-        record({{refinement_stone, 30}, {wing_material::rage_soul, 30}, {wing_material::gold_thread, 20}, {kester_rose, 5}});
+    const Value last_ring_award = record(
+        {{refinement_stone, 30}, {wing_material::rage_soul, 30}, {wing_material::gold_thread, 20}, {kester_rose, 5}});
     publish("cfg_flyquest", record({
                                 {"huanMaxNum", rings},
                                 {"huan1Price", 20},

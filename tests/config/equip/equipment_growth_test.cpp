@@ -171,15 +171,18 @@ TEST_F(EquipmentGrowth, SealCombinations) {
         {{302, 303, 404, 405}, {6}},
     };
     for (const auto& [seals, active] : cases) EXPECT_EQ(active_seal_combinations(seals), active);
-    EXPECT_TRUE(holds(seal_combination_bonus(Numbers{301, 302, 303, 404, 405}),
-                      "{hpper = 1, magdefper = 4, phydefper = 4, flamedefper = 6, frozendefper = 6, thunderdefper = 6}"));
+    EXPECT_TRUE(
+        holds(seal_combination_bonus(Numbers{301, 302, 303, 404, 405}),
+              "{hpper = 1, magdefper = 4, phydefper = 4, flamedefper = 6, frozendefper = 6, thunderdefper = 6}"));
 }
 
 TEST_F(EquipmentGrowth, DarkSuit) {
     for (const Literal slot : equipment_slots) {
         const std::string piece = concat("cfg_darksuit.equips.", slot);
-        expect_sizes(
-            {{piece + ".upgrade", 100}, {piece + ".upgrade_add", 20}, {piece + ".mohua", 30}, {piece + ".mohua_add", 6}});
+        expect_sizes({{piece + ".upgrade", 100},
+                      {piece + ".upgrade_add", 20},
+                      {piece + ".mohua", 30},
+                      {piece + ".mohua_add", 6}});
     }
     expect_samples({
         {"cfg_darksuit.conditions.1007.num", "3500000000"},
@@ -210,7 +213,8 @@ TEST_F(EquipmentGrowth, EveryWingHasGlyphStatistics) {
     }
     EXPECT_TRUE(holds(tally(at("cfg_diaowen.special.levelextra"), "6.pfx"), "{[2] = 71}"));
     expect_samples({
-        {"cfg_diaowen.infos.10300.9", "{hp = 675000, attbasic = 33750, attelement = 20250, phydef = 13500, magdef = 13500}"},
+        {"cfg_diaowen.infos.10300.9",
+         "{hp = 675000, attbasic = 33750, attelement = 20250, phydef = 13500, magdef = 13500}"},
         {"cfg_diaowen.special.uplevel.10100.9",
          "{itemid = 710100, itemnum = 920,"
          " attr = {hp = 927000, attbasic = 123600, attelement = 92700, phydef = 61800, magdef = 61800}}"},
@@ -229,7 +233,8 @@ TEST_F(EquipmentGrowth, DivineWeapons) {
         {"cfg_divine_weapon.infos.300.icon.frozen", "'ui_sb_frozen_4'"},
         {"cfg_divine_weapon.infos.300.skill_icon.thunder", "'ui_skill_thunder_3_j'"},
         {"cfg_divine_weapon.infos.400.skill_desc2.frozen",
-         "'对周围大范围的敌人造成280%魔法伤害+400%冰霜伤害；并在原地召唤1个持续10秒的法阵，接触到法阵的敌人会被锁足3秒。'"},
+         "'对周围大范围的敌人造成280%魔法伤害+400%"
+         "冰霜伤害；并在原地召唤1个持续10秒的法阵，接触到法阵的敌人会被锁足3秒。'"},
         {"cfg_divine_weapon.infos.100.level.11.cost", "{[303500] = 2}"},
         {"cfg_divine_weapon.infos.100.level_extra.720.desc", "'命中+900, 闪避+900'"},
     });

@@ -30,9 +30,8 @@ Value spirit_orb_texts() {
     const Value texts = list_of(raised_keys, [](Literal key) {
         return record({{"desc", __(concat(attr_label(key), "+1%"))}});
     });
-    return list_of(orbs, [&](const auto& levels) {
-        return list_of(levels, [&](Raised raised) { return texts[raised + 1]; });
-    });
+    return list_of(
+        orbs, [&](const auto& levels) { return list_of(levels, [&](Raised raised) { return texts[raised + 1]; }); });
 }
 
 }  // namespace sablecrest

@@ -91,9 +91,11 @@ Value spirit_milestones(const Spirit& spirit, int weapon_index, int slot) {
     for (int n = 1; n <= top_level / levels_per_milestone; ++n) {
         const int id = (spirit.change == tag ? 100000 : 0) + 1000 * weapon_index + 100 * slot + n;
         const int shown = spirit.base + n * spirit.step;
-        const Value desc = spirit.translated_whole ? __(format(spirit.text, shown)) : Value(format(__(spirit.text), shown));
-        milestones.set(n * levels_per_milestone,
-                       record({{"attr", no_attr}, {field, list({10000 + id, 20000 + id, 30000 + id})}, {"desc", desc}}));
+        const Value desc =
+            spirit.translated_whole ? __(format(spirit.text, shown)) : Value(format(__(spirit.text), shown));
+        milestones.set(
+            n * levels_per_milestone,
+            record({{"attr", no_attr}, {field, list({10000 + id, 20000 + id, 30000 + id})}, {"desc", desc}}));
     }
     return milestones;
 }

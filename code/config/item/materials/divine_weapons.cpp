@@ -47,10 +47,11 @@ std::string description(ValueView use, Literal mode) {
 void add_divine_weapon_materials(const Catalogue& page) {
     const Catalogue materials =
         page.family({.modelid = 80004, .uselimitlv = 60, .usedf = "{turn}", .param = record({{"tt", feature}})});
-    const Catalogue irons = materials.family({.quality = 7,
-                                              .quality2 = 8,
-                                              .usedf = "addgqdl",
-                                              .param = contents_param({{iron_shard, shards_per_iron}}, {{"tt", feature}})});
+    const Catalogue irons =
+        materials.family({.quality = 7,
+                          .quality2 = 8,
+                          .usedf = "addgqdl",
+                          .param = contents_param({{iron_shard, shards_per_iron}}, {{"tt", feature}})});
     for (const auto& [weapon, icon_colour, lore] : looks) {
         add_material(irons, weapon.iron,
                      {.name = concat(weapon.series, "陨铁"),
