@@ -59,7 +59,7 @@ std::string skill_text(const Skill& skill, int job) {
                   skill.element_damage, element_words[job], skill.effect);
 }
 
-Value weapon_record(const DivineWeapon& weapon) {
+Value weapon_record(const DivineWeapon& weapon, ValueView soul_attr) {
     const int row = weapon.index - 1;
     const Look& look = looks[row];
     const auto name = [&](int job) { return concat(weapon.series, "-", look.names[job]); };
@@ -76,7 +76,7 @@ Value weapon_record(const DivineWeapon& weapon) {
                    {"stone_desc", __(legends[row])},
                    {"level", divine_levels(weapon)},
                    {"level_extra", divine_milestones(weapon)},
-                   {"souls", divine_souls(weapon)},
+                   {"souls", divine_souls(weapon, soul_attr)},
                    {"name", names},
                    {"skill_name", names},
                    {"skill_desc1", by_job(how_obtained)},
@@ -89,11 +89,13 @@ Value weapon_record(const DivineWeapon& weapon) {
 }  // namespace
 
 void load_cfg_divine_weapon() {
+    const Value soul_attr = soul_attributes();
+    const auto info = [&](const DivineWeapon& weapon) { return weapon_record(weapon, soul_attr); };
     cfg_divine_weapon.publish(record({
         {"openlv", record({{"hyzq", 5}, {"preview", 60}, {"soul", 60}, {"upgrade", 60}})},
         {"percentAdd", list_of(percent_keys)},
         {"index2id", list_of(divine_weapons, [](const DivineWeapon& weapon) { return weapon.id; })},
-        {"infos", keyed_by(divine_weapons, &DivineWeapon::id, weapon_record)},
+        {"infos", keyed_by(divine_weapons, &DivineWeapon::id, info)},
     }));
 }
 

@@ -63,11 +63,11 @@ Value level_costs(int item, int factor) {
     });
 }
 
-Value slot_levels(int slot, ValueView costs) {
+Value slot_levels(ValueView attributes, ValueView costs) {
     return ladder(1, top_level, [&](int level) {
         return record({{"icon", level < blue_from_level ? Literal("ball_green") : Literal("ball_blue")},
                        {"cost", costs[level]},
-                       {"attr", attr_map(level_keys[slot], level <= 9 ? level : 2 * level - 9)}});
+                       {"attr", attributes[level]}});
     });
 }
 
@@ -102,14 +102,21 @@ Value spirit_milestones(const Spirit& spirit, int weapon_index, int slot) {
 
 }  // namespace
 
-Value divine_souls(const DivineWeapon& weapon) {
+Value soul_attributes() {
+    return ladder(0, soul_slots - 1, [](int slot) {
+        return ladder(1, top_level,
+                      [&](int level) { return attr_map(level_keys[slot], level <= 9 ? level : 2 * level - 9); });
+    });
+}
+
+Value divine_souls(const DivineWeapon& weapon, ValueView attributes) {
     const Souls& row = souls[weapon.index - 1];
     const Value spirit_costs = level_costs(weapon.soul_item, 1);
     Value slots = ladder(1, soul_slots - 1, [&](int slot) {
-        return record({{"level", slot_levels(slot, spirit_costs)},
+        return record({{"level", slot_levels(attributes[slot], spirit_costs)},
                        {"level_extra", spirit_milestones(row.spirits[slot - 1], weapon.index, slot)}});
     });
-    slots.set(0, record({{"level", slot_levels(0, level_costs(weapon.soul_item, 2))},
+    slots.set(0, record({{"level", slot_levels(attributes[0], level_costs(weapon.soul_item, 2))},
                          {"level_extra", soul_skill_milestones(row.raise_order)}}));
     return slots;
 }

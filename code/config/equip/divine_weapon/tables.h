@@ -12,6 +12,9 @@ inline constexpr int divine_cost_cycle = std::size(divine_step_costs);
 
 Value divine_levels(const DivineWeapon& weapon);
 Value divine_milestones(const DivineWeapon& weapon);
-Value divine_souls(const DivineWeapon& weapon);
+
+// By slot and level. All four weapons share them.
+Value soul_attributes();
+Value divine_souls(const DivineWeapon& weapon, ValueView attributes);
 
 }  // namespace sablecrest
