@@ -32,3 +32,10 @@ find_program(MOLD mold)
 if(MOLD AND NOT FUZZ)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Loading and relocating the shared C++ library would take a tenth of the whole start.
+function(start_quickly program)
+    if(NOT SANITIZE)
+        target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc -Wl,--gc-sections)
+    endif()
+endfunction()

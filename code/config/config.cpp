@@ -1,6 +1,7 @@
 #include "code/config/config.h"
 
 #include "code/config/names.h"
+#include "engine/heap.h"
 
 namespace sablecrest {
 namespace {
@@ -11,6 +12,8 @@ constexpr Modules (*subjects[])() = {
     guild_modules,  progress_modules, activity_modules, mount_modules,     standin_modules, help_modules,
 };
 
+constexpr std::size_t room_for_all_tables = 28 << 20;
+
 }  // namespace
 
 void register_configuration() {
@@ -20,6 +23,7 @@ void register_configuration() {
 }
 
 void load_configuration() {
+    engine::reserve_heap(room_for_all_tables);
     register_configuration();
     for (const auto subject : subjects) {
         for (const Module& module : subject()) run_module(module.path);

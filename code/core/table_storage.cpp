@@ -25,7 +25,7 @@ std::uint64_t load(const char* bytes) {
     return word;
 }
 
-std::uint64_t hash(ValueView key) {
+[[gnu::always_inline]] inline std::uint64_t hash(ValueView key) {
     constexpr std::uint64_t odd = 0x9E3779B97F4A7C15;
     const std::uint64_t seed = mix(reinterpret_cast<std::uintptr_t>(&hash_anchor), odd);
     const auto stir = [seed](std::uint64_t state, std::uint64_t word) { return mix(state ^ word ^ seed, odd); };
@@ -46,7 +46,15 @@ std::uint64_t hash(ValueView key) {
     return stir(state, word);
 }
 
-// The key as a place counted from 0 in a list of `size` entries, or `size` or more if it is none of them.
+// Field names are mostly the very same literal, or differ at their first or last letter.
+[[gnu::always_inline]] inline bool same_key(const ValueView& a, const ValueView& b) {
+    if (!b.is_text()) return a == b;
+    const std::string_view x = a.text_or(), y = b.text_or();
+    if (!a.is_text() || x.size() != y.size()) return false;
+    return x.data() == y.data() || x.empty() || (x.front() == y.front() && x.back() == y.back() && x == y);
+}
+
+// The key as a place counted from 0 in a list of `size` entries, or SIZE_MAX if it is none of them.
 std::size_t list_place(ValueView key, std::size_t size) {
     const double position = key.number_or(0);
     if (!(position >= 1 && position <= static_cast<double>(size))) return SIZE_MAX;
@@ -66,7 +74,13 @@ Table::Table(const Table& other, std::size_t more_keyed_room)
     : count_(other.count_), list_(other.list_), has_keyed_numbers_(other.has_keyed_numbers_) {
     keyed_.reserve(other.keyed_.size() + more_keyed_room);
     keyed_.assign(other.keyed_.begin(), other.keyed_.end());
-    rebuild_index();
+    if (!other.index_ || other.index_size() < keyed_.capacity() * 2) {
+        rebuild_index();
+        return;
+    }
+    index_bits_ = other.index_bits_;
+    index_ = std::make_unique_for_overwrite<std::uint32_t[]>(index_size());
+    std::copy_n(other.index_.get(), index_size(), index_.get());
 }
 
 const Value* Table::find(ValueView key) const {
@@ -75,9 +89,10 @@ const Value* Table::find(ValueView key) const {
     return place == absent ? nullptr : &keyed_[place].value;
 }
 
-void Table::set(ValueView key, Value value) {
+void Table::set(ValueView key, ValueView given) {
     require(!frozen_, "the table is read-only");
     require(!key.is_nothing() && !std::isnan(key.number_or()), "a table key cannot be nothing or NaN");
+    Value value = given;
     const std::size_t place = list_place(key, list_.size() + 1);
     if (place < list_.size()) {
         set_in_list(place, std::move(value));
@@ -88,14 +103,14 @@ void Table::set(ValueView key, Value value) {
     }
 }
 
-void Table::set_in_list(std::size_t place, Value value) {
+void Table::set_in_list(std::size_t place, Value&& value) {
     count_ += list_[place].is_nothing() - value.is_nothing();
-    std::swap(list_[place], value);
+    std::swap<ValueView>(list_[place], value);
     while (!list_.empty() && list_.back().is_nothing()) list_.pop_back();
 }
 
 // The keyed part never holds the position right after the list: positions stored early move over here.
-void Table::append(Value value) {
+void Table::append(Value&& value) {
     ++count_;
     list_.push_back(std::move(value));
     while (has_keyed_numbers_) {
@@ -105,39 +120,48 @@ void Table::append(Value value) {
     }
 }
 
-void Table::set_keyed(ValueView key, Value value) {
-    if (const std::size_t place = keyed_place(key); place != absent) {
+inline void Table::set_keyed(ValueView key, Value&& value) {
+    std::uint32_t* const slot = index_ ? &index_slot(key) : nullptr;
+    if (const std::size_t place = slot ? place_in(*slot) : scan_for(key); place != absent) {
         count_ += keyed_[place].value.is_nothing() - value.is_nothing();
-        std::swap(keyed_[place].value, value);
+        std::swap<ValueView>(keyed_[place].value, value);
         return;
     }
     if (value.is_nothing()) return;
-    Entry entry{key, std::move(value)};  // before making room, which may drop the entry that `key` looks into
-    if (keyed_.size() == keyed_.capacity()) make_keyed_room();
-    has_keyed_numbers_ |= entry.key.is_number();
-    keyed_.push_back(std::move(entry));
+    has_keyed_numbers_ |= key.is_number();
     ++count_;
-    if (index_) add_to_index(keyed_.size() - 1);
+    if (keyed_.size() < keyed_.capacity()) {
+        keyed_.push_back({key, std::move(value)});
+        if (slot) *slot = keyed_.size();
+    } else {
+        grow_keyed({key, std::move(value)});
+    }
 }
 
-std::size_t Table::keyed_place(ValueView key) const {
-    if (!index_) {
-        for (std::size_t place = 0; place < keyed_.size(); ++place) {
-            if (keyed_[place].key == key) return place;
-        }
-        return absent;
-    }
-    const std::size_t mask = index_size() - 1;
-    for (std::size_t slot = hash(key) & mask; index_[slot] != 0; slot = (slot + 1) & mask) {
-        if (keyed_[index_[slot] - 1].key == key) return index_[slot] - 1;
+inline std::size_t Table::keyed_place(ValueView key) const {
+    return index_ ? place_in(index_slot(key)) : scan_for(key);
+}
+
+inline std::size_t Table::scan_for(ValueView key) const {
+    for (std::size_t place = 0; place < keyed_.size(); ++place) {
+        if (same_key(keyed_[place].key, key)) return place;
     }
     return absent;
 }
 
+// The slot that holds the key, or the free one that would take it.
+inline std::uint32_t& Table::index_slot(ValueView key) const {
+    const std::size_t mask = index_size() - 1;
+    std::size_t slot = hash(key) & mask;
+    while (index_[slot] != 0 && !same_key(keyed_[index_[slot] - 1].key, key)) slot = (slot + 1) & mask;
+    return index_[slot];
+}
+
 // Removed entries keep their place, so that a walk may remove; they are dropped when a new key needs the room.
-void Table::make_keyed_room() {
+void Table::grow_keyed(Entry added) {
     std::erase_if(keyed_, [](const Entry& entry) { return entry.value.is_nothing(); });
     keyed_.reserve(std::max<std::size_t>(4, keyed_.size() * 2));
+    keyed_.push_back(std::move(added));
     rebuild_index();
 }
 
@@ -145,14 +169,7 @@ void Table::rebuild_index() {
     if (keyed_.capacity() <= largest_unindexed) return;
     index_bits_ = std::bit_width(keyed_.capacity() * 2 - 1);
     index_ = std::make_unique<std::uint32_t[]>(index_size());
-    for (std::size_t place = 0; place < keyed_.size(); ++place) add_to_index(place);
-}
-
-void Table::add_to_index(std::size_t place) {
-    const std::size_t mask = index_size() - 1;
-    std::size_t slot = hash(keyed_[place].key) & mask;
-    while (index_[slot] != 0) slot = (slot + 1) & mask;
-    index_[slot] = place + 1;
+    for (std::size_t place = 0; place < keyed_.size(); ++place) index_slot(keyed_[place].key) = place + 1;
 }
 
 }  // namespace sablecrest

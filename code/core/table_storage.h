@@ -18,7 +18,7 @@ public:
     static Table* of(ValueView value) { return value.is_table() ? static_cast<Table*>(value.counted_) : nullptr; }
 
     const Value* find(ValueView key) const;
-    void set(ValueView key, Value value);
+    void set(ValueView key, ValueView value);
     void freeze() { frozen_ = true; }
 
     // Both hold nothing where an entry was removed.
@@ -29,13 +29,15 @@ public:
 private:
     static constexpr std::size_t absent = SIZE_MAX;
 
-    void set_in_list(std::size_t place, Value value);
-    void append(Value value);
-    void set_keyed(ValueView key, Value value);
+    void set_in_list(std::size_t place, Value&& value);
+    void append(Value&& value);
+    void set_keyed(ValueView key, Value&& value);
     std::size_t keyed_place(ValueView key) const;
-    void make_keyed_room();
+    std::size_t scan_for(ValueView key) const;
+    std::uint32_t& index_slot(ValueView key) const;
+    static std::size_t place_in(std::uint32_t slot) { return slot == 0 ? absent : slot - 1; }
+    void grow_keyed(Entry added);
     void rebuild_index();
-    void add_to_index(std::size_t place);
     std::size_t index_size() const { return std::size_t{1} << index_bits_; }
 
     int count_ = 0;
