@@ -21,7 +21,8 @@ void load_cfg_item14() {
     add_event_packs(page, {12101, 12106});
     add_event_tokens(page, {13001, 13002});
     add_grand_prank_box(page);
-    add_event_packs(page, {13004, 13017});
+    add_event_packs(page, {13004, 13009});
+    add_event_packs(page, {13010, 13017});
     add_award_titles(page, {20088, 20094});
     add_wing_fragments(page, {30400, 30500, 10400, 40340, 40360, 40380});
     add_pet_fragments(page, {200025, 200026, 200038, 200028, 200030, 200033, 200035, 200039, 200041});
