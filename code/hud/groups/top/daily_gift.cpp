@@ -1,0 +1,104 @@
+// The daily gift (meiri youli): once activated, its button counts down until it lapses.
+#include <algorithm>
+#include <memory>
+
+#include "code/config/names.h"
+#include "code/core/modules.h"
+#include "code/core/table_ext.h"
+#include "code/core/time_texts.h"
+#include "code/hud/groups/top/top_rules.h"
+#include "code/hud/helpers.h"
+#include "code/services/gating.h"
+#include "code/services/main_ui.h"
+#include "code/services/user_state.h"
+#include "code/services/world.h"
+#include "engine/platform.h"
+#include "engine/text_field.h"
+
+namespace sablecrest {
+namespace {
+
+Value activation_time() {
+    return Sdata["penergy"]["mryl_activate"];
+}
+
+bool is_today(ValueView time) {
+    return time.is_number() && sameDay(time.integer(), now());
+}
+
+// The last position of an ascending list whose lower bound the player has reached.
+std::optional<int> last_reached(ValueView list, Literal bound, std::int64_t own) {
+    for (int position = list.length(); position >= 1; --position) {
+        if (list[position][bound].integer() <= own) return position;
+    }
+    return {};
+}
+
+Value draw_activation() {
+    const Value tiers = read_data_file("code/config/cfg_everydaygift");
+    const std::optional<int> tier = last_reached(tiers, "vip", player("vip"));
+    const Value groups = tiers[tier]["itemgroup"];
+    const std::optional<int> group = last_reached(groups, "lv", player("level"));
+    const int items = groups[group]["items"].length();
+    const Value item = items > 0 ? Value(engine::platform().random.between(1, items)) : Value();
+    return record({{"mryl_activate", now()}, {"mryl_iix", item}, {"mryl_igi", group}, {"mryl_vip", tier}});
+}
+
+class GiftCountdown {
+public:
+    explicit GiftCountdown(CityButtonGroup& group) : group_(group) {}
+
+    bool i_meirigift(engine::Clip& clip) {
+        if (!JB->isopen("mryl") || is_today(Sdata["penergy"]["mryl_goted"]) || !is_today(activation_time()))
+            return false;
+        left_ = std::min(activation_time().integer() + CCC["MRYL_TIME_ING"].integer(), day0time() + DAY) - now();
+        if (left_ <= 0) return false;
+        clip.field("text_time").set_textColor(text_green);
+        timer_.every_second([this, button = clip.ref()] { tick(button); });
+        return true;
+    }
+
+private:
+    void tick(const engine::ClipRef& button) {
+        if (--left_ < 0) return lapse();
+        if (button) write_under(*button, getShowTimer(left_, hours_minutes_seconds), text_green);
+    }
+
+    void lapse() {
+        timer_.release();
+        close_dialogs_with("meiri_gift");
+        // Backdated so that the button goes even if the timer ran ahead of the clock; but within its day, or the gift
+        // could be activated a second time.
+        if (activation_time().is_number()) {
+            const GameTime activated = activation_time().integer();
+            Sdata["penergy"].set("mryl_activate", std::max(activated - MINUTE, day0time(activated)));
+        }
+        group_.refresh();
+        if (engine::Clip* part = group_.container ? group_.container->child("meirigift") : nullptr)
+            part->set_visible(false);
+    }
+
+    CityButtonGroup& group_;
+    HudTimer timer_;
+    std::int64_t left_ = 0;
+};
+
+}  // namespace
+
+bool pop_up_daily_gift() {
+    if (!JB->isopen("mryl") || Udata->get("leaveAt") != "to_maoxian" || is_today(activation_time())) return false;
+    if (!currWorld || currWorld->getdialognum() >= 1) return false;
+    const Value activation = draw_activation();
+    if (!Sdata["penergy"].is_table()) Sdata.set("penergy", record());
+    table::merge(Sdata["penergy"], activation);
+    mainui->sendCS("mrylsave", activation);
+    open_dialog("meiri_gift");
+    return true;
+}
+
+void add_daily_gift(CityButtonGroup& group) {
+    const auto gift = std::make_shared<GiftCountdown>(group);
+    group.rules["meirigift"].shown = [gift](engine::Clip& clip, ButtonEntry&) { return gift->i_meirigift(clip); };
+}
+
+}  // namespace sablecrest
