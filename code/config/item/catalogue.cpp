@@ -39,6 +39,8 @@ constexpr ItemField item_fields[] = {
     {"recom", &Item::recom, Rule::optional},
 };
 
+std::int64_t store_count = 0;
+
 // Empty texts and bare captions such as "Lv.3" are stored plain.
 Value translated(const Value& shown) {
     const std::string_view text = shown.text();
@@ -87,6 +89,11 @@ void Catalogue::add(const Item& item) const {
     if (!stored.has("recom")) stored.set("recom", stored["whereget"]);
     stored.set("usecondition", EMPTY.get());
     items_.set(stored["id"], stored);
+    ++store_count;
+}
+
+std::int64_t Catalogue::stores() {
+    return store_count;
 }
 
 Value turn_to(ValueView dialog, ValueView tab1) {

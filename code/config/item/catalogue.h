@@ -49,6 +49,9 @@ public:
     // Stores a record under its id, replacing any earlier one whole.
     void add(const Item& item) const;
 
+    // All stores so far. If a load makes more of them than it leaves records, some id is written twice.
+    static std::int64_t stores();
+
 private:
     Value items_;
     Item defaults_;

@@ -13,13 +13,12 @@ Value item_with(ValueView action, ValueView param) {
 }
 
 TEST_F(ItemUse, NeedsTheFlagAndTheLevelAndIsPricedOnlyInDiamonds) {
-    const Value pack = unserialize("{usable = true, uselimitlv = 14, usecost = 198, usecosttype = 'diamond'}");
-    EXPECT_FALSE(can_use(pack, 13));
-    EXPECT_TRUE(can_use(pack, 14));
-    EXPECT_TRUE(can_use(with(pack, {{"uselimitlv", {}}}), 1));
-    EXPECT_FALSE(can_use(with(pack, {{"usable", false}}), 99));
-    EXPECT_EQ(use_price(pack), 198);
-    EXPECT_EQ(use_price(with(pack, {{"usecosttype", "{ }"}})), 0);
+    EXPECT_FALSE(can_use(cfg_item[1081], 13));
+    EXPECT_TRUE(can_use(cfg_item[1081], 14));
+    EXPECT_TRUE(can_use(cfg_item[1001], 1));
+    EXPECT_FALSE(can_use(cfg_item[341194], 99));  // has an action, but is not usable
+    EXPECT_EQ(use_price(cfg_item[15150]), 198);
+    EXPECT_EQ(use_price(cfg_item[200021]), 0);  // costs 15 of no currency
 }
 
 TEST_F(ItemUse, APackRollsEachEntryOnItsOwn) {
@@ -39,39 +38,39 @@ TEST_F(ItemUse, APackRollsEachEntryOnItsOwn) {
 }
 
 TEST_F(ItemUse, ChoicesAndFashionsFollowTheAction) {
-    const std::vector<Choice> goods = choices(item_with("ntoone", count_map({{36, 2}, {"coin", 500'000}})));
-    ASSERT_EQ(goods.size(), 2U);
-    EXPECT_TRUE(holds(goods[1].grants, "{coin = 500000}"));
+    const std::vector<Choice> goods = choices(cfg_item[307101]);
+    ASSERT_EQ(goods.size(), 8U);
+    EXPECT_TRUE(holds(goods.back().grants, "{coin = 500000}"));
 
-    const Value rewards = unserialize("{item1 = {name = 'a'}, item2 = {name = 'b'}, ghzl_2 = {[341017] = 30}}");
-    const std::vector<Choice> guild = choices(item_with("ghjz", rewards));
+    const std::vector<Choice> guild = choices(cfg_item[69]);
     ASSERT_EQ(guild.size(), 2U);
-    EXPECT_EQ(guild[1].shown["name"], "b");
+    EXPECT_EQ(guild[1].shown, cfg_item[69]["param"]["item2"]);
     EXPECT_TRUE(holds(guild[1].grants, "{[341017] = 30}"));
-    EXPECT_TRUE(choices(item_with("adddj", drop_param(801))).empty());
+    EXPECT_EQ(choices(cfg_item[68]).size(), 2U);
+    EXPECT_TRUE(choices(cfg_item[801]).empty());
 
-    EXPECT_EQ(fashion_grant(item_with("shizhuang", unserialize("{id = 3, day = 7}")))->days, 7);
-    EXPECT_FALSE(fashion_grant(item_with("shizhuang", unserialize("{id = 3, day = -1}")))->days);
+    EXPECT_EQ(fashion_grant(cfg_item[395003]).value().days, 7);
+    EXPECT_FALSE(fashion_grant(cfg_item[395005]).value().days);
     EXPECT_FALSE(fashion_grant(item_with("shizhuang", record())));
-    EXPECT_FALSE(fashion_grant(item_with("chenghao", unserialize("{id = 3}"))));
+    EXPECT_FALSE(fashion_grant(cfg_item[392001]));  // a title
 }
 
 TEST_F(ItemUse, ATargetIsAScreenAConditionOrNothing) {
     const auto active = [](std::int64_t weapon) { return weapon == 400; };
-    EXPECT_FALSE(destination(unserialize("{usedf = '{turn}', turn = {}}")));
-    EXPECT_FALSE(destination(unserialize("{usedf = '{turn}'}")));
+    EXPECT_FALSE(destination(cfg_item[200]));
+    EXPECT_FALSE(destination(at("VD.coin")));
 
-    const Value token = record({{"usedf", ""}, {"turn", turn_to_feast("jieriduihuan")}});
-    EXPECT_EQ(destination(token)->name, "wonder_activity");
-    EXPECT_EQ(destination(token)->feastname, "jieriduihuan");
-    EXPECT_FALSE(conditional_use(token, active));
+    EXPECT_EQ(destination(cfg_item[331000]).value().name, "wonder_activity");
+    EXPECT_EQ(destination(cfg_item[331000]).value().feastname, "jieriduihuan");
+    EXPECT_FALSE(conditional_use(cfg_item[331000], active));
 
-    const auto iron = [](int weapon) { return record({{"turn", turn_to_divine_weapon(weapon, "是否兑换")}}); };
-    EXPECT_FALSE(destination(iron(400)));
-    EXPECT_EQ(conditional_use(iron(400), active)->action, ConditionalUse::Action::confirm_and_use);
-    EXPECT_EQ(conditional_use(iron(400), active)->prompt, "是否兑换");
-    EXPECT_EQ(conditional_use(iron(150), active)->action, ConditionalUse::Action::open_weapon);
-    EXPECT_EQ(conditional_use(iron(150), active)->weapon_id, 150);
+    EXPECT_FALSE(destination(cfg_item[303100]));
+    const ConditionalUse spare = conditional_use(cfg_item[303100], active).value();
+    EXPECT_EQ(spare.action, ConditionalUse::Action::confirm_and_use);
+    EXPECT_EQ(spare.prompt, "你已激活对应神兵，是否兑换为陨铁残片*1200");
+    const ConditionalUse needed = conditional_use(cfg_item[303300], active).value();
+    EXPECT_EQ(needed.action, ConditionalUse::Action::open_weapon);
+    EXPECT_EQ(needed.weapon_id, 150);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ constexpr Use uses[] = {
 
 // A description: a sentence and a green line, with or without the use heading, and the source section if there is one.
 struct Words { int id; bool headed; Literal sentence; Literal highlight; ValueView sources = {}; };
-constexpr Literal pet_choice = "使用后可选择以下任意一种宠物的碎片：";
+constexpr Literal pet_choice = "可兑换以下任意一种宠物的碎片：";
 constexpr Literal prize_claim = "持有者可找管理员领取实物奖励，官方群号：";
 constexpr Words words[] = {
     // id headed sentence                              highlight                   sources
