@@ -1,51 +1,9 @@
-#include <vector>
-
-#include "tests/support/config_test.h"
+#include "tests/support/item_pages_test.h"
 
 namespace sablecrest {
 namespace {
 
-class ItemPages14And15 : public ConfigTest {
-protected:
-    static Value both_pages() {
-        const Value items = item_page(14);
-        const Value later = item_page(15);
-        for (const auto& [id, item] : later.pairs()) items.set(id, item);
-        return items;
-    }
-
-    static int occurrences(std::string_view text, std::string_view part) {
-        int found = 0;
-        for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
-        return found;
-    }
-};
-
-// A stretch of records of one family.
-struct FamilyRun {
-    int records;
-    int first_id;
-    int last_id = first_id;
-};
-
-// `descents` is how often an id is lower than the one before it.
-void expect_order(ValueView page, int descents, std::initializer_list<FamilyRun> runs) {
-    std::vector<std::int64_t> ids;
-    for (const Entry& entry : page.pairs()) ids.push_back(entry.key.integer());
-    ASSERT_EQ(ids.size(), 300);
-
-    std::size_t position = 0;
-    for (const FamilyRun& run : runs) {
-        EXPECT_EQ(ids.at(position), run.first_id);
-        position += run.records;
-        EXPECT_EQ(ids.at(position - 1), run.last_id);
-    }
-    EXPECT_EQ(position, ids.size());
-
-    int found = 0;
-    for (std::size_t i = 1; i < ids.size(); ++i) found += ids[i] < ids[i - 1];
-    EXPECT_EQ(found, descents);
-}
+using ItemPages14And15 = ItemPagesTest;
 
 TEST_F(ItemPages14And15, StandInTheirOrder) {
     // clang-format off
@@ -92,7 +50,7 @@ TEST_F(ItemPages14And15, MeetTheTalliesOfTheLiveCatalogue) {
         {"whereget.2", "{[930] = 1}"},
         {"param.onlineaward", "{[82278] = 2, [82286] = 1}"},
     };
-    const Value items = both_pages();
+    const Value items = item_pages({14, 15});
     for (const auto& [field, counts] : tallies) EXPECT_TRUE(holds(tally(items, field), counts)) << field;
 
     const struct {
@@ -113,14 +71,14 @@ TEST_F(ItemPages14And15, DescriptionsKeepTheirHeadingsAndOddTags) {
         {"【道具用途】", 517}, {"【道具用途】\n", 369}, {"【获取途径】", 33}, {"【道具来源】", 3}, {"<font  color", 48},
         {"#f2a62a", 12},       {"#20ff01", 28},         {"#20ff02", 5},       {"#20ff03", 2},      {"#20ff07", 2},
     };
-    const Value items = both_pages();
+    const Value items = item_pages({14, 15});
     std::string descriptions;
     for (const auto& [id, item] : items.pairs()) descriptions += item["desc"].text();
     for (const auto& [mark, times] : marks) EXPECT_EQ(occurrences(descriptions, mark), times) << mark;
 }
 
 TEST_F(ItemPages14And15, NoOtherPageReplacesTheirRecords) {
-    const Value items = both_pages();
+    const Value items = item_pages({14, 15});
     EXPECT_EQ(items.count(), 600);
     for (const auto& [id, item] : items.pairs()) {
         EXPECT_TRUE(same_content(cfg_item[id], item)) << id;

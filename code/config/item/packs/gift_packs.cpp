@@ -181,7 +181,8 @@ constexpr DarkPack dark_packs[] = {
 
 constexpr IdRange armour_chests = {15125, 15130};  // by star
 constexpr IdRange flying_wing_packs = {15131, 15133};
-constexpr IdRange gem_chests = {15137, 15139};  // levels 7 to 9
+constexpr IdRange gem_chests = {15137, 15139};      // levels 7 to 9
+constexpr IdRange plainly_listed = {15144, 15190};  // their contents stand in no colour span
 constexpr IdRange auction_packs = {15186, 15189};
 constexpr IdRange random_armour_chests = {15215, 15220};  // by star
 constexpr int first_armour_drop = 82563;
@@ -218,8 +219,8 @@ std::string drop_text(const DropPack& pack) {
     }
 }
 
-// Up to 15169.
-std::string early_fixed_text(const Pack& pack) {
+// Some texts have a stray comma after their first entry.
+std::string contents_list(const Pack& pack) {
     const GoodsView all = pack.contents;
     switch (pack.id) {
         case 15141:
@@ -228,25 +229,26 @@ std::string early_fixed_text(const Pack& pack) {
         case 15149:
         case 15153:
         case 15161:
-        case 15162:
-            return concat("开启礼包可获得", green(concat(entry_text(all[0]), "，、", listed(all.subspan(1)))), "。");
-        case 15146:
-            return lines({opening_gives(all), concat("飞翼可选礼包可从", flying_wing_pack_names("、"),
-                                                     "中选择一个，开启后可获得对应的飞翼碎片*100。")});
-        case 15156: return concat("开启礼包可随机获得钻石*", all.front().num, "~", all.back().num);
-        case 15160: return lines({green("我就是21点之神"), concat("开启宝箱可获得", green(listed(all)), "。")});
-        default: return opening_gives(all);
+        case 15162: return concat(entry_text(all[0]), "，、", listed(all.subspan(1)));
+        case 15172: return listed(all, "，");
+        default: return listed(all);
     }
 }
 
-std::string later_fixed_text(const Pack& pack) {
+std::string fixed_text(const Pack& pack) {
     const GoodsView all = pack.contents;
     if (auction_packs.has(pack.id)) return green(concat("特殊礼包，使用后可获得", all[0].num, goods_name(all[0].id)));
-    const bool plain = pack.id <= 15190 || pack.id == 15221;
-    const std::string text = plain ? "开启礼包可获得" + listed(all) : opening_gives(all, "");
+    const bool plain = plainly_listed.has(pack.id) || pack.id == 15221;
+    const std::string contents = plain ? contents_list(pack) : green(contents_list(pack));
+    const std::string text = "开启礼包可获得" + contents;
     constexpr Literal ultimate_skill = "启动后可佩戴蓝雪飞翼必杀技能。";
     switch (pack.id) {
-        case 15172: return lines({green("新手超值礼包"), "开启礼包可获得" + listed(all, "，")});
+        case 15146:
+            return lines({text, concat("飞翼可选礼包可从", flying_wing_pack_names("、"),
+                                       "中选择一个，开启后可获得对应的飞翼碎片*100。")});
+        case 15156: return concat("开启礼包可随机获得钻石*", all.front().num, "~", all.back().num);
+        case 15160: return lines({green("我就是21点之神"), "开启宝箱可获得" + contents});
+        case 15172: return lines({green("新手超值礼包"), text});
         case 15173: return lines({green("宠物觉醒启动材料"), text});
         case 15184: return "情人节活动道具：" + text;
         case 15203: return lines({text, ultimate_skill});
@@ -257,7 +259,7 @@ std::string later_fixed_text(const Pack& pack) {
 }
 
 Item fixed_rest(const Pack& pack) {
-    const Value desc = purpose(pack.id <= 15169 ? early_fixed_text(pack) : later_fixed_text(pack));
+    const Value desc = purpose(fixed_text(pack));
     const auto previewing = [&](int pet) { return granting(pack.contents, {{"spop", preview("pet", pet)}}); };
     switch (pack.id) {
         case 15160: return {.desc = desc, .price = 100};

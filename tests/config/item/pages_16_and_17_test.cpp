@@ -1,0 +1,90 @@
+#include "tests/support/item_pages_test.h"
+
+namespace sablecrest {
+namespace {
+
+using ItemPages16And17 = ItemPagesTest;
+
+TEST_F(ItemPages16And17, StandInTheirOrder) {
+    // clang-format off
+    expect_order(item_page(16), 1, {
+        {2, 22, 6000},        {7, 10053, 12109},    {11, 13033, 13043},   {2, 14015, 14016},
+        {2, 15110, 15111},    {22, 15112, 15133},   {1, 15134},           {9, 15135, 17008},
+        {9, 20104, 21004},    {11, 40440, 303000},  {1, 341050},          {4, 343204, 343207},
+        {6, 343208, 364063},  {1, 364064},          {12, 364065, 364076}, {15, 380082, 380096},
+        {22, 397341, 397371}, {3, 400006, 620011},  {160, 1110101, 3140104},
+    });
+    expect_order(item_page(17), 10, {
+        {1, 65},              {2, 783, 784},        {1, 10059},           {3, 12005, 12007},
+        {2, 13044, 13045},    {1, 14017},           {1, 15136},           {20, 15137, 15156},
+        {3, 15157, 15159},    {10, 15160, 15169},   {7, 21005, 30067},    {18, 40480, 310002},
+        {3, 310003, 310005},  {1, 310006},          {1, 340009},          {4, 341181, 341184},
+        {1, 341185},          {3, 341199, 341201},  {9, 341202, 341212},  {1, 341213},
+        {4, 343209, 343212},  {1, 343213},          {12, 360011, 360022}, {21, 360023, 364085},
+        {1, 364350},          {63, 364351, 364454}, {3, 370006, 370009},  {3, 380097, 380099},
+        {1, 400008},          {62, 411047, 421054}, {9, 730600, 740330},  {28, 3140105, 2210102},
+    });
+    // clang-format on
+}
+
+TEST_F(ItemPages16And17, MeetTheTalliesOfTheLiveCatalogue) {
+    constexpr Sample tallies[] = {
+        {"caty", "{cailiao = 579, suipian = 21}"},
+        {"itemcaty", "{daoju = 246, flyjxbook = 188, libao = 128, shizhuang = 22, chenghao = 14, ['0'] = 2}"},
+        {"quality", "{[4] = 107, [5] = 178, [6] = 314, [7] = 1}"},
+        {"quality2", "{[7] = 234}"},
+        {"stack", "{[9999] = 599, [99999] = 1}"},
+        {"usecost", "{[0] = 582, [11] = 2, [15] = 11, [80] = 1, [100] = 1, [198] = 1, [500] = 1, [588] = 1}"},
+        {"usecosttype", "{[''] = 574, ['{ }'] = 21, diamond = 5}"},
+        {"uselimitlv", "{[32] = 22, [50] = 3, [52] = 1, [67] = 1, [85] = 1}"},
+        {"usedf",
+         "{['{turn}'] = 244, addgqdl = 120, ntoone = 88, adddj = 83, [''] = 26, shizhuang = 22, chenghao = 14,"
+         " yanhua = 2, addp = 1}"},
+        {"turn.name",
+         "{pet = 9, wing = 5, flywing = 3, horse = 3, wing_diaowen = 9, darkabyss = 1, jh_hunjie = 1, xyb = 1}"},
+        {"turn.tab1", "{[10100] = 9}"},
+        {"whereget.1", "{[924] = 22, [926] = 1, [1] = 1}"},
+        {"recom.1", "{[924] = 22, [926] = 1, [1] = 1}"},
+        {"param.spop.caty", "{pet = 12, wing = 8}"},
+    };
+    const Value items = item_pages({16, 17});
+    EXPECT_EQ(items.count(), 600);
+    for (const auto& [field, counts] : tallies) EXPECT_TRUE(holds(tally(items, field), counts)) << field;
+
+    const struct {
+        Literal field;
+        Value value;
+        int records;
+    } counts[] = {{"modelid", 200007, 62}, {"modelid", 200024, 1}, {"modelid", 200031, 1}, {"modelid", 200042, 1},
+                  {"sort", 20300, 188},    {"sort", 30, 62},       {"sort", 70, 6},        {"lv", 9999, 18},
+                  {"usable", false, 239},  {"path", "", 22},       {"bln", "", 8},         {"param.panduan2", true, 5}};
+    for (const auto& [field, value, records] : counts) EXPECT_EQ(tally(items, field)[value], records) << field;
+}
+
+TEST_F(ItemPages16And17, DescriptionsKeepTheirHeadingsAndOddTags) {
+    constexpr std::pair<Literal, int> marks[] = {
+        {"【道具用途】", 600}, {"【道具用途】\n", 538}, {"\n【获取途径】", 215}, {"【获取途径】主线、野外 。", 10},
+        {"<font  color", 124}, {"#20ff00", 375},        {"#f2a62a", 239},        {"#ffa800", 13},
+        {"#e8af51", 1},
+    };
+    const Value items = item_pages({16, 17});
+    std::string descriptions;
+    int left_open = 0;
+    int closing_nothing = 0;
+    int ending_in_a_break = 0;
+    for (const auto& [id, item] : items.pairs()) {
+        const std::string text(item["desc"].text());
+        const int open_spans = occurrences(text, "<font") - occurrences(text, "</font>");
+        left_open += open_spans > 0;
+        closing_nothing += open_spans < 0;
+        ending_in_a_break += text.ends_with('\n');
+        descriptions += text;
+    }
+    for (const auto& [mark, times] : marks) EXPECT_EQ(occurrences(descriptions, mark), times) << mark;
+    EXPECT_EQ(left_open, 80);
+    EXPECT_EQ(closing_nothing, 7);
+    EXPECT_EQ(ending_in_a_break, 58);
+}
+
+}  // namespace
+}  // namespace sablecrest
