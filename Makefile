@@ -4,11 +4,11 @@ JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 10
 
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libglm-dev libmd-dev libgtest-dev libgmock-dev libbenchmark-dev
-SOURCES = $(shell find app bench code desktop engine fuzz shell tests -name "*.cpp" -o -name "*.h" 2>/dev/null)
+SOURCES = $(shell find app bench code desktop engine fuzz shell tests tools -name "*.cpp" -o -name "*.h" 2>/dev/null)
 INSTALL := scripts/install-packages
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
 
-.PHONY: all test bench sanitize fuzz format check-format clean packages
+.PHONY: all test bench sanitize fuzz text-tw format check-format clean packages
 
 all: build/build.ninja
 	cmake --build build -j $(JOBS)
@@ -31,6 +31,11 @@ fuzz: packages
 	cmake -S . -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON -DSANITIZE=address,undefined
 	cmake --build build-fuzz -j $(JOBS)
 	scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+text-tw: build/build.ninja
+	@$(INSTALL) opencc python3
+	cmake --build build -j $(JOBS) --target list-texts
+	tools/make-text-tw
 
 format:
 	@$(INSTALL) clang-format

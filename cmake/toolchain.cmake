@@ -33,9 +33,9 @@ if(MOLD AND NOT FUZZ)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Loading and relocating the shared C++ library would take a tenth of the whole start.
+# Loading and relocating the shared libraries would take a fifth of the whole start.
 function(start_quickly program)
     if(NOT SANITIZE)
-        target_link_options(${program} PRIVATE -static-libstdc++ -static-libgcc -Wl,--gc-sections)
+        target_link_options(${program} PRIVATE -static-pie)
     endif()
 endfunction()

@@ -20,6 +20,7 @@ bool is_plain_code(std::string_view code) {
 }  // namespace
 
 Value __(ValueView text) {
+    if (on_translate) on_translate(text);
     Value entry = language[text];
     return entry ? std::move(entry) : Value(text);
 }

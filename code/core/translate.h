@@ -8,6 +8,9 @@ namespace sablecrest {
 // The language table's entry for the text, or the value itself. Format afterwards: format(__("%s级开启"), level).
 Value __(ValueView text);
 
+// While set, sees every text that passes through `__`. That is how the keys of a language table are collected.
+inline void (*on_translate)(ValueView text) = nullptr;
+
 // Takes the table of "code/config/text-" + code. "zh", no code, or a code without a table shows the source texts.
 void load_language(std::string_view code);
 
