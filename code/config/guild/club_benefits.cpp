@@ -106,25 +106,10 @@ constexpr Ball balls[] = {
 };
 // clang-format on
 
-struct Book {
-    Literal name;
-    Cells attr;
-    Cells special_attr;
-};
-
-constexpr Book books[] = {
-    {"攻击", {"attbasicper", "attelementper"}, {"allupp", "criticalage"}},
-    {"防御", {"phydefper", "magdefper"}, {"alldownp", "anticriticalage"}},
-    {"均衡", {"hpper", "attbasicper"}, {"allupp", "alldownp"}},
-};
-
-Value balls_of(const Book& book) {
-    const auto level_record = [&](const BallLevel& level) {
-        return record({{"cost", level.cost},
-                       {"attr", attr_map(book.attr, level.percent)},
-                       {"specialAttr", attr_map(book.special_attr, level.percent)}});
-    };
-    return list_of(balls, [&](Ball ball) { return list_of(ball, level_record); });
+Value ball_level_record(const BallLevel& level) {
+    return record({{"cost", level.cost},
+                   {"attr", attr_map({"attbasicper", "attelementper"}, level.percent)},
+                   {"specialAttr", attr_map({"allupp", "criticalage"}, level.percent)}});
 }
 
 }  // namespace
@@ -173,14 +158,15 @@ Value guild_beast_draws() {
 }
 
 Value guild_treasure_book() {
+    const Value book = list_of(balls, [](Ball ball) { return list_of(ball, ball_level_record); });
     return record({
         {"title", __("公会宝典")},
         {"desc",
          __("公会宝典使用专属的天赋点升级。\n升级天赋球可获得百分比属性加成。\n退出公会后，属性加成不会消失。")},
-        {"name", list_of(books, [](const Book& book) { return __(book.name); })},
+        {"name", list({__("攻击"), __("防御"), __("均衡")})},
         {"tfpoint", 40},
         {"tfcost", count_map({{306000, 1}})},
-        {"balls", list_of(books, balls_of)},
+        {"balls", list({book, book, book})},
     });
 }
 

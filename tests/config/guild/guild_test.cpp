@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "code/config/guild/cfg_altarofwar.h"
 #include "code/config/guild/cfg_club.h"
 #include "code/config/guild/cfg_clubarea_drink.h"
@@ -5,6 +7,7 @@
 #include "code/config/guild/cfg_holy.h"
 #include "code/config/guild/relic_names.h"
 #include "code/config/pools.h"
+#include "code/core/utf8.h"
 #include "tests/support/config_test.h"
 
 namespace sablecrest {
@@ -159,6 +162,19 @@ TEST_F(Relics, MeetTheirKnownRows) {
         {"LB.HOLY.cl.250002.3.rows.5", "{lucky = 40, min = 29700, max = 36300}"},
         {"LB.HOLY.clfirst.250012", "16800"},
     });
+}
+
+TEST_F(Relics, StoriesKeepToTheirLengths) {
+    const auto expect_within = [](ValueView catalogue, int shortest, int longest) {
+        for (const auto& [id, relic] : catalogue["info"].pairs()) {
+            const Value story = relic["story_desc"];
+            const auto characters =
+                std::ssize(story.text()) - std::ranges::count_if(story.text(), utf8::is_continuation);
+            EXPECT_TRUE(characters >= shortest && characters <= longest) << id << " has " << characters;
+        }
+    };
+    expect_within(at("LB.HOLY"), 177, 664);
+    expect_within(at("ZB.ClubHoly"), 210, 376);
 }
 
 TEST_F(Relics, StagesAddUpAlikeForTwins) {
