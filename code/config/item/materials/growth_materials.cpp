@@ -40,7 +40,7 @@ constexpr PlainItem materials[] = {
     {    71, "悬赏令",     "item_xx_xsl",             5,    1,   100,   899, {.modelid = 80003, .usable = true, .uselimitlv = 60, .screen = "task_reward", .whereget = {929, 930}},
              "发布至尊赏金任务时可少消耗300钻石。赏金任务60级开启。", "普通和至尊赏金任务、挖宝召唤出的怪物、结拜抽奖均有几率获得"},
     {    73, "镶金手杖",   "item_chongwu_xjsz",       5,   18,   100, 20000, {.usable = true, .uselimitlv = 60, .screen = "pet", .screen_args = {{"power", 5'000'000}}},
-             "号令宠物的手杖，是[宠物助战强化]的材料。", "运营活动"},
+             "号令宠物的手杖，是[宠物助阵强化]的材料。", "运营活动"},
     {    75, "秘境之钥",   "item_feiy_yh",            6,    1,   100,  2000, {.modelid = 80003, .quality2 = 7, .usedf = ""},
              "[交给公会领地的NPC]，可换取开启公会副本的地图。"},
     {  6000, "宝石精华",   "item_huobi_bsjh",         6,    1,   100, 20020, {.uselimitlv = 67},

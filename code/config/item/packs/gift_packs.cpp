@@ -250,7 +250,7 @@ std::string fixed_text(const Pack& pack) {
         case 15160: return lines({green("我就是21点之神"), "开启宝箱可获得" + contents});
         case 15172: return lines({green("新手超值礼包"), text});
         case 15173: return lines({green("宠物觉醒启动材料"), text});
-        case 15184: return "情人节活动道具：" + text;
+        case 15184: return "开启礼包可获得情人节活动道具：" + contents;
         case 15203: return lines({text, ultimate_skill});
         case 15204:
         case 15213: return lines({text, "牢笼技能书", ultimate_skill});

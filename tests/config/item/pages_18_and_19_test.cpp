@@ -1,0 +1,104 @@
+#include <algorithm>
+
+#include "tests/support/item_pages_test.h"
+
+namespace sablecrest {
+namespace {
+
+using ItemPages18And19 = ItemPagesTest;
+
+TEST_F(ItemPages18And19, StandInTheirOrder) {
+    // clang-format off
+    expect_order(item_page(18), 5, {
+        {4, 66, 74},          {4, 10060, 10063},    {2, 14018, 14019},    {14, 15170, 15183},
+        {10, 30073, 30082},   {69, 50100, 52000},   {5, 53000, 53005},    {17, 11500, 11528},
+        {1, 40460},           {2, 200047, 210001},  {1, 200055},          {6, 250007, 250012},
+        {3, 260004, 260006},  {6, 300500, 310011},  {4, 341214, 341217},  {5, 341194, 341198},
+        {3, 341218, 341220},  {1, 343214},          {4, 364086, 364089},  {24, 364455, 364478},
+        {12, 380100, 380111}, {1, 400010},          {2, 400009, 400011},  {31, 421055, 421085},
+        {15, 500017, 500059}, {2, 620005, 620006},  {5, 600015, 600019},  {1, 740460},
+        {46, 2210103, 3240106},
+    });
+    expect_order(item_page(19), 8, {
+        {3, 68, 75},           {24, 10064, 10087},    {10, 13046, 13055},   {5, 14020, 14024},
+        {41, 15184, 15224},    {8, 20072, 30089},     {1, 40430},           {5, 40420, 40530},
+        {1, 40520},            {11, 50001, 50011},    {6, 60001, 60006},    {4, 80001, 80004},
+        {40, 115221, 115428},  {33, 120001, 120033},  {6, 200050, 200065},  {1, 200063},
+        {3, 302400, 302600},   {15, 303100, 307005},  {5, 306800, 307102},  {4, 331007, 331010},
+        {13, 341051, 341225},  {2, 345001, 345002},   {6, 364090, 364095},  {18, 380112, 380129},
+        {4, 400012, 400015},   {9, 421086, 421094},   {4, 630001, 630004},  {2, 740350, 740430},
+        {2, 740420, 740500},   {3, 740470, 740530},   {1, 740520},          {4, 5000101, 5000401},
+        {3, 5001101, 5001301}, {3, 5001100, 5001300},
+    });
+    // clang-format on
+}
+
+TEST_F(ItemPages18And19, MeetTheTalliesOfTheLiveCatalogue) {
+    constexpr Sample tallies[] = {
+        {"caty",
+         "{cailiao = 393, ghsq = 69, equip = 56, suipian = 49, shanghai = 12, fangyu = 11, teshu = 5, huifu = 4,"
+         " bianshen = 1}"},
+        {"itemcaty",
+         "{daoju = 337, libao = 116, flyjxbook = 46, chenghao = 17, diaowen = 15, weapon = 7, head = 7, shoulder = 7,"
+         " coat = 7, trousers = 7, shoes = 7, ring = 7, necklace = 7, clubpower = 6, clubareafb = 4, longjing = 1,"
+         " tiezhen = 1, ['0'] = 1}"},
+        {"usedf",
+         "{['{turn}'] = 198, addgqdl = 159, [''] = 159, ntoone = 50, chenghao = 17, adddj = 9, bianshen = 6, qzjz = 1,"
+         " ghjz = 1}"},
+        {"quality", "{[0] = 1, [1] = 18, [2] = 14, [3] = 52, [4] = 79, [5] = 129, [6] = 281, [7] = 26}"},
+        {"quality2", "{[7] = 362, [8] = 12}"},
+        {"modelid",
+         "{[80002] = 30, [80003] = 105, [80004] = 237, [80005] = 65, [100001] = 7, [100002] = 7, [100003] = 7,"
+         " [100004] = 7, [100005] = 7, [100006] = 7, [100007] = 7, [100008] = 7, [200007] = 40, [200013] = 28,"
+         " [200050] = 3, [200051] = 1, [200056] = 1, [200058] = 1}"},
+        {"price", "{[0] = 453, [100] = 52, [1000] = 64, [10000] = 31}"},
+        {"stack", "{[1] = 40, [999] = 70, [9999] = 488, [99999] = 2}"},
+        {"usecost", "{[0] = 544, [11] = 1, [15] = 55}"},
+        {"usecosttype", "{[''] = 397, ['{}'] = 67, ['{ }'] = 136}"},
+        {"uselimitlv", "{[5] = 3, [50] = 7, [55] = 1, [56] = 14, [60] = 10}"},
+        {"whereget.1", "{[5] = 16, [13] = 2, [17] = 1, [904] = 40, [905] = 1, [919] = 15}"},
+        {"whereget.2", "{[905] = 16}"},
+        {"whereget.3", "{[904] = 16}"},
+        {"recom.1", "{[13] = 2, [17] = 1, [904] = 40, [905] = 17, [919] = 15}"},
+    };
+    const Value items = item_pages({18, 19});
+    EXPECT_EQ(items.count(), 600);
+    for (const auto& [field, counts] : tallies) EXPECT_TRUE(holds(tally(items, field), counts)) << field;
+
+    const struct {
+        Literal field;
+        Value value;
+        int records;
+    } counts[] = {{"usable", true, 309}, {"lv", 9999, 30},          {"bln", "", 5},
+                  {"desc", "", 56},      {"name", "不灭之尘", 9}, {"name", "雕文超级奖", 15}};
+    for (const auto& [field, value, records] : counts) EXPECT_EQ(tally(items, field)[value], records) << field;
+}
+
+// Whether a span is still open at the end. An end tag that closes nothing is ignored.
+bool leaves_a_span_open(std::string_view text) {
+    int depth = 0;
+    for (auto at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
+        depth = text.substr(at).starts_with("</") ? std::max(depth - 1, 0) : depth + 1;
+    }
+    return depth > 0;
+}
+
+TEST_F(ItemPages18And19, DescriptionsKeepTheirHeadingsAndOddTags) {
+    constexpr std::pair<Literal, int> marks[] = {
+        {"【道具用途】", 511}, {"【道具用途】\n", 456}, {"【获取途径】", 79}, {"【限时】", 6}, {"【附赠】", 4},
+        {"【道具来源】", 2},   {"<font  color", 41},    {"#f2a62a", 54},      {"#ffa800", 13}, {"#FFA800", 6},
+        {"#e8af51", 4},        {"#ff0000", 4},          {"#21ff00", 4},       {"#e2ff11", 2},
+    };
+    const Value items = item_pages({18, 19});
+    std::string descriptions;
+    int left_open = 0;
+    for (const auto& [id, item] : items.pairs()) {
+        left_open += leaves_a_span_open(item["desc"].text());
+        descriptions += item["desc"].text();
+    }
+    for (const auto& [mark, times] : marks) EXPECT_EQ(occurrences(descriptions, mark), times) << mark;
+    EXPECT_EQ(left_open, 88);
+}
+
+}  // namespace
+}  // namespace sablecrest
