@@ -69,7 +69,7 @@ TEST_F(ItemPages18And19, MeetTheTalliesOfTheLiveCatalogue) {
         Literal field;
         Value value;
         int records;
-    } counts[] = {{"usable", true, 309}, {"lv", 9999, 30},          {"bln", "", 5},
+    } counts[] = {{"usable", true, 309}, {"lv", 9999, 30},        {"bln", "", 5},
                   {"desc", "", 56},      {"name", "不灭之尘", 9}, {"name", "雕文超级奖", 15}};
     for (const auto& [field, value, records] : counts) EXPECT_EQ(tally(items, field)[value], records) << field;
 }
