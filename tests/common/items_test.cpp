@@ -269,5 +269,21 @@ TEST_F(ItemsTest, AmountsAreColouredByWhetherTheyAreCovered) {
     EXPECT_EQ(amount.textColor(), 0xFF0000u);
 }
 
+class RealItems : public ClientTest {};
+
+TEST_F(RealItems, EveryItemFillsASlotForEveryClass) {
+    Clip& slot = stage.root().attach("ItemSlotMC", "slot", 0);
+    for (const char* job : {"flame", "thunder", "frozen", "luoli"}) {
+        set_state(format("{pinfo = {job = '%s'}}", job));
+        for (const Entry& item : cfg_item.get().pairs()) {
+            const Value& id = item.key;
+            ASSERT_NO_THROW(initItemMc(slot, id, 1)) << id << " for " << job;
+            EXPECT_NE(slot.field("itemName").text(), "") << id << " for " << job;
+            // The one record without an icon is a title among the fashion items.
+            EXPECT_EQ(getItemPath(id, job).path.empty(), id == 392002) << id << " for " << job;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sablecrest

@@ -11,6 +11,7 @@ namespace sablecrest {
 // A slot's number is its place in this list, from 1.
 inline constexpr Literal equipment_slots[] = {"weapon",   "head",  "shoulder", "coat",
                                               "trousers", "shoes", "ring",     "necklace"};
+inline constexpr Literal equipment_slot_words[] = {"武器", "头盔", "护肩", "护甲", "护腿", "鞋子", "戒指", "项链"};
 
 struct EquipmentStage {
     int stage;
@@ -21,6 +22,13 @@ struct EquipmentStage {
 };
 
 std::span<const EquipmentStage> equipment_stages();
+
+// The pieces of the stages up to this one are provisional, and so is the key of their record in `cfg_zb`.
+inline constexpr int last_provisional_stage = 11;
+
+constexpr int provisional_equipid(int stage, int slot_number) {
+    return 100 * stage + slot_number;
+}
 
 // Refinement (duanzao, jinglian) runs in bands of five levels, and each band of each slot has a material of its own.
 inline constexpr int refinement_bands = 19;

@@ -25,7 +25,7 @@ std::span<const Row> rows_in(const Row (&rows)[N], IdRange ids) {
     return taken;
 }
 
-// `spop`: what a tap on the item's slot previews. `caty` is "wing", "pet" or "bianshen".
+// `spop`: what a tap on the item's slot previews. `caty` is "wing", "pet", "bianshen" or "bianshenequip".
 Value preview(Literal caty, int id);
 
 // "adddj": the server draws the contents from a drop table. Drop ids are a numbering of their own, not item ids.

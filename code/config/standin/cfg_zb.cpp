@@ -1,5 +1,6 @@
 // Stand-in: the equipment (zhuangbei) that the item catalogue links to, its awakening (juexing) and the fashions.
-#include "code/config/builders.h"
+#include "code/config/equip/equipment.h"
+#include "code/config/equip/jobs.h"
 
 namespace sablecrest {
 namespace {
@@ -26,7 +27,6 @@ constexpr Tier tiers[] = {
 };
 // clang-format on
 
-constexpr Literal slot_words[] = {"武器", "头盔", "护肩", "护甲", "护腿", "鞋子", "戒指", "项链"};
 constexpr int fashions = 21;  // in sets of three: the whole outfit, its clothes and its weapon
 
 Value for_every_job(ValueView value) {
@@ -40,20 +40,34 @@ Value fashion(int id) {
                    {"name", for_every_job(concat(__("时装"), id))}});
 }
 
+// A stage's piece is named for the set of each class.
+void add_stage_pieces(ValueView equipment, const EquipmentStage& stage) {
+    for (int slot = 1; slot <= std::ssize(equipment_slots); ++slot) {
+        const auto name = [&](int job) { return __(concat(stage.set_names[job], equipment_slot_words[slot - 1])); };
+        equipment.set(provisional_equipid(stage.stage, slot), record({{"name", by_job(name, std::size(job_columns))},
+                                                                      {"icon", tostring(stage.grade)},
+                                                                      {"ziz", stage.stage},
+                                                                      {"itemid", stage.baseid + slot}}));
+    }
+}
+
 }  // namespace
 
 void load_cfg_zb() {
     const Value equipment = Value::table();
     const Value awake = Value::table();
     for (const Tier& tier : tiers) {
-        for (int slot = 0; slot < std::ssize(slot_words); ++slot) {
+        for (int slot = 0; slot < std::ssize(equipment_slots); ++slot) {
             const int id = tier.weapon_equipid + slot;
-            equipment.set(id, record({{"name", for_every_job(__(concat(tier.prefix, slot_words[slot])))},
+            equipment.set(id, record({{"name", for_every_job(__(concat(tier.prefix, equipment_slot_words[slot])))},
                                       {"icon", tostring(tier.model_level)},
                                       {"ziz", tier.degree},
                                       {"itemid", tier.weapon_itemid + slot}}));
             if (tier.awakens) awake.set(id, record({{"juexing", true}}));
         }
+    }
+    for (const EquipmentStage& stage : equipment_stages().first(last_provisional_stage)) {
+        add_stage_pieces(equipment, stage);
     }
     publish("cfg_zb", equipment);
     publish("cfg_zbjx", record({{"awake", awake}}));

@@ -56,7 +56,7 @@ void load_model_names() {
     publish("LoadRule", load_rules());
     publish("LIUGUANG_SPEED", 3000);  // milliseconds for one pass of the flowing light
     publish("cfg_model", record());   // model id to {sharedskl}
-    publish("cfg_transform", record({{1, record({{"modelid", 1}})}}));
+    publish("cfg_transform", record({{1, record({{"modelid", 1}})}, {200, record({{"modelid", 200}})}}));
 }
 
 }  // namespace sablecrest

@@ -4,9 +4,10 @@
 namespace sablecrest {
 namespace {
 
-// Every source that an item's `whereget` names, but for the main line.
-constexpr int other_sources[] = {3,   5,   8,   10,  11,  13,  14,  16,  17,  18,  20,  888, 902, 903, 904, 905,
-                                 908, 909, 912, 913, 914, 917, 919, 922, 923, 924, 925, 926, 927, 929, 930};
+// Every source that an item or a currency names, but for the main line.
+constexpr int other_sources[] = {2,   3,   5,   8,   10,  11,  13,  14,  15,  16,  17,  18,  19,  20,
+                                 21,  23,  888, 900, 902, 903, 904, 905, 906, 907, 908, 909, 912, 913,
+                                 914, 916, 917, 919, 922, 923, 924, 925, 926, 927, 929, 930};
 constexpr int main_line_source = 1;
 constexpr int first_stage = 101;
 

@@ -1,4 +1,4 @@
-// What activities and festivals hand out, on the pages from 12 on: coupons, fashion, titles, tokens and fireworks.
+// What activities and festivals hand out: coupons, fashion, titles, tokens and fireworks.
 #pragma once
 
 #include "code/config/item/forms.h"
@@ -17,11 +17,12 @@ void add_peak_contest_honours(const Catalogue& page);
 void add_award_titles(const Catalogue& page, IdRange ids);
 void add_bonus_titles(const Catalogue& page, IdRange ids);
 void add_fashion_block_titles(const Catalogue& page);
-void add_winged_battle_glory(const Catalogue& page);
+void add_battle_glories(const Catalogue& page, IdRange ids);
 void add_vip_sign(const Catalogue& page);
 
 // Festivals.
 void add_event_tokens(const Catalogue& page, IdRange ids);
+void add_provisional_tokens(const Catalogue& page, IdRange ids);
 void add_festival_letters(const Catalogue& page, IdRange ids);
 void add_school_books(const Catalogue& page);
 void add_fireworks(const Catalogue& page, IdRange ids);

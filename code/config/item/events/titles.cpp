@@ -80,6 +80,20 @@ constexpr BonusTitle bonus_titles[] = {
     {30087, 63, 12151, Icon::shared, "1% 全属性",       Ending::anniversary},
     {30088, 64, 12152, Icon::shared, "3% 全属性",       Ending::anniversary},
     {30089, 65, 12153, Icon::shared, "2% 全属性"},
+    {30090, 66, 12161, Icon::shared, "5000 生命，300 攻击，300 元素"},
+    {30091, 67, 12162, Icon::shared, "500 命中，500 闪避，500 暴击，500 韧性"},
+    {30092, 68, 12163, Icon::shared, "1% 全属性"},
+    {30096, 72, 12181, Icon::shared, first_rank_bonus},
+    {30097, 73, 12182, Icon::shared, "1% 全属性"},
+};
+
+// Each stands for the winner's title in a battle's list of rewards.
+struct Glory { int id; int lv; int title; Literal icon; int percent; };
+constexpr Glory glories[] = {
+    // id   lv  title  icon                %
+    {20071,  8, 10101, "pkzhiwang",        5},
+    {20072,  9, 10102, "zhuangzhilingyun", 5},
+    {20081, 10, 10501, "zuiqianggonghui",  1},
 };
 // clang-format on
 
@@ -237,13 +251,14 @@ void add_fashion_block_titles(const Catalogue& page) {
     items.add({.id = 392002, .name = "套装", .bln = "永久", .path = ""});
 }
 
-// Stands for the winner's title in the winged battle's list of rewards.
-void add_winged_battle_glory(const Catalogue& page) {
-    honours(page).add({.id = 20072,
-                       .name = title_name(10102),
-                       .desc = lines({purpose("全服唯一的称号。"), green("称号+5% 所有属性")}),
-                       .path = "zhuangzhilingyun",
-                       .lv = 9});
+void add_battle_glories(const Catalogue& page, IdRange ids) {
+    for (const auto& [id, lv, title, icon, percent] : rows_in(glories, ids)) {
+        honours(page).add({.id = id,
+                           .name = title_name(title),
+                           .desc = lines({purpose("全服唯一的称号。"), green(concat("称号+", percent, "% 所有属性"))}),
+                           .path = icon,
+                           .lv = lv});
+    }
 }
 
 void add_vip_sign(const Catalogue& page) {

@@ -1,40 +1,36 @@
-// The equipment pieces of tiers 1 to 5, 12 and 13, and the dragon soul from which the last two are made.
+// The equipment pieces and their fragments, and the dragon soul from which those of tiers 12 and 13 are made.
+#include "code/config/equip/equipment.h"
+
 #include "code/config/item/gear/families.h"
 
 namespace sablecrest {
 namespace {
 
 // clang-format off
-struct Slot { int number; Literal key; Literal word; };
-constexpr Slot slots[] = {
-    {1, "weapon",   "武器"},
-    {2, "head",     "头盔"},
-    {3, "shoulder", "护肩"},
-    {4, "coat",     "护甲"},
-    {5, "trousers", "护腿"},
-    {6, "shoes",    "鞋子"},
-    {7, "ring",     "戒指"},
-    {8, "necklace", "项链"},
-};
-
 // A piece's id, equipid (its record in cfg_zb) and sort are the tier's plus the slot number.
-struct Tier { int tier; int id; int equipid; int sort; int quality; ValueView glow; int lv; Literal icon; int stack; Cells sources; int recom; };
+struct Tier { int tier; int id; int equipid; int sort; int quality; ValueView glow; int lv; int icon; int stack; Cells sources; int recom; };
 constexpr Tier tiers[] = {
     // tier  id      equipid  sort  quality  glow  lv  icon  stack  sources        recom
-    { 1,     115220, 2200,    2072, 4,       {},   1,  "2",    1,   {5, 905, 904}, 905},
-    { 2,     115320, 3200,    2056, 5,       7,    2,  "3",    1,   {5, 905, 904}, 905},
-    { 3,     115340, 3400,    2040, 5,       7,    3,  "4",    1,   {904},         904},
-    { 4,     115360, 3600,    2024, 5,       7,    4,  "5",    1,   {904},         904},
-    { 5,     115420, 4200,    2000, 6,       7,    5,  "6",    1,   {904},         904},
-    {12,      11510, 5100,    1908, 7,       7,    6,  "9",  999,   {904},         904},
-    {13,      11520, 5200,    1900, 7,       8,    6,  "9",  999,   {904},         904},
+    { 1,     115220, 2200,    2072, 4,       {},   1,  2,      1,   {5, 905, 904}, 905},
+    { 2,     115320, 3200,    2056, 5,       7,    2,  3,      1,   {5, 905, 904}, 905},
+    { 3,     115340, 3400,    2040, 5,       7,    3,  4,      1,   {904},         904},
+    { 4,     115360, 3600,    2024, 5,       7,    4,  5,      1,   {904},         904},
+    { 5,     115420, 4200,    2000, 6,       7,    5,  6,      1,   {904},         904},
+    {12,      11510, 5100,    1908, 7,       7,    6,  9,    999,   {904},         904},
+    {13,      11520, 5200,    1900, 7,       8,    6,  9,    999,   {904},         904},
 };
 // clang-format on
+
+constexpr int slot_count = std::ssize(equipment_slots);
+
+std::string piece_name(int tier, int slot) {
+    return concat(chinese_numeral(tier), "阶", equipment_slot_words[slot - 1]);
+}
 
 void add_tier(const Catalogue& page, const Tier& tier) {
     const Catalogue pieces = page.family({.bln = concat(tier.tier, "阶"),
                                           .caty = "equip",
-                                          .path = tier.icon,
+                                          .path = tostring(tier.icon),
                                           .quality = tier.quality,
                                           .quality2 = tier.glow,
                                           .lv = tier.lv,
@@ -43,10 +39,10 @@ void add_tier(const Catalogue& page, const Tier& tier) {
                                           .usecosttype = "{ }",
                                           .whereget = list(tier.sources),
                                           .recom = list({tier.recom})});
-    for (const auto& [number, key, word] : slots) {
+    for (int number = 1; number <= slot_count; ++number) {
         pieces.add({.id = tier.id + number,
-                    .name = concat(chinese_numeral(tier.tier), "阶", word),
-                    .itemcaty = key,
+                    .name = piece_name(tier.tier, number),
+                    .itemcaty = equipment_slots[number - 1],
                     .modelid = 100000 + number,
                     .sort = tier.sort + number,
                     .param = record({{"equipid", tier.equipid + number}, {"iseffect", when(tier.tier > 1, true)}})});
@@ -58,6 +54,45 @@ void add_tier(const Catalogue& page, const Tier& tier) {
 void add_equipment_tiers(const Catalogue& page, int first_tier, int last_tier) {
     for (const Tier& tier : tiers) {
         if (tier.tier >= first_tier && tier.tier <= last_tier) add_tier(page, tier);
+    }
+}
+
+// The stages that lead up to tiers 12 and 13, whose `sort` they continue.
+void add_equipment_stages(const Catalogue& page) {
+    for (const EquipmentStage& stage : equipment_stages().first(last_provisional_stage)) {
+        add_tier(page, {.tier = stage.stage,
+                        .id = stage.baseid,
+                        .equipid = provisional_equipid(stage.stage, 0),
+                        .sort = 1900 + slot_count * (13 - stage.stage),
+                        .quality = stage.quality,
+                        .glow = stage.quality >= 5 ? ValueView(7) : nothing,
+                        .lv = stage.quality - 2,
+                        .icon = stage.grade,
+                        .stack = 999,
+                        .sources = {904},
+                        .recom = 904});
+    }
+}
+
+// A fragment's id is its piece's plus 1000. An item slot adds "碎片" to the name of the piece.
+void add_equipment_fragments(const Catalogue& page, IdRange ids) {
+    const Catalogue fragments = page.family(
+        {.bln = "碎片", .caty = "suipian", .itemcaty = "equipsp", .sort = 2910, .usable = false, .usecosttype = "{ }"});
+    for (const EquipmentStage& stage : equipment_stages()) {
+        for (int slot = 1; slot <= slot_count; ++slot) {
+            const int id = stage.baseid + slot + 1000;
+            if (!ids.has(id)) continue;
+            const std::string piece = piece_name(stage.stage, slot);
+            fragments.add({.id = id,
+                           .name = piece + "碎片",
+                           .desc = purpose(concat("集齐碎片可合成", green(piece), "。")),
+                           .path = tostring(stage.grade),
+                           .modelid = 100000 + slot,
+                           .quality = stage.quality,
+                           .lv = 0,
+                           .param = record({{"part", equipment_slots[slot - 1]},
+                                            {"equipid", provisional_equipid(stage.stage, slot)}})});
+        }
     }
 }
 

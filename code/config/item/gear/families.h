@@ -7,6 +7,8 @@
 namespace sablecrest {
 
 void add_equipment_tiers(const Catalogue& page, int first_tier, int last_tier);
+void add_equipment_stages(const Catalogue& page);
+void add_equipment_fragments(const Catalogue& page, IdRange ids);
 void add_dragon_soul(const Catalogue& page);
 
 void add_mount_armour(const Catalogue& page);
@@ -14,6 +16,7 @@ void add_mount_level_potion(const Catalogue& page);
 void add_mount_mutation_potion(const Catalogue& page);
 void add_mount_fragment_chest(const Catalogue& page);
 
+void add_transformation_treasures(const Catalogue& page);
 void add_guild_artifact_items(const Catalogue& page);
 
 // `wing` is the flying wing's idx. A book of group 2 serves any skill of its tier and has the skill number 1.

@@ -1,4 +1,7 @@
 // Immortal dust, the material of one wing's special glyph. Only the caption and the description tell the dusts apart.
+#include <algorithm>
+#include <vector>
+
 #include "code/config/item/glyphs/families.h"
 #include "code/config/item/glyphs/glyphs.h"
 #include "code/config/wing/wing_names.h"
@@ -63,6 +66,21 @@ constexpr Dust dusts[] = {
 // Earlier dust opens the glyph screen on the first wing, whichever it serves.
 constexpr int own_tab_from_lv = 45;
 
+void add_dusts(const Catalogue& page, std::span<const Dust> rows) {
+    const Catalogue family =
+        page.family({.name = "不灭之尘", .modelid = 80005, .quality2 = 7, .sort = 20200, .usedf = "{turn}"});
+    const Value first_tab = turn_to_glyphs();
+    for (const auto& [lv, id, wing, quality, icon] : rows) {
+        family.add({.id = id,
+                    .bln = wing_name(wing),
+                    .desc = purpose(concat("用于培养【", wing_name(wing), "】特殊雕文。")),
+                    .path = concat("item_diaowen_d_", icon),
+                    .quality = quality,
+                    .lv = lv,
+                    .turn = lv >= own_tab_from_lv ? turn_to_glyphs(wing) : first_tab});
+    }
+}
+
 }  // namespace
 
 int immortal_dust_id(int wing) {
@@ -76,19 +94,17 @@ int immortal_dust_id(int wing) {
 }
 
 void add_immortal_dust(const Catalogue& page, int first_lv, int last_lv) {
-    const Catalogue family =
-        page.family({.name = "不灭之尘", .modelid = 80005, .quality2 = 7, .sort = 20200, .usedf = "{turn}"});
-    const Value first_tab = turn_to_glyphs();
-    for (const auto& [lv, id, wing, quality, icon] : dusts) {
-        if (lv < first_lv || lv > last_lv) continue;
-        family.add({.id = id,
-                    .bln = wing_name(wing),
-                    .desc = purpose(concat("用于培养【", wing_name(wing), "】特殊雕文。")),
-                    .path = concat("item_diaowen_d_", icon),
-                    .quality = quality,
-                    .lv = lv,
-                    .turn = lv >= own_tab_from_lv ? turn_to_glyphs(wing) : first_tab});
+    add_dusts(page, std::span(dusts).subspan(first_lv - 1, last_lv - first_lv + 1));
+}
+
+void add_remaining_immortal_dust(const Catalogue& page) {
+    std::vector<Dust> rows;
+    int lv = std::ssize(dusts);
+    for (const WingInfo& wing : all_wings()) {
+        const bool has_dust = std::ranges::count(dusts, wing.id, &Dust::wing) > 0;
+        if (!has_dust) rows.push_back({++lv, immortal_dust_id(wing.id), wing.id, 6, "c"});
     }
+    add_dusts(page, rows);
 }
 
 }  // namespace sablecrest

@@ -15,13 +15,29 @@ namespace {
 struct WingFragment { int id; int lv; Literal motto; };
 constexpr WingFragment wing_fragments[] = {
     // id   lv  motto
+    {10100, 3, "曙光初现"},
+    {10200, 3, "战歌嘹亮"},
     {10300, 3, "神刃出鞘"},
     {10400, 3, "杰克之翼"},
+    {20100, 3, "猎杀无声"},
+    {20200, 3, "审判降临"},
+    {20300, 3, "龙骨铮铮"},
+    {20400, 3, "千里传信"},
+    {30100, 3, "亡灵低语"},
+    {30200, 5, "王者归来"},
+    {30300, 5, "熔岩奔流"},
     {30400, 5, "魔光乍现"},
     {30500, 5, "凌云飞羽"},
     {30600, 3, "怦然心动"},
+    {30700, 5, "金光破壳"},
+    {40100, 5, "恶魔觉醒"},
+    {40200, 5, "天使降临"},
+    {40210, 5, "银星闪耀"},
+    {40220, 5, "冰凰展翅"},
+    {40230, 5, "寒夜蝠影"},
     {40240, 5, "地狱烈焰"},
     {40250, 5, "鹰击长空"},
+    {40300, 6, "天神下凡"},
     {40310, 6, "战无不胜"},
     {40330, 6, "罪恶魔变"},
     {40340, 5, "天马行空"},
@@ -43,6 +59,33 @@ constexpr WingFragment wing_fragments[] = {
     {40510, 5, "誓死守护"},
     {40520, 6, "烈焰焚天"},
     {40530, 5, "罪骨嶙峋"},
+    {40540, 5, "斗转星移"},
+    {40550, 5, "翠色欲滴"},
+    {40560, 5, "蝶舞翩翩"},
+    {40570, 5, "大漠流沙"},
+    {40580, 5, "雷鸣九天"},
+    {40590, 5, "碧波万顷"},
+    {40600, 5, "骄阳似火"},
+    {40610, 5, "寒月如霜"},
+    {40620, 5, "魔力涌动"},
+    {40630, 5, "落英缤纷"},
+    {40640, 6, "开天辟地"},
+    {40650, 5, "幽冥引路"},
+    {40660, 5, "追风逐电"},
+    {40670, 5, "钢筋铁骨"},
+    {40680, 6, "龙啸九霄"},
+    {40690, 5, "琉璃无瑕"},
+    {40700, 5, "极光漫天"},
+    {40710, 5, "层林尽染"},
+    {40720, 6, "混沌初开"},
+    {40730, 5, "踏破虚空"},
+    {40740, 5, "青鸾和鸣"},
+    {40750, 5, "血月当空"},
+    {40760, 5, "云深梦远"},
+    {40770, 5, "长夜破晓"},
+    {40780, 6, "轮回不息"},
+    {40790, 5, "百炼成钢"},
+    {40800, 6, "遮天蔽日"},
 };
 
 struct FlyingWingFragment { int id; int lv; Literal lead_in; };
@@ -66,6 +109,15 @@ constexpr TransformationFragment transformation_fragments[] = {
     {50009,  5,           3},
     {50010,  8,           4},
     {50011,  6,           4},
+    {50013,  7,           4},
+    {50014, 12,           4},
+    {50015, 13,           4},
+    {50016, 15,           6},
+    {50017, 16,           6},
+    {50018, 17,           6},
+    {50019, 18,           5},
+    {50020, 19,           6},
+    {50021, 20,           7},
 };
 
 struct StaffFragment { int id; Literal name; int quality; int lv; int model; };
@@ -209,6 +261,15 @@ void add_flying_wing_fragments(const Catalogue& page) {
     }
 }
 
+// The wing that the winged battle lends its winner is not one of the flying-wing screen's.
+void add_battle_wing_fragment(const Catalogue& page) {
+    add_fragment(fragments_for(page, "flywing"), "神怒飞翼",
+                 {.id = 91004,
+                  .desc = purpose(green("幻翼之战的胜者之翼。收集100个碎片可激活神怒飞翼。")),
+                  .path = "feiyi_91005_sui",
+                  .quality = 6});
+}
+
 void add_pet_fragments(const Catalogue& page, ItemIds ids) {
     const Catalogue fragments = fragments_for(page, "pet");
     for (const int id : ids) {
@@ -235,6 +296,17 @@ void add_mount_fragments(const Catalogue& page, IdRange ids) {
     }
 }
 
+void add_war_mount_fragments(const Catalogue& page) {
+    const Catalogue fragments = fragments_for(page, "horse");
+    for (const Mount& mount : war_mounts) {
+        add_fragment(fragments, mount.name,
+                     {.id = fragment_item(mount),
+                      .desc = purpose(collecting(green(activation_fragments(mount)), "战骑", "升星")),
+                      .path = concat(mount.icon, "_sui"),
+                      .quality = mount.quality});
+    }
+}
+
 void add_relic_fragments(const Catalogue& page, IdRange ids) {
     const Catalogue fragments = fragments_for(page, "holy").family({.usable = false, .usecost = usual_usecost});
     for (int id = ids.first; id <= ids.last; ++id) {
@@ -248,10 +320,10 @@ void add_relic_fragments(const Catalogue& page, IdRange ids) {
     }
 }
 
-void add_transformation_fragments(const Catalogue& page) {
+void add_transformation_fragments(const Catalogue& page, IdRange ids) {
     const Catalogue fragments =
         fragments_for(page, "bianshen_main").family({.uselimitlv = transformation_unlock_level});
-    for (const auto& [id, transformation, quality] : transformation_fragments) {
+    for (const auto& [id, transformation, quality] : rows_in(transformation_fragments, ids)) {
         const TransformationName& whole = transformation_name(transformation);
         add_fragment(fragments, whole.name,
                      {.id = id,

@@ -19,10 +19,10 @@ void load_cfg_item19() {
     add_chests(page, {14022});
     add_event_tokens(page, {14023, 14024});
     add_gift_packs(page, {15184, 15224});
-    add_winged_battle_glory(page);
+    add_battle_glories(page, {20072});
     add_bonus_titles(page, {30083, 30089});
     add_wing_fragments(page, {40430, 40420, 40470, 40500, 40510, 40530, 40520});
-    add_transformation_fragments(page);
+    add_transformation_fragments(page, {50001, 50011});
     add_trial_cards(page);
     add_staff_fragments(page);
     add_equipment_tiers(page, 1, 5);
