@@ -68,7 +68,8 @@ Clip& Clip::adopt(std::unique_ptr<Clip> child, int depth) {
     child->parent_ = this;
     child->depth_ = depth;
     child->removed_ = removed_;
-    shown_is_stale_ = true;
+    drawn_is_stale_ = true;
+    if (children_.empty()) looks_changed();
     return *children_.emplace(depth, std::move(child)).first->second;
 }
 
@@ -99,13 +100,13 @@ void Clip::swap_depths(Clip& sibling) {
     require(parent_ && parent_ == sibling.parent_, "only siblings can swap depths");
     std::swap(parent_->children_[depth_], parent_->children_[sibling.depth_]);
     std::swap(depth_, sibling.depth_);
-    parent_->shown_is_stale_ = true;
+    parent_->drawn_is_stale_ = true;
 }
 
 void Clip::remove() {
     if (!parent_) return;
     stage_.removed_.push_back(std::move(parent_->children_.extract(depth_).mapped()));
-    parent_->shown_is_stale_ = true;
+    parent_->drawn_is_stale_ = true;
     parent_ = nullptr;
     mark_removed();
 }
@@ -121,10 +122,15 @@ void Clip::unload() {
     image_.reset();
 }
 
+void Clip::set_image(Image image) {
+    image_ = std::make_unique<Image>(std::move(image));
+    looks_changed();
+}
+
 void Clip::set_visible(bool visible) {
     if (visible == visible_) return;
     visible_ = visible;
-    if (parent_) parent_->shown_is_stale_ = true;
+    looks_changed();
 }
 
 void Clip::gotoAndStop(int frame) {
@@ -155,16 +161,24 @@ std::string_view Clip::frame_label() const {
     return shown ? shown->label : std::string_view();
 }
 
-const std::vector<Clip*>& Clip::shown_children() const {
-    if (shown_is_stale_) {
-        shown_.clear();
-        shown_.reserve(children_.size());
+bool Clip::has_looks() const {
+    return image_ || shown_frame();
+}
+
+void Clip::looks_changed() const {
+    if (parent_) parent_->drawn_is_stale_ = true;
+}
+
+const std::vector<Clip*>& Clip::drawn_children() const {
+    if (drawn_is_stale_) {
+        drawn_.clear();
+        drawn_.reserve(children_.size());
         for (const auto& [depth, child] : children_) {
-            if (child->visible_) shown_.push_back(child.get());
+            if (child->visible_ && (child->has_looks() || !child->children_.empty())) drawn_.push_back(child.get());
         }
-        shown_is_stale_ = false;
+        drawn_is_stale_ = false;
     }
-    return shown_;
+    return drawn_;
 }
 
 Rect Clip::bounds() const {
@@ -172,7 +186,9 @@ Rect Clip::bounds() const {
     if (const ClipFrame* shown = shown_frame()) {
         for (const FillDraw& shape : shown->shapes) covered = united(covered, shape.target);
     }
-    for (const Clip* child : shown_children()) covered = united(covered, child->placement().of(child->bounds()));
+    for (const auto& [depth, child] : children_) {
+        if (child->visible_) covered = united(covered, child->placement().of(child->bounds()));
+    }
     return covered;
 }
 
@@ -204,7 +220,7 @@ void Clip::paint(DrawList& list, const Placement& placement) const {
 void Clip::draw(DrawList& list, const Placement& of_parent) const {
     const Placement own = of_parent.of(placement());
     paint(list, own);
-    for (const Clip* child : shown_children()) child->draw(list, own);
+    for (const Clip* child : drawn_children()) child->draw(list, own);
 }
 
 bool Clip::takes_press(Vec2 point) const {
@@ -218,9 +234,9 @@ void Clip::clicked(Vec2) {
 Clip* Clip::target_at(Vec2 point) {
     if (!hit_test) return nullptr;
     const Vec2 inside = placement().back(point);
-    const std::vector<Clip*>& children = shown_children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (Clip* target = (*child)->target_at(inside)) return target;
+    for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+        if (!child->second->visible_) continue;
+        if (Clip* target = child->second->target_at(inside)) return target;
     }
     return takes_press(inside) ? this : nullptr;
 }

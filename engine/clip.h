@@ -83,7 +83,7 @@ public:
     // Removes the children and the image.
     void unload();
     // Draws the image with its top left corner on the clip's origin.
-    void set_image(Image image) { image_ = std::make_unique<Image>(std::move(image)); }
+    void set_image(Image image);
     const Image* image() const { return image_.get(); }
 
     bool visible() const { return visible_; }
@@ -129,6 +129,9 @@ protected:
     Stage& owner() const { return stage_; }
     // Its own looks, under its children.
     virtual void paint(DrawList& list, const Placement& placement) const;
+    // Drawing passes over a clip that has nothing to paint and no children. Call `looks_changed` when it gains any.
+    virtual bool has_looks() const;
+    void looks_changed() const;
     virtual bool takes_press(Vec2 point) const;
     virtual void clicked(Vec2 point);
 
@@ -139,7 +142,7 @@ private:
     Clip& adopt(std::unique_ptr<Clip> child, int depth);
     void mark_removed();
     const ClipFrame* shown_frame() const;
-    const std::vector<Clip*>& shown_children() const;
+    const std::vector<Clip*>& drawn_children() const;
     Placement placement() const { return {{x, y}, {scale_x, scale_y}}; }
     Placement placement_on_stage() const;
     void draw(DrawList& list, const Placement& of_parent) const;
@@ -149,8 +152,8 @@ private:
     // What drawing reads comes first, to share cache lines with the position.
     const ClipTemplate* template_ = nullptr;
     std::unique_ptr<Image> image_;
-    mutable std::vector<Clip*> shown_;  // the visible children, so that drawing never touches the hidden ones
-    mutable bool shown_is_stale_ = false;
+    mutable std::vector<Clip*> drawn_;  // so that drawing never touches the hidden and the blank children
+    mutable bool drawn_is_stale_ = false;
     bool visible_ = true;
     bool playing_ = false;
     bool removed_ = false;

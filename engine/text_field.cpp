@@ -16,6 +16,7 @@ void complete_size(Span& image) {
 
 void TextField::set_content(std::string_view content, bool is_html) {
     if (content == content_ && is_html == is_html_ && !recolored_) return;
+    if (content_.empty() != content.empty()) looks_changed();
     content_ = content;
     is_html_ = is_html;
     recolored_ = false;

@@ -47,6 +47,7 @@ private:
         : Clip(stage, std::move(name)), format_(format) {}
 
     void paint(DrawList& list, const Placement& placement) const override;
+    bool has_looks() const override { return !content_.empty(); }
     bool takes_press(Vec2 point) const override;
     void clicked(Vec2 point) override;
 

@@ -76,8 +76,9 @@ private:
 // A fake client with the world's modules, and the own player, of id 1, at the origin of a city.
 class FakeCity : public FakeClient {
 public:
-    FakeCity() {
-        load_world_modules(*this, [] { return std::make_unique<FakePlayer>(); });
+    FakeCity() : FakeCity([] { return std::make_unique<FakePlayer>(); }) {}
+    explicit FakeCity(MakePlayer make_peer) {
+        load_world_modules(*this, std::move(make_peer));
         set_state("{psid = 1, pinfo = {job = 'flame', level = 70}}");
         me = &add_player(1, 0, 0);
         world.me = me;

@@ -1,0 +1,132 @@
+// Any run of pushes and frames must leave the city sound, and leave nothing behind once its peers have gone.
+//
+// The input has one step a line: a push's name and its fields as a map literal, "frame" and its milliseconds, or
+// "world" and the kind that the world takes on. No literal spells an odd number or a very long text, so among the
+// values the texts 'nan', 'inf', '-inf' and 'long' stand for them.
+#include "code/services/pushes.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "code/common/lookups.h"
+#include "code/world/cdata.h"
+#include "code/world/clubholy.h"
+#include "tests/support/fake_player.h"
+
+namespace sablecrest {
+namespace {
+
+Value with_odd_values(ValueView value) {
+    if (value == "nan") return NAN;
+    if (value == "inf") return INFINITY;
+    if (value == "-inf") return -INFINITY;
+    if (value == "long") return std::string(20'000, '<');
+    if (!value.is_table()) return value;
+    const Value table = Value::table();
+    for (const auto& [key, entry] : value.pairs()) table.set(key, with_odd_values(entry));
+    return table;
+}
+
+// Hands all that a server says of it to the real model composition and head board.
+class DressedPlayer : public FakePlayer {
+public:
+    void init(ValueView data, engine::SharedMatrix matrix) override {
+        FakePlayer::init(data, std::move(matrix));
+        figure.job = data["job"].text_or("flame");
+        figure.pclothes = data["pclothes"];
+        figure.pshengxing = data["pshengxing"];
+        figure.poutfits = data["poutfits"];
+        figure.equipawaken = data["equipawaken"];
+        updateShizhuang(data, "body");
+        updateGlory(data["pchenghao"]);
+        board().set_bszy(data["bianshenid"].integer_or());
+        board().set_tishen(data["tishen"].integer_or());
+        if (data["say"]) board().set_showQipao(data["say"].text_or());
+    }
+
+    void updateGlory(ValueView titles) override { board().setGlory(titles); }
+    void set_flag(std::int64_t id) override { board().set_flag(id); }
+    void initJjlv(int jjlv) override { showVipName(0, jjlv); }
+    void showVipName(int vip, std::optional<int> jjlv) override {
+        board().set_showTextName(getsdata()["name"].text_or(), {.vipLv = vip, .jjlv = jjlv.value_or(0)});
+    }
+    void setClubInfo(ValueView club) override {
+        board().set_clubName(club["name"].text_or(), club["level"].integer_or(), club["ism"]);
+    }
+    void updateShizhuang(ValueView look, std::string_view kind) override {
+        figure.darksuit = look["darksuit"];
+        if (const Value fashion = GetShizhuangId(look["pshizhuang"], kind)) figure.szid = fashion.integer();
+        mesh = createAntMesh(*this, false);
+        isdwnode = false;
+    }
+    void loadClubHoly(std::int64_t id) override {
+        unloadClubHoly();
+        ClubHoly relic;
+        relic.init(*this, id);
+        relic.addMesh(*mesh, id);
+    }
+    void unloadClubHoly() override { mesh->remove_sub_mesh("clubholy"); }
+};
+
+bool is_finite(engine::Vec2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+// Loading the tables takes far longer than a run, so all runs share one city.
+class City : public FakeCity {
+public:
+    City() : FakeCity([] { return std::make_unique<DressedPlayer>(); }) { gating.all_open = true; }
+
+    void play(std::string_view step) {
+        const std::string_view name = step.substr(0, step.find(' '));
+        const std::string_view rest = step.substr(std::min(name.size() + 1, step.size()));
+        if (name == "frame") {
+            frame(std::clamp(tonumber(rest).value_or(20), 0.0, 1e6));
+            check_frame();
+        } else if (name == "world") {
+            world.iname = rest;
+        } else {
+            pushes->deliver(name, with_odd_values(unserialize(rest)));
+        }
+    }
+
+    void see_peers_off() {
+        world.iname = "city";
+        for (const auto& [id, peer] : Cdata->getall().pairs()) pushes->deliver("OnExitGame", record({{"ID", id}}));
+        frame();
+        require(Cdata->getall().count() == 0 && world.ants.all().size() == 1, "a peer stayed");
+        require(world.scene.nodes().size() == 1 && boardLayer->clip.child_count() == 1, "a model or a board stayed");
+        Sdata.set("pchenghao", nothing);
+        world.lastdrqcs.clear();
+        main_ui.removed_marks.clear();
+        me->calls.clear();
+    }
+
+private:
+    void check_frame() const {
+        world.ants.for_each([](ActorId, const Actor& actor) { require(is_finite(actor.pos), "an actor is nowhere"); });
+        for (const engine::BodyDraw& body : renderer.draw_list.bodies()) {
+            require(is_finite(body.foot) && is_finite(body.front), "a body is drawn nowhere");
+        }
+        for (const engine::OverlayDraw& entry : renderer.draw_list.overlay()) {
+            const engine::Rect box = std::visit([](const auto& draw) { return draw.target; }, entry);
+            require(is_finite({box.x1, box.y1}) && is_finite({box.x2, box.y2}), "a clip is drawn nowhere");
+        }
+    }
+};
+
+}  // namespace
+}  // namespace sablecrest
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static sablecrest::City city;
+    std::string_view steps(reinterpret_cast<const char*>(data), size);
+    while (!steps.empty()) {
+        const std::string_view step = steps.substr(0, steps.find('\n'));
+        city.play(step);
+        steps.remove_prefix(std::min(step.size() + 1, steps.size()));
+    }
+    city.play("frame");
+    city.see_peers_off();
+    return 0;
+}
