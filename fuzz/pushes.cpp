@@ -1,7 +1,7 @@
 // Any run of pushes and frames must leave the city sound, and leave nothing behind once its peers have gone.
 //
 // The input has one step a line: a push's name and its fields as a map literal, "frame" and its milliseconds, or
-// "world" and the kind that the world takes on. No literal spells an odd number or a very long text, so among the
+// "world" and the kind of a world to enter. No literal spells an odd number or a very long text, so among the
 // values the texts 'nan', 'inf', '-inf' and 'long' stand for them.
 #include "code/services/pushes.h"
 
@@ -84,7 +84,7 @@ public:
             frame(std::clamp(tonumber(rest).value_or(20), 0.0, 1e6));
             check_frame();
         } else if (name == "world") {
-            world.iname = rest;
+            enter_world(rest);
         } else {
             pushes->deliver(name, with_odd_values(unserialize(rest)));
         }
@@ -103,6 +103,14 @@ public:
     }
 
 private:
+    // The peers' actors end with their world; their records stay.
+    void enter_world(std::string_view kind) {
+        for (const auto& [id, actor] : world.ants.all()) {
+            if (actor != me) actor->remove();
+        }
+        world.iname = kind;
+    }
+
     void check_frame() const {
         world.ants.for_each([](ActorId, const Actor& actor) { require(is_finite(actor.pos), "an actor is nowhere"); });
         for (const engine::BodyDraw& body : renderer.draw_list.bodies()) {

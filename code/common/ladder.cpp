@@ -12,7 +12,7 @@ LadderPlace getJB_duan_slvByscore(double score, ValueView tiers) {
     for (int position = tiers.length(); position >= 1; --position) {
         const Value tier = tiers[position];
         const double above = score - tier["jifen"].number();
-        if (above < 0) continue;
+        if (above < 0 || std::isnan(above)) continue;
         const double steps = above == 0 ? 1 : std::ceil(above / tier["gap"].number());
         return {position, static_cast<int>(std::min(steps, tier["num"].number()))};
     }

@@ -13,7 +13,9 @@ namespace {
 using engine::Mat4;
 using engine::SharedMesh;
 
+constexpr Global cfg_bianshen{"cfg_bianshen"};
 constexpr Global cfg_flywing{"cfg_flywing"};
+constexpr Global cfg_horse{"cfg_horse"};
 constexpr Global cfg_lightbar{"cfg_lightbar"};
 constexpr Global cfg_nuyi_bx{"cfg_nuyi_bx"};
 constexpr Global cfg_pet{"cfg_pet"};
@@ -40,9 +42,9 @@ SharedMesh build(std::string_view caty, ValueView id) {
     if (caty == "wing") return wing_preview(cfg_nuyi_bx[id], top_star);
     if (caty == "flywing") return flywing_preview(cfg_flywing["info"][id]);
     if (caty == "lightbar") return lightbar_preview(id);
-    if (caty == "horse") return previews->GetHorseMesh(id.integer_or(), {.for_ui = true});
+    if (caty == "horse" && cfg_horse["info"][id]) return previews->GetHorseMesh(id.integer_or(), {.for_ui = true});
     if (caty == "donkey") return previews->GetHorseMesh(id.integer_or(), {.for_ui = true, .variant = 1});
-    if (caty == "bianshen") return previews->GetBianshenMeshForUI(id.integer_or(), 5);
+    if (caty == "bianshen" && cfg_bianshen["wanlings"][id]) return previews->GetBianshenMeshForUI(id.integer_or(), 5);
     if (caty == "tishen") return previews->GetTishenMeshForUI(id.integer_or());
     return nullptr;
 }

@@ -27,6 +27,7 @@ constexpr double raised_name_y = -34;
 constexpr double vip_below_name = 12;
 constexpr double second_line_room = 10;
 constexpr int first_level_with_flags = 5;
+constexpr int most_substitute_icons = 50;  // a row as wide as the screen
 constexpr int guild_champion_title = 10501;
 
 std::string name_as_html(std::string_view name) {
@@ -192,7 +193,7 @@ void Board::set_tishen(int num) {
     if (!clip_) return;
     std::string icons;
     if (JB->isopen("tishen")) {
-        for (int i = 0; i < num; ++i) icons += "<img src='img://res/icon/icon_xiaoren.png' width='22' height='22'>";
+        for (int i = 0; i < std::min(num, most_substitute_icons); ++i) icons += "<img src='img://res/icon/icon_xiaoren.png' width='22' height='22'>";
     }
     clip_->field("tishen").set_htmlText(icons);
 }

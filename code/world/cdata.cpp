@@ -1,5 +1,6 @@
 #include "code/world/cdata.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "code/common/world_helpers.h"
@@ -12,6 +13,15 @@
 
 namespace sablecrest {
 namespace {
+
+// The push layer checks a message's own numbers, but not those inside its records.
+bool is_finite(ValueView value) {
+    return std::isfinite(value.number_or(NAN));
+}
+
+double coordinate(ValueView value) {
+    return is_finite(value) ? value.number() : 0;
+}
 
 bool is_own(ActorId id) {
     return Sdata["psid"] == id;
@@ -30,6 +40,15 @@ Value store_title(ValueView owner, ValueView title) {
     if (!owner["pchenghao"].is_table()) owner.set("pchenghao", Value::table());
     owner["pchenghao"].set(title["id"], title["one"]);
     return owner["pchenghao"];
+}
+
+// No time passes for a culled model, so an earlier play may still be waiting on it.
+void play_wing_change(const Player& peer) {
+    constexpr const char* effect = "model_10004_qh.pfx";
+    engine::ParticlePlayer* const particles = peer.getPP();
+    if (!particles) return;
+    particles->stop(effect);
+    particles->play_once(effect);
 }
 
 // Only the first of these fields that has changed is shown; new wings and pets show nothing.
@@ -121,7 +140,7 @@ Player* CityPeers::get_or_create(ActorId id) {
     std::unique_ptr<Player> actor = make_player_();
     actor->city_figure = true;
     actor->psid = actor->bid = id;
-    const engine::Vec3 place = currWorld->getV3(peer["x"].number_or(0), peer["y"].number_or(0));
+    const engine::Vec3 place = currWorld->getV3(coordinate(peer["x"]), coordinate(peer["y"]));
     actor->init(peer, engine::make_matrix(engine::translation(place)));
     actor->playWingBianByRandomTime(1000, 15000);
     actor->initQilingpfx(1);
@@ -138,7 +157,7 @@ void CityPeers::remove_actor(ActorId id) const {
 }
 
 void CityPeers::UpdateGlory(ActorId id, ValueView title) {
-    if (!title["id"].is_number()) return;
+    if (!is_finite(title["id"])) return;
     if (const Value peer = datas_[id]) {
         const Value titles = store_title(peer, title);
         if (Player* actor = player_in_world(id)) actor->updateGlory(titles);
@@ -149,7 +168,7 @@ void CityPeers::UpdateGlory(ActorId id, ValueView title) {
 }
 
 void CityPeers::OnEnterGame(ValueView peer) {
-    if (!peer["psid"].is_number()) return;
+    if (!is_finite(peer["psid"])) return;
     const ActorId id = peer["psid"].integer();
     if (is_own(id)) return;
     datas_.set(id, peer);
@@ -174,7 +193,7 @@ void CityPeers::City_luoliwing(ActorId id, bool shown) {
     Player* const actor = get_or_create(id);
     if (!actor || actor->is_me()) return;
     datas_[id].set("luoliwing", shown);
-    if (engine::ParticlePlayer* particles = actor->getPP()) particles->play_once("model_10004_qh.pfx");
+    play_wing_change(*actor);
     actor->setluoliwing(shown);
 }
 

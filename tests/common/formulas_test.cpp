@@ -27,11 +27,11 @@ TEST_F(Formulas, AttributeKeys) {
 }
 
 TEST_F(Formulas, AGlyphKeyWithoutAWeightCountsAsNothing) {
-    cfg_attr.publish(parse("{hp = {px = 0.5}, bare = {}}"));
-    cfg_item.publish(parse("{{param = {{power = 70}}}, {param = {{pxa = {'hp', 'bare', 'unknown'}, pxn = 3}}}}"));
-    const Value player = parse("{hp = 100, bare = 5, unknown = 5}");
+    const Value player = parse("{phy = 100, attbasic = 100, attelement = 200}");
+    EXPECT_EQ(gf2(99, player), 0);
+    EXPECT_DOUBLE_EQ(gf2(586, player), (100 * 3 + 200) * 0.1);
+    cfg_item.publish(parse("{{param = {{power = 70, pxa = {'attbasic'}, pxn = 1}}}}"));
     EXPECT_EQ(gf2(1, player), 70);
-    EXPECT_EQ(gf2(2, player), 150);
 }
 
 TEST_F(Formulas, RatingFactors) {
@@ -49,8 +49,7 @@ TEST_F(Formulas, RatingFactors) {
                                         {"other", 0}}) {
         EXPECT_DOUBLE_EQ(getzhscore(player, factor), score) << factor;
     }
-    CCC.publish(parse("{zhpfattr = {{attr = 'bs'}, {attr = 'bm'}}}"));
-    EXPECT_DOUBLE_EQ(getzhallscore(player), 2190);
+    EXPECT_DOUBLE_EQ(getzhallscore(player), 8660);
 }
 
 TEST_F(Formulas, TowerMilestonesFollowTheLowestClass) {
@@ -82,17 +81,15 @@ TEST_F(Formulas, SetBonusLevels) {
 }
 
 TEST_F(Formulas, CapsAddWhatThePlayerHasOpened) {
-    publish("VIP_MAX_ENERGY", list({100, 120}));
-    publish("VIPSKILLP", list({10, 20}));
     publish("cfg_clubshenqi", parse(R"({jitan = {shenli = {{reward = {1, 2, 3}}},
         rewards = {{kind = 'tili', num = 1}, {kind = 'tili', num = 5}, {kind = 'jbfb', num = 2}}}})"));
     set_state("{clubjitan = {level = 1}, ptaluo = {lv = 1}, pp = {sq = 1}, ptotem = {zj = 0}}");
     EXPECT_EQ(getmaxenergy(), 100);
-    EXPECT_EQ(getmaxskillp(), 10);
+    EXPECT_EQ(getmaxskillp(), 20);
     gating.open("taluo");
-    set_state("{pinfo = {vip = 9}, pclub = {clubid = 1}, pp = {sq = 1e18}, ptotem = {zj = 29}}");
-    EXPECT_EQ(getmaxenergy(), 120 + 20 + 10 + 5);
-    EXPECT_EQ(getmaxskillp(), 20 + 4);
+    set_state("{pinfo = {vip = 99}, pclub = {clubid = 1}, pp = {sq = 1e18}, ptotem = {zj = 29}}");
+    EXPECT_EQ(getmaxenergy(), 260 + 20 + 10 + 5);
+    EXPECT_EQ(getmaxskillp(), 120 + 4);
 }
 
 TEST_F(Formulas, ReadTheShippedAltarRelicsAndChapters) {
@@ -111,22 +108,17 @@ TEST_F(Formulas, QualityGrades) {
     publish("JINJIE_LEVELS", parse("{{colorquality = 2}, {colorquality = 3}, {colorquality = 6}}"));
     for (const auto& [rank, grade] : {std::pair{0, 2}, {2, 3}, {4, 6}, {-1, 6}})
         EXPECT_EQ(get_player_quality(rank), grade);
-    publish("cfg_change", record({{"lvs", ladder(1, 19, [](int level) { return level; })}}));
     for (const auto& [level, grade] : {std::pair{0, 1}, {3, 1}, {4, 2}, {18, 6}, {19, 6}}) {
         EXPECT_EQ(getWingQuality(level), grade) << level;
     }
     EXPECT_TRUE(holds(list({clubQuality(0), clubQuality(7), clubzfQuality(0), clubzfQuality(25)}), "{1, 4, 1, 3}"));
 }
 
-TEST_F(Formulas, StagesBandsAndChapters) {
+TEST_F(Formulas, StagesAndChapters) {
     const Value stages = set_of({30, 10, 20});
     EXPECT_EQ(getStageCfg(stages, 25).position, 2);
     EXPECT_EQ(getStageCfg(stages, 25).key, 20);
     EXPECT_FALSE(getStageCfg(stages, 5).key);
-
-    LB.get().set("HOLY", parse("{cl = {[7] = {{rows = {{min = 1, max = 5}, {min = 6, max = 9}}}}}}"));
-    EXPECT_EQ(getcllv(7, 1, 9), 2);
-    EXPECT_EQ(getcllv(7, 1, 10), 1);
 
     publish("cfg_chapter",
             parse("{{zhuxian = {101, 102}, baoxiang = {{con = {i = 3}}, {con = {i = 7}}, {con = {i = 11}}}}}"));

@@ -17,13 +17,10 @@ using engine::Vec3;
 
 class ModelsTest : public ClientTest {
 protected:
-    static constexpr int plain_item = 901;   // of model level 2
-    static constexpr int effect_item = 902;  // of model level 5
+    static constexpr int plain_item = 115221;   // of model level 1
+    static constexpr int effect_item = 115421;  // of model level 5
 
     ModelsTest() {
-        cfg_item.publish(
-            parse("{[901] = {param = {equipid = 3201}}, [902] = {param = {equipid = 4201, iseffect = true}},"
-                  " [11313] = {param = {equipid = 3403}}}"));
         panel.markers = {{"air", engine::translation({1, 2, 3}) * engine::rotation_z(1) * engine::scaling(9)},
                          {"floor", engine::translation({5, 0, 0})}};
     }
@@ -41,19 +38,20 @@ TEST_F(ModelsTest, ShowcasePiecesFollowClassSlotAndLevel) {
         const char* stem;
         std::size_t sub_meshes;
     } cases[] = {
-        {"{'flame', 'weapon', itemid = 901}", "10001_weapon_lv2.skn", 1},
-        {"{job = 'luoli', part = 'weapon', itemid = 902}", "10004_weapon_lv1.skn", 1},
-        {"{'thunder', 'shoulder', itemid = 901}", "10002_shoulder_lv2.skn", 3},
-        {"{'flame', 'shoulder', itemid = 901}", "10001_shoulder_lv2.skn", 1},
-        {"{'frozen', 'shoulder', itemid = 902}", "10003_shoulder_lv5.skn", 3},
-        {"{'luoli', 'shoulder', itemid = 902}", "10004_shoulder_lv1.skn", 0},
+        {"{'flame', 'weapon', itemid = 115321}", "10001_weapon_lv2.skn", 1},
+        {"{job = 'luoli', part = 'weapon', itemid = 115421}", "10004_weapon_lv1.skn", 1},
+        {"{'thunder', 'shoulder', itemid = 115321}", "10002_shoulder_lv2.skn", 3},
+        {"{'flame', 'shoulder', itemid = 115321}", "10001_shoulder_lv2.skn", 1},
+        {"{'frozen', 'shoulder', itemid = 115421}", "10003_shoulder_lv5.skn", 3},
+        {"{'luoli', 'shoulder', itemid = 115421}", "10004_shoulder_lv1.skn", 0},
         {"{'thunder', 'shoulder', 3}", "10002_shoulder_lv3.skn", 3},
         {"{'flame', 'coat', darksuit = true}", "10001_coat_lv7.skn", 1},
         {"{'flame', 'ring', darksuit = true, outfit = 9}", "10001_ring_lv9.msh", 0},
-        {"{'flame', 'weapon', itemid = 901, trans = {useid = 1, tids = {9e9}}}", "10001_weapon_pifu_1.skn", 1},
-        {"{'flame', 'weapon', itemid = 901, trans = {useid = 1, endt = 5, tids = {9e9}}}", "10001_weapon_lv2.skn", 1},
-        {"{'flame', 'weapon', itemid = 901, trans = {useid = 77, endt = 9e9}}", "10001_weapon_lv2.skn", 1},
+        {"{'flame', 'weapon', itemid = 115321, trans = {useid = 1, tids = {9e9}}}", "10001_weapon_pifu_1.skn", 1},
+        {"{'flame', 'weapon', itemid = 115321, trans = {useid = 1, endt = 5, tids = {9e9}}}", "10001_weapon_lv2.skn", 1},
+        {"{'flame', 'weapon', itemid = 115321, trans = {useid = 77, endt = 9e9}}", "10001_weapon_lv2.skn", 1},
     };
+    cfg_item.get().set(11313, cfg_item[115343]);  // the catalogue lacks the standard sets
     for (const auto& [arguments, stem, sub_meshes] : cases) {
         const SharedMesh mesh = getEquipMesh(parse(arguments));
         EXPECT_EQ(mesh->path, concat("res/zhujue/model_", stem)) << arguments;
@@ -61,9 +59,9 @@ TEST_F(ModelsTest, ShowcasePiecesFollowClassSlotAndLevel) {
     }
     EXPECT_EQ(info(*piece("flame", "weapon", plain_item)).axis, Vec3(-1, 0, 1));
     EXPECT_EQ(info(*piece("frozen", "weapon", plain_item)).axis, Vec3(0, 0, 1));
-    EXPECT_EQ(piece("flame", "coat", plain_item)->sub_meshes()[0]->normal_map, "model_10001_kuzi_lv2_normal.bmp");
-    platform.files.overlay("res/zhujue/model_10002_wuqi_lv2_normal.bmp", "");
-    EXPECT_EQ(piece("thunder", "weapon", plain_item)->specular_map, "model_10002_wuqi_lv2_specular.bmp");
+    EXPECT_EQ(piece("flame", "coat", plain_item)->sub_meshes()[0]->normal_map, "model_10001_kuzi_lv1_normal.bmp");
+    platform.files.overlay("res/zhujue/model_10002_wuqi_lv1_normal.bmp", "");
+    EXPECT_EQ(piece("thunder", "weapon", plain_item)->specular_map, "model_10002_wuqi_lv1_specular.bmp");
 }
 
 TEST_F(ModelsTest, OnlyEffectItemsPlayAnEffectAndTheAwakenedOneNeedsItsFile) {
@@ -139,7 +137,6 @@ TEST_F(ModelsTest, Lookups) {
 TEST_F(ModelsTest, PreviewsStandAtTheirMarkers) {
     publish("cfg_pet", parse("{info = {[1] = {model = 8, isfly = true, uiScale = {[6] = 2}},"
                              " [100039] = {model = 9, uiScale = {[6] = 1}}}}"));
-    publish("cfg_nuyi_bx", parse("{{model = 8}, {model = 4}}"));
     const auto place = [&](std::string_view caty, int id, engine::SharedNode previous = nullptr) {
         return get_scenenode(caty, {"air", "floor"}, id, panel, previous);
     };
@@ -151,11 +148,12 @@ TEST_F(ModelsTest, PreviewsStandAtTheirMarkers) {
     EXPECT_EQ(place("lightbar", 1, flier.node).node, flier.node);
     EXPECT_EQ(panel.nodes(), std::vector{flier.node});
 
-    const Preview wing = place("wing", 1);
+    const Preview wing = place("wing", 40100);
     EXPECT_TRUE(is_at(wing.node->transform->translation(), {1, 2, 7}));
     EXPECT_EQ(wing.mesh->transform.local, engine::rotation_z(1));
-    EXPECT_EQ(place("wing", 2).mesh->transform.local, engine::Mat4(1));
-    EXPECT_FALSE(place("wing", 3).node);
+    EXPECT_EQ(place("wing", 20200).mesh->transform.local, engine::Mat4(1));
+    EXPECT_TRUE(place("horse", 400001).node && place("bianshen", 1).node && place("flywing", 91001).node);
+    for (const char* kind : {"pet", "wing", "horse", "bianshen", "flywing"}) EXPECT_FALSE(place(kind, -3).node) << kind;
 }
 
 TEST_F(ModelsTest, AConfiguredPreviewIsScaledTurnedAndShifted) {

@@ -104,7 +104,6 @@ TEST_F(UiHelpers, ALoadedImageIsSizedAndAligned) {
 }
 
 TEST_F(UiHelpers, AFieldKeepsItsFirstIconSizeAndShowsNoUnknownFlag) {
-    CCC.publish(record({{"flagid0", 1001}}));
     UI::htmlImg(field, "a");
     field.set_width(10);
     setFlagIcon(field, 0);

@@ -88,6 +88,24 @@ TEST_F(Clips, AHandlerMayRemoveItsOwnAncestors) {
     EXPECT_THROW(ui.root()["dialog"], Error);
 }
 
+TEST_F(Clips, ABlankClipIsDrawnOnceItGainsAnything) {
+    const auto drawn = [&] {
+        screen.draw_list.clear();
+        ui.draw();
+        return screen.draw_list.overlay().size();
+    };
+    TextField& field = ui.root().create_field("field", 0, {});
+    Clip& picture = ui.root().create_empty("picture", 1);
+    Clip& holder = ui.root().create_empty("holder", 2);
+    EXPECT_EQ(drawn(), 0u);
+    field.set_text("a");
+    EXPECT_EQ(drawn(), 1u);
+    picture.set_image({.path = "a.png"});
+    EXPECT_EQ(drawn(), 2u);
+    holder.attach("box", "box", 0);
+    EXPECT_EQ(drawn(), 3u);
+}
+
 TEST_F(Clips, FramesPlayUntilStopped) {
     Clip& clip = ui.root().attach("box", "a", 0);
     ui.advance(100);

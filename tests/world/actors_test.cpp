@@ -25,9 +25,6 @@ protected:
     }
 
     Bullet& shoot(const Shot& shot) {
-        publish("cfg_bullet",
-                parse("{{r = 10, follow = true, move = '0, -t / 100', mesh = {msh = 'blade.msh'}},"
-                      " {r = 5, move = {0, -100}, pfx = 'fire', remove_pfx = 'ash', pfx_scale = {2, 2, 1}}}"));
         Bullet& bullet = world.addChild(std::make_unique<Bullet>());
         bullet.init(world, shot);
         return bullet;
@@ -226,7 +223,6 @@ TEST_F(ActorsTest, AHazardStandsInItsRingAndExplodes) {
 }
 
 TEST_F(ActorsTest, GuildLandmarksAndRelics) {
-    ZB.get().set("ClubHoly", parse("{info = {[250017] = {model = 350017, sscale = 0.6}}}"));
     for (const bool lit : {false, true}) {
         ClubFire& fire = world.addChild(std::make_unique<ClubFire>(lit));
         fire.init(at(0, 0));
@@ -255,35 +251,53 @@ TEST_F(ActorsTest, GuildLandmarksAndRelics) {
 }
 
 TEST_F(ActorsTest, AFixedBulletLiesAlongItsDirectionAndLeavesItsRemovalEffect) {
-    Bullet& bullet = shoot({.id = 2, .bid = 5, .pos0 = {10, 20}, .dir0 = {1, 0}});
+    Bullet& bullet = shoot({.id = 102430101, .bid = 5, .pos0 = {10, 20}, .dir0 = {1, 0}});
     bullet.debug_pos(0, 0);
     LSETTING.DRAW_CIRCLE = true;
     frame();
     EXPECT_EQ(renderer.draw_list.rings().at(0).colour, 0xFFFF0000);
     EXPECT_TRUE(is_at(place_of(bullet), {110, 20, 0}));
-    EXPECT_TRUE(is_at(engine::scaling_of(world.scene.particles.find("bullet5")->transform->local), {2, 2, 1}));
+    EXPECT_EQ(world.scene.particles.find("bullet5")->path, "shenji_skill4_chixuqiu_lan.pfx");
     bullet.remove();
-    EXPECT_EQ(effects_of(world.scene.particles), Log{"ash.pfx"});
-    EXPECT_TRUE(is_at(world.scene.particles.find("ash.pfx")->transform->translation(), {110, 20, 0}));
+    EXPECT_EQ(effects_of(world.scene.particles), Log{"shenji_skill4_bao_lan.pfx"});
+    EXPECT_TRUE(is_at(world.scene.particles.effects().at(0).transform->translation(), {110, 20, 0}));
+
+    published("cfg_bullet").set(7, parse("{move = {0, -100}, pfx = 'fire', pfx_scale = {2, 2, 1}}"));  // none ships
+    const Bullet& scaled = shoot({.id = 7});
+    frame();
+    EXPECT_EQ(scaled.mat->local, engine::translation({0, -100, 0}) * engine::scaling({2, 2, 1}));
 }
 
 TEST_F(ActorsTest, AFollowingBulletMovesWithItsShooterAndOutlivesIt) {
     FakePlayer& shooter = add_player(2, 0, 0);
-    Bullet& bullet = shoot({.id = 1, .master = 2, .t = 1000});
-    EXPECT_TRUE(is_at(place_of(bullet), {0, -10, 0}));
+    Bullet& bullet = shoot({.id = 1, .master = 2, .t = 2000});
+    EXPECT_TRUE(is_at(place_of(bullet), {0, -52.5, 0}));
     shooter.setPos(5, 5);
     shooter.faceToPos(50, 5);
-    frame(1000);
-    EXPECT_TRUE(is_at(place_of(bullet), {25, 5, 0}));
+    frame(4000);
+    EXPECT_TRUE(is_at(place_of(bullet), {-47.5, 5, 0}));
     shooter.remove();
     bullet.correcting(0);
-    frame(100);
+    frame(2000);
     EXPECT_FALSE(bullet.master);
-    EXPECT_TRUE(is_at(place_of(bullet), {6, 5, 0}));
-    EXPECT_TRUE(is_drawn("blade.msh"));
+    EXPECT_TRUE(is_at(place_of(bullet), {57.5, 5, 0}));
+    EXPECT_TRUE(is_drawn("model_90001_lv65-jj.skn"));
 
-    EXPECT_TRUE(is_at(place_of(shoot({.id = 1, .master = 99, .pos0 = {3, 4}})), {3, 4, 0}));
+    EXPECT_TRUE(is_at(place_of(shoot({.id = 1, .master = 99, .pos0 = {3, 4}, .t = 4000})), {3, 4, 0}));
     shoot({.id = 12345}).remove();
+}
+
+TEST_F(ActorsTest, EveryBulletOfTheTableShowsAndGoes) {
+    for (const auto& [id, entry] : published("cfg_bullet").pairs()) {
+        Bullet& bullet = shoot({.id = id.integer(), .bid = 5, .master = 1});
+        frame();
+        EXPECT_LT(glm::length(place_of(bullet)), 1000) << id;
+        EXPECT_NE(bullet.sceneNode != nullptr, world.scene.particles.find("bullet5") != nullptr) << id;
+        bullet.remove();
+    }
+    frame(1000);
+    EXPECT_EQ(effects_of(world.scene.particles), Log{});
+    EXPECT_EQ(world.scene.nodes().size(), 1u);
 }
 
 }  // namespace

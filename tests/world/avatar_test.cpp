@@ -14,13 +14,6 @@ using engine::SharedMesh;
 
 class AvatarTest : public WorldTest {
 protected:
-    AvatarTest() {
-        cfg_item.publish(
-            parse("{[902] = {param = {equipid = 5101, iseffect = true}},"
-                  " [115323] = {itemcaty = 'shoulder', quality = 5, param = {equipid = 3203}}}"));
-        publish("BIZ", parse("{outfit_meshlv = {shoulder = {[2] = 9}}}"));
-    }
-
     static SharedMesh body_of(const Figure& figure, bool isComplex = false, std::string kind = "player") {
         Ant ant(kind);
         ant.figure = figure;
@@ -43,8 +36,8 @@ protected:
         return skeleton;
     }
 
-    const Value clothes = parse("{weapon = 902, head = 0, shoulder = 115323}");
-    const Value outfit = parse("{shoulder = {iswear = true, level = 2}}");
+    const Value clothes = parse("{weapon = 11511, head = 0, shoulder = 115323}");
+    const Value outfit = parse("{shoulder = {iswear = true, level = 4}}");
     const Value dark = parse("{head = {iswear = true, level_mh = 10}, shoulder = {iswear = true, level_mh = 19}}");
     const Value ring = parse("{ring = {iswear = true, level = 2, level_mh = 9}}");
 };
@@ -73,7 +66,7 @@ TEST_F(AvatarTest, TheMergedBodyTakesTheShouldersLevel) {
         {{.job = "flame", .poutfits = outfit, .darksuit = dark, .szid = 1}, "hb_lv9 "},
         {{.job = "flame", .darksuit = dark, .szid = 1}, "hb_lv7 "},
         {{.job = "flame", .pclothes = clothes, .szid = 1}, "sz_1 "},
-        {{.job = "flame", .pclothes = parse("{shoulder = 902}"), .equipawaken = set_of({5101})}, "hb_lv6_jx "},
+        {{.job = "flame", .pclothes = parse("{shoulder = 11511}"), .equipawaken = set_of({5101})}, "hb_lv6_jx "},
         {{.job = "flame", .pclothes = parse("{shoulder = 0}")}, "hb_lv1 "},
     };
     for (const auto& [figure, look] : cases) EXPECT_EQ(look_of(figure), look);
@@ -162,7 +155,6 @@ TEST_F(AvatarTest, AnAnimationIsLoadedOnceAndPlaysWithItsCompanion) {
 TEST_F(AvatarTest, PreviewsByType) {
     std::string printed;
     platform.console.write = [&](std::string_view text) { printed += text; };
-    publish("cfg_bianshen", parse("{wanlings = {{modelid = 360001}}}"));
     EXPECT_EQ(createUiMesh(1, 3203)->path, "res/zhujue/model_10001_shoulder_lv2.skn");
     for (const auto& [type, id] : {std::pair{2, 10100}, {3, 100001}, {4, 400001}, {5, 91001}, {6, 1}}) {
         EXPECT_TRUE(createUiMesh(tostring(type), id)) << type;

@@ -40,7 +40,8 @@ protected:
         std::string shown;
         for (const char* slot : {"chenghao1", "chenghao2"}) {
             const std::string& html = clip[slot].field("icon").htmlText();
-            shown += clip[slot].visible() ? html.at(html.find(".png") - 1) : '-';
+            const std::size_t name = html.find("title_") + 6;
+            shown += clip[slot].visible() ? html.substr(name, html.find(".png") - name) + ';' : "-;";
         }
         return shown;
     }
@@ -72,8 +73,7 @@ TEST_F(BoardTest, HeightsFollowTheModelAndTheWorld) {
 }
 
 TEST_F(BoardTest, AMountLiftsItOnceAndATransformationKeepsTheLift) {
-    publish("cfg_horse", parse("{info = {[400001] = {height = 11}}}"));
-    for (const auto& [mount, lift] : {std::pair{400001, 11}, {999, 6}}) {
+    for (const auto& [mount, lift] : {std::pair{400003, 11}, {999, 6}}) {
         me->setHorse(mount, false);
         frame();
         frame();
@@ -187,20 +187,18 @@ TEST_F(BoardTest, AGuildLineRaisesTheNameForGood) {
 }
 
 TEST_F(BoardTest, TheGuildChampionsTitleComesFirst) {
-    LB.get().set("CHENGHAO", parse("{[10501] = {path = 'G'}, [7] = {path = 'A'}}"));
-    EXPECT_EQ(titles("{[10501] = {iswear = true, endtime = 1}, [7] = {iswear = true, endtime = -1}}"), "GA");
-    EXPECT_EQ(titles("{[7] = {iswear = true, endtime = 9e9}, [10501] = {}}"), "A-");
-    EXPECT_EQ(titles("{[7] = {iswear = true, endtime = 1}}"), "--");
-    EXPECT_EQ(titles("{[10501] = {iswear = true}}", 10501), "GG");
-    EXPECT_EQ(titles("{[999] = {iswear = true, endtime = -1}, [7] = 3}"), "--");
-    EXPECT_EQ(titles("{}", 999), "--");
+    EXPECT_EQ(titles("{[10501] = {iswear = true, endtime = 1}, [10058] = {iswear = true, endtime = -1}}"), "club;azh;");
+    EXPECT_EQ(titles("{[10058] = {iswear = true, endtime = 9e9}, [10501] = {}}"), "azh;-;");
+    EXPECT_EQ(titles("{[10058] = {iswear = true, endtime = 1}}"), "-;-;");
+    EXPECT_EQ(titles("{[10501] = {iswear = true}}", 10501), "club;club;");
+    EXPECT_EQ(titles("{[999] = {iswear = true, endtime = -1}, [10058] = 3}"), "-;-;");
+    EXPECT_EQ(titles("{}", 999), "-;-;");
 }
 
 TEST_F(BoardTest, BadgesAndLabels) {
-    publish("cfg_bianshen", parse("{wanlings = {{zhenying = 2}}, zhenying = {{icon = 'one'}, {icon = 'two'}}}"));
     board.set_bszy(1);
-    EXPECT_TRUE(clip["bszy"].visible() && clip.field("bszy").htmlText().find("two.png") != std::string::npos);
-    board.set_bszy(99);
+    EXPECT_TRUE(clip["bszy"].visible() && clip.field("bszy").htmlText().find("bianshen_ziran.png") != std::string::npos);
+    board.set_bszy(9999);
     EXPECT_FALSE(clip["bszy"].visible());
 
     board.set_tishen(3);
@@ -208,6 +206,8 @@ TEST_F(BoardTest, BadgesAndLabels) {
     gating.open("tishen");
     board.set_tishen(3);
     EXPECT_EQ(drawn_targets().size(), 3u);
+    board.set_tishen(2'000'000'000);
+    EXPECT_EQ(drawn_targets().size(), 50u);
 
     board.set_showJobFirst("frozen", true);
     EXPECT_EQ(clip["empty2"]["jobfirstMC"].frame(), 3);

@@ -84,6 +84,25 @@ TEST_F(CityPeersTest, OwnUnknownAndOddPushesDoNoHarm) {
     EXPECT_EQ(world.ants.all().size(), 2u);
 }
 
+TEST_F(CityPeersTest, OddNumbersInsideARecordDoNoHarm) {
+    const Value nowhere = record({{"psid", 3}, {"ats", "city"}, {"x", NAN}, {"y", INFINITY}});
+    pushes->deliver("OnEnterGame", record({{"Data", nowhere}}));
+    EXPECT_TRUE(is_at(peer(3)->pos, {0, 0, 0}));
+    pushes->deliver("OnEnterGame", record({{"Data", with(nowhere, {{"psid", NAN}})}}));
+    EXPECT_EQ(Cdata->getall().count(), 2);
+    pushes->deliver("UpdateGlory", record({{"Psid", 3}, {"Data", record({{"id", NAN}, {"one", record()}})}}));
+    EXPECT_FALSE(stored(3)["pchenghao"]);
+}
+
+TEST_F(CityPeersTest, WingEffectsDoNotPileUpOnAPeerOutOfSight) {
+    peer(2)->setPos(500, 0);
+    for (int i = 0; i < 3; ++i) {
+        push("City_luoliwing", "{ID = 2, LuoliWing = true}");
+        frame(1000);
+    }
+    EXPECT_EQ(effects_of(*peer(2)->getPP()), Log{"model_10004_qh.pfx"});
+}
+
 TEST_F(CityPeersTest, TitlesOfPeersAndOfTheOwnPlayer) {
     EXPECT_EQ(calls_of("UpdateGlory", "{Psid = 2, Data = {id = 7, one = {}}}"), Log{"updateGlory {[7]={}}"});
     EXPECT_EQ(calls_of("UpdateGlory", "{Psid = 2, Data = {id = 7}}"), Log{"updateGlory {}"});

@@ -68,7 +68,7 @@ constexpr AltarLevel altar_levels[top_altar_level] = {
 
 // Whether one of the levels `first` to `last` gives the same kind of bonus as `level`.
 bool repeats_bonus(int level, int first, int last) {
-    return std::any_of(altar_levels + first - 1, altar_levels + last,
+    return std::any_of(altar_levels + (first - 1), altar_levels + last,
                        [&](const AltarLevel& other) { return other.bonus == altar_levels[level - 1].bonus; });
 }
 
