@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <random>
 
 #include "code/common/lookups.h"
 #include "code/world/cdata.h"
@@ -123,8 +124,29 @@ private:
     }
 };
 
+constexpr std::string_view odd_values[] = {"'nan'",      "'inf'", "'-inf'", "'long'", "1e308", "-1e308",
+                                           "2147483648", "0.5",   "-1",     "0",      "1",     "2",
+                                           "''",         "{}",    "false",  "nil"};
+
+// Changes to single bytes mostly break a literal, and then the push is empty. This one keeps it whole.
+std::string with_a_field_made_odd(std::string steps, std::minstd_rand& random) {
+    const std::size_t equals = steps.find('=', random() % (steps.size() + 1));
+    if (equals == steps.npos || steps[equals + 1] == '{') return steps;
+    const std::size_t end = steps.find_first_of(",}", equals);
+    return steps.replace(equals + 1, end - equals - 1, odd_values[random() % std::size(odd_values)]);
+}
+
 }  // namespace
 }  // namespace sablecrest
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
+
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed) {
+    std::minstd_rand random(seed);
+    if (random() % 2) return LLVMFuzzerMutate(data, size, room);
+    char* const text = reinterpret_cast<char*>(data);
+    return sablecrest::with_a_field_made_odd({text, size}, random).copy(text, room);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static sablecrest::City city;

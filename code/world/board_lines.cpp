@@ -193,7 +193,8 @@ void Board::set_tishen(int num) {
     if (!clip_) return;
     std::string icons;
     if (JB->isopen("tishen")) {
-        for (int i = 0; i < std::min(num, most_substitute_icons); ++i) icons += "<img src='img://res/icon/icon_xiaoren.png' width='22' height='22'>";
+        for (int i = 0; i < std::min(num, most_substitute_icons); ++i)
+            icons += "<img src='img://res/icon/icon_xiaoren.png' width='22' height='22'>";
     }
     clip_->field("tishen").set_htmlText(icons);
 }

@@ -48,7 +48,8 @@ TEST_F(ModelsTest, ShowcasePiecesFollowClassSlotAndLevel) {
         {"{'flame', 'coat', darksuit = true}", "10001_coat_lv7.skn", 1},
         {"{'flame', 'ring', darksuit = true, outfit = 9}", "10001_ring_lv9.msh", 0},
         {"{'flame', 'weapon', itemid = 115321, trans = {useid = 1, tids = {9e9}}}", "10001_weapon_pifu_1.skn", 1},
-        {"{'flame', 'weapon', itemid = 115321, trans = {useid = 1, endt = 5, tids = {9e9}}}", "10001_weapon_lv2.skn", 1},
+        {"{'flame', 'weapon', itemid = 115321, trans = {useid = 1, endt = 5, tids = {9e9}}}", "10001_weapon_lv2.skn",
+         1},
         {"{'flame', 'weapon', itemid = 115321, trans = {useid = 77, endt = 9e9}}", "10001_weapon_lv2.skn", 1},
     };
     cfg_item.get().set(11313, cfg_item[115343]);  // the catalogue lacks the standard sets

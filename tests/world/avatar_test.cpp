@@ -73,7 +73,8 @@ TEST_F(AvatarTest, TheMergedBodyTakesTheShouldersLevel) {
 }
 
 TEST_F(AvatarTest, PieceEffects) {
-    const Figure hero{.job = "flame", .pclothes = clothes, .equipawaken = set_of({5101})};
+    const Value plain_shoulder = with(clothes, {{"shoulder", 115223}});
+    const Figure hero{.job = "flame", .pclothes = plain_shoulder, .equipawaken = set_of({5101})};
     EXPECT_EQ(effects_of(body_of(hero, true)->skeleton->particles), Log{});
     EXPECT_EQ(effects_of(body_of(hero)->skeleton->particles), Log{"model_10001_wuqir_lv6.pfx"});
     platform.files.overlay("res/pfx/model_10001_wuqir_lv6_jx.pfx", "");

@@ -197,7 +197,8 @@ TEST_F(BoardTest, TheGuildChampionsTitleComesFirst) {
 
 TEST_F(BoardTest, BadgesAndLabels) {
     board.set_bszy(1);
-    EXPECT_TRUE(clip["bszy"].visible() && clip.field("bszy").htmlText().find("bianshen_ziran.png") != std::string::npos);
+    EXPECT_TRUE(clip["bszy"].visible() &&
+                clip.field("bszy").htmlText().find("bianshen_ziran.png") != std::string::npos);
     board.set_bszy(9999);
     EXPECT_FALSE(clip["bszy"].visible());
 
