@@ -1,6 +1,6 @@
 #include "code/world/club_actors.h"
 
-#include "code/core/globals.h"
+#include "code/config/activity/cfg_feast.h"
 #include "code/core/translate.h"
 #include "code/services/res_mgr.h"
 #include "code/world/board.h"
@@ -8,11 +8,6 @@
 #include "engine/renderer.h"
 
 namespace sablecrest {
-namespace {
-
-constexpr Global ClubAreaFeast{"ClubAreaFeast"};
-
-}  // namespace
 
 void ClubLandmark::stand(engine::SharedMesh model, engine::SharedMatrix matrix, ValueView name) {
     pos = matrix->translation();

@@ -72,9 +72,7 @@ void load_cfg_arena_rank() {
 }
 
 std::array<RankRange, 4> arena_opponent_ranks(int own_rank) {
-    const Value rows = cfg_arena_rank;
-    const Value bounded = row_of_rank(rows, own_rank);
-    const Value row = bounded ? bounded : rows[rows.length()];  // the last row serves all the rest
+    const Value row = row_of_rank(cfg_arena_rank.get(), own_rank);
     const auto rank_at = [&](ValueView difference) { return own_rank - static_cast<int>(difference.integer()); };
     std::array<RankRange, slot_count> ranges{};
     for (int slot = 0; slot < slot_count; ++slot) {

@@ -13,17 +13,9 @@ constexpr int last_early_ring = 15;
 constexpr int early_seal = 320002;
 constexpr int late_seal = 320003;
 
-// The target is an NPC, a monster of the field map, or a position in that map's `objects`.
-struct Task {
-    int id;
-    Literal act;
-    int target;
-    int num;
-    Literal desc;
-};
-
 // clang-format off
-constexpr Task tasks[] = {
+// A gathering task's target is a position in the field map's `objects`.
+constexpr RingTask field_tasks[] = {
     // id  act           target num desc
     {1001, "talk",        30001,  1, "找到野外地图的艾莉丝"},
     {2001, "killmonster",  7001,  3, "消灭毁灭战士*3"},
@@ -49,7 +41,7 @@ constexpr Task tasks[] = {
 };
 // clang-format on
 
-Value task_record(const Task& task) {
+Value task_record(const RingTask& task) {
     return record({
         {"id", task.id},
         {"act", task.act},
@@ -72,7 +64,7 @@ Value ring_rewards() {
     return ladder(1, rings, [&](int ring) { return ring <= last_early_ring ? early : late; });
 }
 
-Value extra_rewards() {
+Value tenth_ring_rewards() {
     return record({
         {10, count_map({{refinement_stone, 30}, {early_seal, 30}, {"coin", 150000}})},
         {20, count_map({{refinement_stone, 30}, {early_seal, 15}, {late_seal, 15}, {"coin", 150000}})},
@@ -82,18 +74,22 @@ Value extra_rewards() {
 
 }  // namespace
 
-void load_cfg_hquest() {
-    cfg_hquest.publish(record({
-        {"huanMaxNum", rings},
-        {"list", keyed_by(tasks, &Task::id, task_record)},
-        {"huanaward", ring_rewards()},
-        {"huanextraaward", extra_rewards()},
+Value ring_quest(std::span<const RingTask> tasks, ValueView rewards, ValueView extra_rewards) {
+    return record({
+        {"huanMaxNum", rewards.length()},
+        {"list", keyed_by(tasks, &RingTask::id, task_record)},
+        {"huanaward", rewards},
+        {"huanextraaward", extra_rewards},
         {"star1Price", 10},
         {"huan1Price", 20},
         {"doublerewardcost", 150},
         {"doubleviplimit", 8},
         {"vip", record({{"lv", 2}, {"num", 30}, {"price", 5}})},
-    }));
+    });
+}
+
+void load_cfg_hquest() {
+    cfg_hquest.publish(ring_quest(field_tasks, ring_rewards(), tenth_ring_rewards()));
 }
 
 Value ring_reward(ValueView quest, int ring, int stars, bool doubled) {

@@ -6,7 +6,7 @@ Value row_of_rank(ValueView rows, int rank) {
     for (const Value& row : rows.items()) {
         if (rank <= row["rank"].number()) return row;
     }
-    return {};
+    return rows[rows.length()];
 }
 
 Value band_of_rank(ValueView bands, int rank) {

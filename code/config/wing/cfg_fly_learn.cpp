@@ -1,17 +1,11 @@
 // The scene of the flight tutorial, a key of the constants: its flyers, tasks, gatherable objects and monsters.
+#include "code/config/activity/scene.h"
 #include "code/config/builders.h"
 
 namespace sablecrest {
 namespace {
 
 constexpr int boss_id = 5101;
-
-// The markers of one letter from `first` to `last`, or the one at `first`.
-struct MarkerRun {
-    int first;
-    int last = first;
-};
-using MarkerRuns = std::initializer_list<MarkerRun>;
 
 struct Placement {
     int id;
@@ -29,20 +23,20 @@ struct Task {
 
 // clang-format off
 constexpr Placement objects[] = {
-    {41, {{1, 5}, {11, 12}, {15, 16}}},
-    {42, {{6, 10}, {13, 14}, {19, 20}}},
-    {43, {{26, 30}, {17, 18}, {23}}},
-    {44, {{31, 35}, {24, 25}, {21, 22}}},
+    {41, {{"c", 1, 5}, {"c", 11, 12}, {"c", 15, 16}}},
+    {42, {{"c", 6, 10}, {"c", 13, 14}, {"c", 19, 20}}},
+    {43, {{"c", 26, 30}, {"c", 17, 18}, {"c", 23}}},
+    {44, {{"c", 31, 35}, {"c", 24, 25}, {"c", 21, 22}}},
 };
 
 constexpr Placement monsters[] = {
-    {5001, {{1, 12}}},
-    {5002, {{13, 20}, {24}}},
-    {5003, {{21, 23}, {25, 28}, {33, 35}}},
-    {5004, {{29, 32}, {36}}},
-    {5005, {{37, 38}, {43, 45}, {50}, {54}, {57, 58}, {62}}},
-    {5006, {{39, 41}, {46, 49}, {51, 52}, {56}}},
-    {5007, {{42}, {53}, {55}, {59, 64}}},
+    {5001, {{"e", 1, 12}}},
+    {5002, {{"e", 13, 20}, {"e", 24}}},
+    {5003, {{"e", 21, 23}, {"e", 25, 28}, {"e", 33, 35}}},
+    {5004, {{"e", 29, 32}, {"e", 36}}},
+    {5005, {{"e", 37, 38}, {"e", 43, 45}, {"e", 50}, {"e", 54}, {"e", 57, 58}, {"e", 62}}},
+    {5006, {{"e", 39, 41}, {"e", 46, 49}, {"e", 51, 52}, {"e", 56}}},
+    {5007, {{"e", 42}, {"e", 53}, {"e", 55}, {"e", 59, 64}}},
 };
 
 constexpr Task tasks[] = {
@@ -55,16 +49,8 @@ constexpr Task tasks[] = {
 };
 // clang-format on
 
-Value markers(Literal letter, MarkerRuns runs) {
-    Value names = Value::table();
-    for (const MarkerRun& run : runs) {
-        for (int n = run.first; n <= run.last; ++n) names.push(concat(letter, n));
-    }
-    return names;
-}
-
 Value flyer(int modelid, MarkerRuns way) {
-    return record({{"modelid", modelid}, {"scale", 2}, {"speed", 50}, {"way", markers("f", way)}});
+    return record({{"modelid", modelid}, {"scale", 2}, {"speed", 50}, {"way", markers(way)}});
 }
 
 Value task_record(const Task& task) {
@@ -83,7 +69,7 @@ Value boss() {
         {"refreshtime", 20},
         {"num", 3},
         {"lasttime", 5},
-        {"pos", markers("g", {{1, 5}})},
+        {"pos", markers({{"g", 1, 5}})},
         {"id", list({8001, 8002, 8003, 8004, 8005, 8006, 8007, 8008, 8009})},
     });
     return record({{"bosstype", "flyboss"}, {"hp", 100000}, {"pos", list({"b1"})}, {"buffs", pickups}});
@@ -91,7 +77,7 @@ Value boss() {
 
 Value monster_records() {
     Value by_id = keyed_by(monsters, &Placement::id, [](const Placement& monster) {
-        return record({{"pos", markers("e", monster.runs)}});
+        return record({{"pos", markers(monster.runs)}});
     });
     by_id.set(boss_id, boss());
     return by_id;
@@ -109,9 +95,9 @@ void load_cfg_fly_learn() {
         {"monsterssummoncd", 10},
         {"reborntime", 20},
         {"rebornprice", 10},
-        {"ghosts", list({flyer(200037, {{1, 18}}), flyer(200013, {{9, 18}, {1, 8}})})},
+        {"ghosts", list({flyer(200037, {{"f", 1, 18}}), flyer(200013, {{"f", 9, 18}, {"f", 1, 8}})})},
         {"tasks", list_of(tasks, task_record)},
-        {"objects", keyed_by(objects, &Placement::id, [](const Placement& kind) { return markers("c", kind.runs); })},
+        {"objects", keyed_by(objects, &Placement::id, [](const Placement& kind) { return markers(kind.runs); })},
         {"monster", monster_records()},
     });
     CCC.get().set("fly_learn", scene);

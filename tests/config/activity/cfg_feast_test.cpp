@@ -81,7 +81,7 @@ TEST_F(Feasts, SpawnMarkersMayBeOneName) {
 
 TEST_F(Feasts, RewardsGoByBand) {
     const Value person = at("YeWaiFeast.1.monster.7100.award.person");
-    for (const auto& [rank, count] : {std::pair{1, 100}, {4, 70}, {30, 60}, {31, 50}, {101, 40}}) {
+    for (const auto& [rank, count] : {std::pair{1, 100}, {4, 70}, {30, 60}, {31, 50}, {101, 40}, {100001, 40}}) {
         EXPECT_EQ(row_of_rank(person, rank)["items"][320005], count) << rank;
     }
     for (const auto& [rank, count] : {std::pair{1, 30}, {5, 18}, {6, 16}, {10, 16}, {101, 8}, {300, 8}}) {

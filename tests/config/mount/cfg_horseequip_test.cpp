@@ -39,9 +39,8 @@ TEST_F(MountArmour, PowerMeetsItsWorkedRecords) {
     }
     expect_samples({
         {"cfg_horsequip.equip_jihuo.5.8.10.6.attr",
-         "{hpper = 94, attbasicper = 51, attelementper = 51, flamedefper = 175, frozendefper = 175, thunderdefper = "
-         "175,"
-         " phydefper = 22, magdefper = 22, erateup = 24, attbasicupp = 23, elementsup = 23}"},
+         "{hpper = 94, attbasicper = 51, attelementper = 51, flamedefper = 175, frozendefper = 175,"
+         " thunderdefper = 175, phydefper = 22, magdefper = 22, erateup = 24, attbasicupp = 23, elementsup = 23}"},
         {"cfg_horsequip.equip_jihuo.6.8.10.7.attr",
          "{hpper = 103, attbasicper = 69, eratedown = 31, attelementper = 30, phydefper = 30, magdefper = 30,"
          " anticriticalage = 30, jnalldownp = 26, zuizhongalldownp = 24}"},

@@ -70,7 +70,8 @@ Value spirit_level(const Spirit& spirit, int level) {
                         grown(spirit.defence, combat_level));
 }
 
-Value all_attributes(int percent) {
+// Here 全属性 takes in the three resistances.
+Value milestone_bonus(int percent) {
     return attr_map({"attbasicper", "attelementper", "flamedefper", "frozendefper", "hpper", "magdefper", "phydefper",
                      "thunderdefper"},
                     percent);
@@ -82,7 +83,7 @@ Value milestones(const Spirit& spirit) {
         const int gain = spirit.first_bonus + (position - 1) / 2;
         return record({
             {"level", position * group_size},
-            {"attr", all_attributes(total += gain)},
+            {"attr", milestone_bonus(total += gain)},
             {"desc", format(__(spirit.milestone_text), gain, position)},
         });
     });

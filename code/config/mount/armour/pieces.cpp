@@ -4,6 +4,7 @@
 namespace sablecrest {
 namespace {
 
+// The last slot has half as much again as the fifth, after the rounding.
 // clang-format off
 struct Slot { int slot; int score; int percent; Fields attr; };
 constexpr Slot slots[] = {
