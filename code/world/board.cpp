@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "code/config/mount/cfg_horse.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/core/translate.h"
@@ -17,8 +18,6 @@ namespace sablecrest {
 namespace {
 
 using engine::Rect;
-
-constexpr Global cfg_horse{"cfg_horse"};
 
 constexpr double bar_width = bar_background.width();
 constexpr double hp_bar_top = 5;

@@ -3,6 +3,7 @@
 #include "code/common/meshes.h"
 #include "code/common/previews.h"
 #include "code/common/surface_effects.h"
+#include "code/config/mount/cfg_horse.h"
 #include "code/config/names.h"
 #include "code/config/transform/cfg_bianshen.h"
 #include "code/core/format.h"
@@ -17,7 +18,6 @@ namespace {
 using engine::SharedMesh;
 
 constexpr Global cfg_flywing{"cfg_flywing"};
-constexpr Global cfg_horse{"cfg_horse"};
 constexpr Global cfg_nuyi_bx{"cfg_nuyi_bx"};
 constexpr Global cfg_pet{"cfg_pet"};
 constexpr Global cfg_zb{"cfg_zb"};

@@ -120,17 +120,9 @@ constexpr int talent_stars[] = {1, 6, 11, 16};
 constexpr int talent_percents[] = {1, 3, 5, 10};
 constexpr ByTier effect_stars = {1, 3, 5, 8, 11, 14, 17, 20, 23, 25};
 
-struct WarMount {
-    int id;
-    const Breed& breed;
-};
-
-constexpr WarMount roster[] = {
-    {101, guardian},
-    {102, striker},
-    {103, guardian},
-    {104, striker},
-};
+const Breed& breed_of(const Mount& mount) {
+    return mount.quality == 5 ? guardian : striker;
+}
 
 int damage_percent(const Breed& breed, int star) {
     return breed.damage_per_star * (star + 3);
@@ -189,24 +181,23 @@ std::string effect_line(const Breed& breed, int tier) {
     return format(breed.effect_line, breed.effect_tiers.life_percent[tier - 1], breed.effect_tiers.seconds[tier - 1]);
 }
 
-Value effect_record(const WarMount& row, int tier) {
+Value effect_record(const Mount& mount, int tier) {
     const int star = effect_stars[tier - 1];
     return record({
         {"donkey_star", star},
         {"horse_star", tier},
         {"attr", record()},
-        {"battleeffects", list({first_war_effect(row.id) + tier - 1})},
-        {"effectdesc", __(format("战骑%s星+管制坐骑全%s阶：\n%s", star, tier, effect_line(row.breed, tier)))},
+        {"battleeffects", list({first_war_effect(mount.id) + tier - 1})},
+        {"effectdesc", __(format("战骑%s星+管制坐骑全%s阶：\n%s", star, tier, effect_line(breed_of(mount), tier)))},
     });
 }
 
-Value command_record(const WarMount& row) {
-    const int quality = mount_of(row.id).quality;
+Value command_record(const Mount& mount) {
     return record({
         {"num", 3},
-        {"qualities", list({quality - 2, quality - 1, quality})},
-        {"inherit", list_of(row.breed.inherited_percent, inheritance_record)},
-        {"relation", ladder(1, tiers, [&](int tier) { return effect_record(row, tier); })},
+        {"qualities", list({mount.quality - 2, mount.quality - 1, mount.quality})},
+        {"inherit", list_of(breed_of(mount).inherited_percent, inheritance_record)},
+        {"relation", ladder(1, tiers, [&](int tier) { return effect_record(mount, tier); })},
     });
 }
 
@@ -221,9 +212,8 @@ Value full_grown_lines(const Breed& breed) {
     return shown;
 }
 
-Value war_mount_record(const WarMount& row) {
-    const Mount& mount = mount_of(row.id);
-    const Breed& breed = row.breed;
+Value war_mount_record(const Mount& mount) {
+    const Breed& breed = breed_of(mount);
     return record({
         {"caty", 1},
         {"effect", breed.effect},
@@ -233,7 +223,7 @@ Value war_mount_record(const WarMount& row) {
         {"star", ladder(1, top_star, [&](int star) { return star_record(breed, fragment_item(mount), star); })},
         {"star_extra", star_talents(breed)},
         {"level", ladder(1, top_level, [&](int level) { return level_record(breed, level); })},
-        {"control", command_record(row)},
+        {"control", command_record(mount)},
     });
 }
 
@@ -252,7 +242,7 @@ void load_cfg_donkey() {
         {"relation", -0.5},
         {"level_costid", level_item},
         {"caties", list({category("走兽"), category("飞禽"), category("机械")})},
-        {"donkeys", keyed_by(roster, &WarMount::id, war_mount_record)},
+        {"donkeys", keyed_by(war_mounts, &Mount::id, war_mount_record)},
     }));
 }
 
@@ -310,8 +300,7 @@ Value war_mount_bonus(int id, int star, int level, Commanded mounts) {
     Value bonus = inherited_attributes(id, mounts);
     for (const Value& source : {war_mount["level"][level], war_mount["star"][star], war_mount_star_talent(id, star),
                                 battle_effect_tier(id, star, mounts)}) {
-        for (const auto& [key, value] : source["attr"].pairs())
-            bonus.set(key, bonus[key].number_or(0) + value.number());
+        table::mergeitem(bonus, source["attr"]);
     }
     return bonus;
 }
