@@ -2,8 +2,11 @@
 
 namespace sablecrest {
 
+Value load_cfg_introduce();
+
 Modules help_modules() {
-    return {};
+    static constexpr Module modules[] = {{"code/config/cfg_introduce", load_cfg_introduce}};
+    return modules;
 }
 
 }  // namespace sablecrest

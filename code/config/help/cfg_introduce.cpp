@@ -1,0 +1,50 @@
+// The help pages by feature tag: a title, the rich text `info`, and for some the viewer's flag `slide`.
+#include "code/config/help/pages.h"
+#include "code/config/help/quotes.h"
+#include "code/config/settings.h"
+#include "code/core/globals.h"
+#include "code/core/tables.h"
+#include "code/core/translate.h"
+
+namespace sablecrest {
+namespace {
+
+// What a line may quote: every published table, and the operator's publication details under "settings".
+Value quotable_tables() {
+    const Value details = record({{"rights_holder", settings::rights_holder},
+                                  {"publishing_company", settings::publishing_company},
+                                  {"approval_number", settings::approval_number},
+                                  {"publication_number", settings::publication_number}});
+    return with(all_published(), {{"settings", details}});
+}
+
+// Quotes are filled after translating, so a translation outlasts a change of the number that its line quotes.
+std::string info_of(const help::HelpPage& page, ValueView tables) {
+    std::string info;
+    for (const help::Line& line : page.lines) {
+        const std::string segment = help::segment_of(line, page.form);
+        if (line.kind == help::Line::Kind::spacer) {
+            info += segment;
+        } else {
+            help::append_quoted(info, __(segment).text_or(segment), tables);
+        }
+    }
+    return info;
+}
+
+}  // namespace
+
+Value load_cfg_introduce() {
+    const Value tables = quotable_tables();
+    Value pages = Value::table();
+    for (const auto group : help::groups) {
+        for (const help::HelpPage& page : group()) {
+            pages.set(page.tag, record({{"slide", when((page.form & help::slide) != 0, true)},
+                                        {"title", __(page.title)},
+                                        {"info", info_of(page, tables)}}));
+        }
+    }
+    return pages;
+}
+
+}  // namespace sablecrest
