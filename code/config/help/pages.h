@@ -26,7 +26,10 @@ Pages festivals_help();
 Pages rankings_help();
 
 inline constexpr Pages (*groups[])() = {
-    character_help, defences_help, equipment_help, wings_help, pets_help, mounts_help, transformations_help, puppeteer_help, instances_help, contests_help, battlefields_help, guild_help, guild_artifacts_help, companions_help, shops_help, offers_help, lotteries_help, festivals_help, rankings_help,
+    character_help,    defences_help,        equipment_help,       wings_help,      pets_help,
+    mounts_help,       transformations_help, puppeteer_help,       instances_help,  contests_help,
+    battlefields_help, guild_help,           guild_artifacts_help, companions_help, shops_help,
+    offers_help,       lotteries_help,       festivals_help,       rankings_help,
 };
 
 inline constexpr Literal six_days = "活动持续{6天}，前5天参与排名，最后一天不再排名。";

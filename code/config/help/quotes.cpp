@@ -21,7 +21,8 @@ Value clock_text(ValueView seconds) {
 
 Value clock_words(ValueView seconds) {
     if (!seconds.is_number()) return {};
-    return string::format1(__("$1点$2分").text_or(), list({seconds.integer() / HOUR, seconds.integer() % HOUR / MINUTE}));
+    return string::format1(__("$1点$2分").text_or(),
+                           list({seconds.integer() / HOUR, seconds.integer() % HOUR / MINUTE}));
 }
 
 // Activities write their start as `hour` and `min`, or as `h` and `m`.

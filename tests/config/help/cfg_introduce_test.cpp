@@ -102,13 +102,20 @@ TEST_F(HelpPages, ShareTheSegmentsThatShareATranslation) {
     };
     // The opening head counts too, where it is the same.
     constexpr Overlap overlaps[] = {
-        {"xfkhnew", "xinfukuanghuannew", 13}, {"dbqb", "dbqbzd", 6},
-        {"jjjn", "jjjb", 9},                  {"luoli", "jjjb", 6},
-        {"shilians", "shilian", 7},           {"qirimubiao_new", "transform", 1},
-        {"mjj_paiming", "jcjl", 2},           {"xiaofeiphb", "duanzaods", 2},
-        {"shenglingxq", "shengling", 7},      {"shenglingyszh", "shengling", 6},
-        {"pickone", "dianliangxx", 2},        {"xinnianqf", "tianmiqrj", 2},
-        {"yuansuzz", "tianmiqrj", 1},         {"ttjs", "sixiang", 3},
+        {"xfkhnew", "xinfukuanghuannew", 13},
+        {"dbqb", "dbqbzd", 6},
+        {"jjjn", "jjjb", 9},
+        {"luoli", "jjjb", 6},
+        {"shilians", "shilian", 7},
+        {"qirimubiao_new", "transform", 1},
+        {"mjj_paiming", "jcjl", 2},
+        {"xiaofeiphb", "duanzaods", 2},
+        {"shenglingxq", "shengling", 7},
+        {"shenglingyszh", "shengling", 6},
+        {"pickone", "dianliangxx", 2},
+        {"xinnianqf", "tianmiqrj", 2},
+        {"yuansuzz", "tianmiqrj", 1},
+        {"ttjs", "sixiang", 3},
         {"xffhlyuandan", "xffhl", 5},
     };
     for (const auto& [page, other, segments] : overlaps) {
