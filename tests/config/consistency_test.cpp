@@ -129,6 +129,7 @@ const Link buffs = {
         "cfg_bianshen.skillinfo|zhenying.*.skillbuff|buff",
         "cfg_bianshen.wanlings.*.addbuffs.*",
         "cfg_bianshenequip.score_addition.*.beginbuff|endbuff.*",
+        "cfg_change.nuyiwar.*.wingzk.*",
         "cfg_club.mapbuff.*.buffid.*",
         "cfg_horsequip.score_addition.*.buff.*",
         "cfg_hunjie.jieling.*.tianfu.*.xiangqing.buff.*.*",
