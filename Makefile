@@ -3,15 +3,24 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 10
 
-BUILD_PACKAGES := g++ cmake ninja-build pkg-config libglm-dev libmd-dev libgtest-dev libgmock-dev libbenchmark-dev
+BUILD_PACKAGES := g++ cmake ninja-build pkg-config libglm-dev libmd-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev fonts-wqy-microhei
 SOURCES = $(shell find app bench code desktop engine fuzz shell tests tools -name "*.cpp" -o -name "*.h" 2>/dev/null)
 INSTALL := scripts/install-packages
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
 
-.PHONY: all test bench sanitize fuzz text-tw format check-format clean packages
+.PHONY: all run test bench sanitize fuzz text-tw format check-format clean packages
 
 all: build/build.ninja
 	cmake --build build -j $(JOBS)
+
+run: all
+ifneq ($(DISPLAY)$(WAYLAND_DISPLAY),)
+	build/client
+else
+	build/client --screenshot build/city.png
+	@echo "There is no display, so the city was played off screen: see $(CURDIR)/build/city.png"
+endif
 
 test: build/build.ninja
 	cmake --build build -j $(JOBS) --target all tests

@@ -1,40 +1,40 @@
 // The client without a window.
 #include <cstdio>
-#include <vector>
 
+#include "app/command_line.h"
 #include "code/config/config.h"
-#include "code/core/common.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/core/paths.h"
-#include "code/core/serialize.h"
+#include "shell/scenario/playback.h"
 
 using namespace sablecrest;
 
-int main(int argc, char** argv) try {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    engine::Device device;
-    std::optional<std::string_view> dump;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const bool has_value = i + 1 < arguments.size() && !arguments[i + 1].starts_with("--");
-        if (arguments[i] == "--dump") {
-            dump = has_value ? arguments[++i] : "";
-        } else if (arguments[i] == "--lang" && has_value) {
-            device.language = arguments[++i];
-        } else {
-            dump.reset();
-            break;
-        }
-    }
-    if (!dump) fail("usage: client-headless [--lang CODE] --dump [PATH]");
+namespace {
 
-    const engine::Platform platform(device);
+void print_line(const std::string& line) {
+    std::puts(line.c_str());
+}
+
+// Loads the configuration and nothing else.
+void dump(const std::string& path, const std::string& language) {
+    const engine::Platform platform({.language = language});
     const CoreLibrary core(platform);
     load_configuration();
-    const Value value = at_path(all_published(), *dump);
-    if (value.is_nothing()) fail(concat("nothing is published at ", *dump));
-    std::puts(table2json(value).c_str());
-} catch (const Error& error) {
-    std::fprintf(stderr, "client-headless: %s\n", error.what());
-    return 1;
+    const Value value = at_path(all_published(), path);
+    if (value.is_nothing()) fail(concat("nothing is published at ", path));
+    print_line(table2json(value));
+}
+
+void run(const CommandLine& line) {
+    const std::string language = line.lang.value_or("");
+    if (line.dump) return dump(*line.dump, language);
+    OfflineClient client(load_scenario(line.scenario), {.language = language, .transcript = {print_line}});
+    Playback(client).simulate();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return run_program(Program::headless, argc, argv, run);
 }

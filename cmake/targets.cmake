@@ -45,6 +45,13 @@ function(add_layer_tests)
     endforeach()
 endfunction()
 
+# The programs, run from outside as a user runs them, by the scripts in tests/app/.
+function(add_program_tests)
+    foreach(script ${ARGN})
+        add_test(NAME app.${script} COMMAND ${CMAKE_SOURCE_DIR}/tests/app/${script} ${CMAKE_BINARY_DIR})
+    endforeach()
+endfunction()
+
 function(add_benchmarks layer)
     find_package(benchmark REQUIRED)
     sources_in(bench sources)

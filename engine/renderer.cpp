@@ -14,7 +14,7 @@ Renderer* current = nullptr;
 
 constexpr double tile_size = 40;
 constexpr int tiles_each_way = 12;
-constexpr Colour tile_colours[] = {0xFF3B4A44, 0xFF405049};
+constexpr Colour tile_colours[] = {0xFF435C50, 0xFF496356};
 
 }  // namespace
 

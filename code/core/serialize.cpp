@@ -42,7 +42,7 @@ void append_json_text(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void append_json(std::string& out, ValueView value, int depth) {
+void append_json(std::string& out, ValueView value, std::string_view colon, int depth) {
     if (value.is_text()) return append_json_text(out, value.text());
     if (value.is_flag() || std::isfinite(value.number_or(NAN))) return append_plain(out, value);
     if (!value.is_table()) {
@@ -56,8 +56,8 @@ void append_json(std::string& out, ValueView value, int depth) {
         if (!key.is_number() && !key.is_text()) continue;
         out += std::exchange(separator, ",");
         append_json_text(out, tostring(key));
-        out += " : ";
-        append_json(out, entry, depth + 1);
+        out += colon;
+        append_json(out, entry, colon, depth + 1);
     }
     out += '}';
 }
@@ -92,8 +92,14 @@ std::string serialize(ValueView value) {
 }
 
 std::string table2json(ValueView value, std::string prefix) {
-    append_json(prefix, value, 0);
+    append_json(prefix, value, " : ", 0);
     return prefix;
+}
+
+std::string compact_json(ValueView value) {
+    std::string out;
+    append_json(out, value, ":", 0);
+    return out;
 }
 
 }  // namespace sablecrest

@@ -19,6 +19,8 @@ Value unserialize(std::string_view text);
 // Always valid JSON: a list is an object with the keys "1", "2" ..., and a function or a number that is not finite is
 // null.
 std::string table2json(ValueView value, std::string prefix = "");
+// The same without blanks round the colons.
+std::string compact_json(ValueView value);
 
 // For writers of nested tables: no sound table nests very deep, so the depth alone tells one that contains itself.
 void check_nesting(int depth);

@@ -1,0 +1,75 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <vector>
+
+#include "code/core/format.h"
+
+namespace sablecrest {
+namespace {
+
+struct Option {
+    std::string_view name, value;  // a value in brackets may be left out
+    std::optional<std::string> CommandLine::*field;
+    std::optional<Program> only;
+    std::string_view help;
+
+    bool belongs_to(Program program) const { return only.value_or(program) == program; }
+};
+
+// clang-format off
+constexpr Option options[] = {
+    {"--scenario",   "FILE",     &CommandLine::scenario,   {},                "play this scenario in place of the shipped city"},
+    {"--lang",       "CODE",     &CommandLine::lang,       {},                "show the texts in this language: zh (the default) or tw"},
+    {"--screenshot", "FILE.png", &CommandLine::screenshot, Program::windowed, "play off screen, save the last frame and exit"},
+    {"--dump",       "[PATH]",   &CommandLine::dump,       Program::headless, "print the configuration, or one value such as cfg_item.50.name"},
+};
+// clang-format on
+
+const char* name_of(Program program) {
+    return program == Program::windowed ? "client" : "client-headless";
+}
+
+void print_help(Program program) {
+    std::printf("usage: %s [OPTION]...\n%s\n\n", name_of(program),
+                program == Program::windowed ? "Plays a scenario in a window."
+                                             : "Plays a scenario and prints its transcript, a line of JSON an event.");
+    for (const Option& option : options) {
+        if (!option.belongs_to(program)) continue;
+        std::puts(format("  %-23s%s", concat(option.name, " ", option.value), option.help).c_str());
+    }
+    std::puts(format("  %-23s%s", "--help", "print this text").c_str());
+}
+
+CommandLine read_arguments(Program program, std::span<const std::string_view> arguments) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const auto option = std::ranges::find(options, arguments[i], &Option::name);
+        if (option == std::end(options) || !option->belongs_to(program)) {
+            fail(concat("unknown argument \"", arguments[i], "\"; try --help"));
+        }
+        const bool has_value = i + 1 < arguments.size() && !arguments[i + 1].starts_with("--");
+        if (!has_value && !option->value.starts_with('[')) fail(concat(option->name, " needs a ", option->value));
+        line.*option->field = has_value ? arguments[++i] : "";
+    }
+    require(!(line.dump && line.scenario), "--dump plays no scenario; give one of --dump and --scenario");
+    return line;
+}
+
+}  // namespace
+
+int run_program(Program program, int argc, char** argv, const std::function<void(const CommandLine&)>& body) try {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    std::ranges::count(arguments, "--help") > 0 ? print_help(program) : body(read_arguments(program, arguments));
+    require(std::fflush(stdout) == 0 && !std::ferror(stdout), "cannot write to standard output");
+    return 0;
+} catch (const Error& error) {
+    std::string line = error.what();
+    std::ranges::replace(line, '\n', ' ');
+    std::fprintf(stderr, "%s: %s\n", name_of(program), line.c_str());
+    return 1;
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,55 @@
+#include "shell/scenario/playback.h"
+
+#include <algorithm>
+
+#include "code/core/format.h"
+#include "shell/scenario/steps.h"
+
+namespace sablecrest {
+
+Playback::Playback(OfflineClient& client) : client_(client) {
+    for (const Value& steps : {client.scenario.steps, client.scenario.idle}) {
+        for (const Value& step : steps.items()) {
+            const Value button = step["click"];
+            if (button && !client.hud().has_button(button.text())) fail(concat("unknown button \"", button, "\""));
+        }
+    }
+}
+
+double Playback::play_next() {
+    if (played_ == (idling_ ? client_.scenario.idle : client_.scenario.steps).length()) {
+        idling_ = true;
+        played_ = 0;
+    }
+    const Value step = (idling_ ? client_.scenario.idle : client_.scenario.steps)[played_ + 1];
+    if (!step) return 0;
+    ++played_;
+    try {
+        play_step(client_, step);
+    } catch (const Error& error) {
+        fail(concat(idling_ ? "idle." : "steps.", played_, ": ", error.what()));
+    }
+    return step["wait"].number_or();
+}
+
+void Playback::simulate() {
+    client_.update(0);
+    while (played_ < client_.scenario.steps.length()) {
+        double left = play_next();
+        do {
+            const double frame = std::min(left, longest_simulated_frame);
+            client_.update(frame);
+            left -= frame;
+        } while (left > 0);
+    }
+    client_.draw();
+}
+
+void Playback::frame(double milliseconds) {
+    wait_ -= milliseconds;
+    if (wait_ <= 0) wait_ = play_next();
+    client_.update(milliseconds);
+    client_.draw();
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,31 @@
+// Playing a scenario's steps on a client, in simulated or in real time.
+#pragma once
+
+#include "shell/offline_client.h"
+
+namespace sablecrest {
+
+class Playback {
+public:
+    static constexpr double longest_simulated_frame = 20;
+
+    // Fails if a step names a button that the world's HUD does not have.
+    explicit Playback(OfflineClient& client);
+
+    // Plays all of `steps` at once. Only waits take time; every other step is followed by a frame of no length, in
+    // which its replies arrive. The last frame is left in the draw list.
+    void simulate();
+    // Plays and draws one frame of a window, with the next step if it is due. `idle` follows `steps`, for ever.
+    void frame(double milliseconds);
+
+private:
+    // Gives the milliseconds to wait.
+    double play_next();
+
+    OfflineClient& client_;
+    bool idling_ = false;
+    int played_ = 0;
+    double wait_ = 0;
+};
+
+}  // namespace sablecrest

@@ -1,0 +1,117 @@
+#include "shell/scenario/scenario.h"
+
+#include "code/core/format.h"
+#include "code/core/serialize.h"
+#include "code/core/table_ext.h"
+#include "engine/files.h"
+#include "engine/stage.h"
+#include "shell/scenario/steps.h"
+
+namespace sablecrest {
+namespace {
+
+constexpr double least_screen = 320, largest_screen = 8192;
+
+Value fields_by_default() {
+    const auto none = [] { return Value::table(); };
+    return record({{"now", "2024-05-06 10:00"},
+                   {"world", "city"},
+                   {"Sdata", none()},
+                   {"Udata", none()},
+                   {"features", none()},
+                   {"badges", none()},
+                   {"activities", none()},
+                   {"replies", none()},
+                   {"steps", none()},
+                   {"idle", none()},
+                   {"channel", 0},
+                   {"cbdgOpen", false},
+                   {"screen", none()}});
+}
+
+// The defaults also say which fields there are, and of what kind.
+Value completed(ValueView given, Value defaults, std::string_view owner) {
+    for (const auto& [name, value] : given.pairs()) {
+        const Value usual = defaults[name];
+        if (usual.is_nothing()) fail(concat(owner, " has no field \"", name, "\""));
+        if (value.kind() != usual.kind()) fail(concat("\"", name, "\" must be a ", usual.kind_name()));
+        defaults.set(name, value);
+    }
+    return defaults;
+}
+
+// The field, whose entries must all be of the sample's kind.
+Value table_of(ValueView fields, Literal name, ValueView sample) {
+    for (const auto& [key, entry] : fields[name].pairs()) {
+        if (entry.kind() != sample.kind()) fail(concat(name, ".", key, " must be a ", sample.kind_name()));
+    }
+    return fields[name];
+}
+
+Value checked_steps(ValueView fields, Literal name) {
+    const Value steps = fields[name];
+    if (table::jinhao(steps) != steps.count()) fail(concat("\"", name, "\" must be a list"));
+    int number = 0;
+    for (const Value& step : steps.items()) {
+        ++number;
+        if (const auto fault = fault_of_step(step)) fail(concat(name, ".", number, ": ", *fault));
+    }
+    return steps;
+}
+
+int screen_size(ValueView size) {
+    if (!(size.number() >= least_screen && size.number() <= largest_screen)) {
+        fail(concat("a screen measures ", least_screen, " to ", largest_screen, " pixels"));
+    }
+    return static_cast<int>(size.number());
+}
+
+// A scenario that sweeps a row means that row to be there.
+void unlock_swept_rows(const Scenario& scenario) {
+    for (const Value& step : scenario.steps.items()) {
+        if (step["sweep"]) table::setdefault(scenario.features, step["sweep"], 0);
+    }
+}
+
+}  // namespace
+
+Scenario read_scenario(std::string_view text) {
+    const Value given = unserialize(text);
+    require(given.is_table(), "not a map literal");
+    const Value fields = completed(given, fields_by_default(), "a scenario");
+    const Value screen = completed(
+        fields["screen"],
+        record({{"width", engine::design_width}, {"height", engine::design_height}, {"notched", false}}), "a screen");
+    require(fields["world"] == "city" || fields["world"] == "clubarea", "\"world\" must be \"city\" or \"clubarea\"");
+
+    const Scenario scenario{.now = formatDate("", fields["now"].text(), unit::seconds),
+                            .world = tostring(fields["world"]),
+                            .Sdata = fields["Sdata"],
+                            .Udata = fields["Udata"],
+                            .features = table_of(fields, "features", 0),
+                            .badges = array_reverse(table_of(fields, "badges", "")),
+                            .activities = table_of(fields, "activities", record()),
+                            .replies = table_of(fields, "replies", record()),
+                            .steps = checked_steps(fields, "steps"),
+                            .idle = checked_steps(fields, "idle"),
+                            .channel = static_cast<int>(fields["channel"].integer()),
+                            .cbdgOpen = fields["cbdgOpen"] == true,
+                            .width = screen_size(screen["width"]),
+                            .height = screen_size(screen["height"]),
+                            .notched = screen["notched"] == true};
+    unlock_swept_rows(scenario);
+    return scenario;
+}
+
+Scenario load_scenario(const std::optional<std::string>& path) {
+    const std::string file = path ? *path : engine::Files().location("scenarios/city.scenario");
+    const std::optional<std::string> text = engine::read_file(file);
+    if (!text) fail("cannot read " + file);
+    try {
+        return read_scenario(*text);
+    } catch (const Error& error) {
+        fail(concat(file, ": ", error.what()));
+    }
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,34 @@
+// A scenario, which stands in for the servers and the player. docs/scenarios.md describes its form.
+#pragma once
+
+#include <string>
+
+#include "code/core/clock.h"
+#include "code/core/value.h"
+
+namespace sablecrest {
+
+// Every Value here is a table, empty where the text has none.
+struct Scenario {
+    GameTime now = 0;
+    std::string world;
+    Value Sdata, Udata;
+    Value features;    // to the unlock level
+    Value badges;      // a set
+    Value activities;  // to the calendar's record
+    Value replies;     // by request name
+    Value steps;
+    Value idle;  // steps that a window repeats once `steps` are over
+
+    int channel = 0;
+    bool cbdgOpen = false;
+    int width = 0, height = 0;  // of the screen
+    bool notched = false;
+};
+
+// Both fail with one line that says what is wrong.
+Scenario read_scenario(std::string_view text);
+// The shipped city when there is no path.
+Scenario load_scenario(const std::optional<std::string>& path);
+
+}  // namespace sablecrest

@@ -1,0 +1,212 @@
+#include "shell/scenario/steps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "code/core/format.h"
+#include "code/core/table_ext.h"
+#include "code/hud/biz.h"
+#include "code/services/pushes.h"
+#include "code/world/baoxiang.h"
+#include "code/world/biaoche.h"
+#include "code/world/blob.h"
+#include "code/world/board.h"
+#include "code/world/bullet.h"
+#include "code/world/club_actors.h"
+#include "code/world/effect_text.h"
+#include "shell/offline_client.h"
+#include "shell/ui/sweep_dialog.h"
+
+namespace sablecrest {
+namespace {
+
+constexpr double longest_wait = 30.0 * DAY * 1000;
+constexpr double farthest = 1e6;
+constexpr double usual_hp = 1000;
+constexpr double usual_bullet_life = 2000;
+
+// With no battle to end it, a bullet lasts for a set time.
+class TimedBullet : public Bullet {
+public:
+    explicit TimedBullet(double life) : life_(life) {}
+
+    void update(double e) override {
+        Bullet::update(e);
+        if (curr_time >= life_) remove();
+    }
+
+private:
+    double life_;
+};
+
+engine::Vec2 point_of(ValueView fields) {
+    const auto held = [](ValueView coordinate) { return std::clamp(coordinate.number_or(), -farthest, farthest); };
+    return {held(fields["x"]), held(fields["y"])};
+}
+
+engine::SharedMatrix place_of(ValueView step) {
+    const engine::Vec2 point = point_of(step);
+    return engine::make_matrix(engine::translation(currWorld->getV3(point.x, point.y)));
+}
+
+ActorId other_than_own(ValueView id) {
+    if (id.integer() == currWorld->me->bid) fail(concat("the id ", id, " is the own player's"));
+    return id.integer();
+}
+
+Ant& actor_named(ValueView id) {
+    Actor* const actor = id ? currWorld->ants.find(id.integer_or()) : currWorld->me.get();
+    if (!actor) fail(concat("there is no actor ", id));
+    return static_cast<Ant&>(*actor);
+}
+
+void push(OfflineClient& client, ValueView step) {
+    // A copy, as handlers keep and change the records that they are given.
+    if (pushes->deliver(step["push"].text(), clone(step["fields"] ? step["fields"] : record()))) return;
+    client.platform.console.print(concat("the push ", step["push"], " is unknown or has a wrong field, and was dropped"));
+}
+
+void click(OfflineClient& client, ValueView step) {
+    if (client.hud().click(step["click"].text())) return;
+    client.platform.console.print(concat("the button ", step["click"], " is hidden, and was not clicked"));
+}
+
+void sweep(OfflineClient&, ValueView step) {
+    click_sweep_row(step["sweep"].text());
+}
+
+void confirm(OfflineClient& client, ValueView step) {
+    step["confirm"] ? client.world().confirm_dialog() : client.world().removeDialog();
+}
+
+void look(OfflineClient& client, ValueView) {
+    const Value rows = Value::table(), actors = Value::table();
+    for (const std::string_view key : SweepAssistant::keys) rows.set(key, state_name(sweep_button(key).state));
+    const auto rounded = [](double coordinate) { return std::round(coordinate * 100) / 100 + 0.0; };  // never -0
+    for (const auto& [id, actor] : currWorld->ants.all()) {
+        if (actor == currWorld->me.get()) continue;
+        actors.set(id, record({{"kind", actor->iname}, {"x", rounded(actor->pos.x)}, {"y", rounded(actor->pos.y)}}));
+    }
+    client.transcript.note(
+        {{"event", "look"}, {"buttons", client.hud().visible_buttons()}, {"rows", rows}, {"actors", actors}});
+}
+
+void walk(OfflineClient&, ValueView step) {
+    actor_named(step["who"]).findWay(point_of(step["walk"]));
+}
+
+void chest(OfflineClient&, ValueView step) {
+    auto made = std::make_unique<Baoxiang>();
+    made->chestid = made->bid = other_than_own(step["chest"]);
+    made->init("res/huanjing/object/baoxiang", place_of(step));
+    currWorld->add_ant(std::move(made));
+}
+
+void cart(OfflineClient&, ValueView step) {
+    auto made = std::make_unique<Biaoche>(usual_hp);
+    made->team = step["team"].integer_or();
+    made->init(other_than_own(step["cart"]), place_of(step), static_cast<int>(step["colour"].integer_or(1)));
+    made->navi.emplace().place(currWorld->pathFinder, made->pos);
+    made->board().set_showTextName(step["name"].text_or());
+    made->modify("hp", usual_hp * std::clamp(step["health"].number_or(1), 0.0, 1.0));
+    currWorld->add_ant(std::move(made));
+}
+
+void hazard(OfflineClient&, ValueView step) {
+    const engine::Vec2 point = point_of(step);
+    currWorld->add_ant(std::make_unique<Blob>(other_than_own(step["hazard"]), point.x, point.y));
+}
+
+template <class Landmark>
+void add_landmark(std::unique_ptr<Landmark> made, ValueView id, ValueView step) {
+    made->bid = other_than_own(id);
+    made->init(place_of(step));
+    currWorld->add_ant(std::move(made));
+}
+
+void bonfire(OfflineClient&, ValueView step) {
+    add_landmark(std::make_unique<ClubFire>(step["lit"] == true), step["bonfire"], step);
+}
+
+void artifact(OfflineClient&, ValueView step) {
+    add_landmark(std::make_unique<ClubShenqi>(step["relic"].integer_or()), step["artifact"], step);
+}
+
+void bullet(OfflineClient& client, ValueView step) {
+    const Ant& shooter = actor_named(step["who"]);
+    const engine::Vec2 start = shooter.pos, way = point_of(step) - start;
+    const Shot shot{.id = step["bullet"].integer(),
+                    .bid = client.world().next_bullet_id(),
+                    .master = shooter.bid,
+                    .pos0 = start,
+                    .dir0 = way == engine::Vec2(0) ? engine::Vec2(modelFace) : glm::normalize(way)};
+    currWorld->addChild(std::make_unique<TimedBullet>(step["life"].number_or(usual_bullet_life))).init(*currWorld, shot);
+}
+
+void number(OfflineClient&, ValueView step) {
+    effect_text(actor_named(step["who"]), step["number"].number(), step["flag"].text_or());
+}
+
+void remove(OfflineClient&, ValueView step) {
+    currWorld->remove_ant(other_than_own(step["remove"]));
+}
+
+using Kind = ValueView::Kind;
+
+struct StepWord {
+    Literal word;
+    Kind kind;
+    void (*play)(OfflineClient&, ValueView step);
+};
+
+// clang-format off
+constexpr StepWord step_words[] = {
+    // word      its value     action
+    {"wait",     Kind::number, nullptr},
+    {"push",     Kind::text,   push},
+    {"click",    Kind::text,   click},
+    {"sweep",    Kind::text,   sweep},
+    {"confirm",  Kind::flag,   confirm},
+    {"look",     Kind::flag,   look},
+    {"walk",     Kind::table,  walk},
+    {"chest",    Kind::number, chest},
+    {"cart",     Kind::number, cart},
+    {"hazard",   Kind::number, hazard},
+    {"bonfire",  Kind::number, bonfire},
+    {"artifact", Kind::number, artifact},
+    {"bullet",   Kind::number, bullet},
+    {"number",   Kind::number, number},
+    {"remove",   Kind::number, remove},
+};
+// clang-format on
+
+auto is_in(ValueView step) {
+    return [step](const StepWord& row) { return step.has(row.word); };
+}
+
+const StepWord& word_of(ValueView step) {
+    return *std::ranges::find_if(step_words, is_in(step));
+}
+
+}  // namespace
+
+std::optional<std::string> fault_of_step(ValueView step) {
+    const auto words = std::ranges::count_if(step_words, is_in(step));
+    if (words != 1) return concat(words == 0 ? "unknown step " : "several steps in ", compact_json(step));
+    const StepWord& row = word_of(step);
+    const Value value = step[row.word];
+    if (value.kind() != row.kind) return concat("\"", row.word, "\" cannot be a ", value.kind_name());
+    if (row.word == "wait" && !(value.number() >= 0 && value.number() <= longest_wait)) {
+        return "a wait lasts from 0 ms to 30 days";
+    }
+    if (row.word == "sweep" && std::ranges::count(SweepAssistant::keys, value.text()) == 0) {
+        return concat("unknown sweep row \"", value, "\"");
+    }
+    return std::nullopt;
+}
+
+void play_step(OfflineClient& client, ValueView step) {
+    if (const auto play = word_of(step).play) play(client, step);
+}
+
+}  // namespace sablecrest

@@ -1,0 +1,269 @@
+#include <filesystem>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "code/core/format.h"
+#include "code/services/player_state.h"
+#include "code/services/pushes.h"
+#include "code/world/atlas.h"
+#include "shell/looks/placeholders.h"
+#include "shell/scenario/playback.h"
+#include "shell/ui/shell_templates.h"
+
+namespace sablecrest {
+namespace {
+
+using engine::Rect;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class ShellTest : public testing::Test {
+protected:
+    void start(Scenario scenario, const std::string& folder = "") {
+        client.reset();
+        lines.clear();
+        const auto keep = [this](const std::string& line) { lines.push_back(line); };
+        client = std::make_unique<OfflineClient>(std::move(scenario),
+                                                 OfflineOptions{.transcript = {keep}, .folder = folder});
+        client->platform.console.write = [this](std::string_view text) { console += text; };
+    }
+
+    void play(std::string_view text, const std::string& folder = "") {
+        start(read_scenario(text), folder);
+        Playback(*client).simulate();
+    }
+
+    void pass(int milliseconds) const {
+        for (; milliseconds > 0; milliseconds -= 20) client->update(20);
+        client->draw();
+    }
+
+    // With the mouse, so that whatever covers the clip takes the click.
+    void click(const engine::Clip& clip) const {
+        const Rect box = clip.screen_bounds();
+        client->platform.input.click_at((box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2);
+        pass(20);
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> all;
+        for (const engine::TextDraw& text : client->renderer.draw_list.texts()) all.emplace_back(text.text);
+        return all;
+    }
+
+    std::vector<std::string> lines;
+    std::string console;
+    std::unique_ptr<OfflineClient> client;
+};
+
+TEST_F(ShellTest, PlaysAScenarioWithEveryKindOfField) {
+    play(R"({
+      now = "2024-05-06 20:20", world = "city",
+      Sdata = {psid = 1, pinfo = {job = "flame", level = 70, vip = 8}, pbag = {[50] = 3}},
+      Udata = {leaveAt = "to_maoxian"},
+      features = {xzdd = 30, xiaomishu = 65},
+      badges = {"jjc"},
+      activities = {rysb = {lvlt = 40, ccf = {}}},
+      replies = {ringAllSweep = {reply = {}, Sdata = {pmubiao = {hnn = 31}}}},
+      steps = {
+        {push = "OnEnterGame", fields = {Data = {psid = 2, ats = "city", x = 10, y = 20}}},
+        {wait = 1000}, {click = "top/mgr"}, {sweep = "ring"}, {confirm = true}, {look = true},
+      },
+    })");
+    EXPECT_THAT(lines, ElementsAre(R"({"event":"request","server":"CS","name":"ringAllSweep","param":{}})",
+                                   AllOf(HasSubstr(R"("top/txhd":{"x":-140,"y":175,"icon":"menu_jingji_xzdd",)"
+                                                   R"("text":"9分钟后\n开启活动","badge":false,"glow":false})"),
+                                         HasSubstr(R"("ring":"end")"), HasSubstr(R"("shilian":"level")"),
+                                         HasSubstr(R"("actors":{"2":{"kind":"player","x":10,"y":20}})"))));
+}
+
+TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{steps = {", "not a map literal"},
+        {"{stepps = {}}", "no field \"stepps\""},
+        {"{Sdata = 3}", "\"Sdata\" must be"},
+        {"{now = 'noon'}", "invalid datetime"},
+        {"{world = 'moon'}", "\"world\" must be"},
+        {"{features = {jjc = '3'}}", "features.jjc must be"},
+        {"{screen = {width = 0}}", "a screen measures"},
+        {"{steps = {look = true}}", "must be a list"},
+        {"{steps = {{look = true}, {jump = 1}}}", "steps.2: unknown step {\"jump\":1}"},
+        {"{steps = {{look = true, wait = 1}}}", "several steps"},
+        {"{steps = {{wait = 'long'}}}", "\"wait\" cannot be"},
+        {"{steps = {{wait = -1}}}", "a wait lasts"},
+        {"{steps = {{look = true}, {sweep = 'floor'}}}", "unknown sweep row \"floor\""},
+        {"{steps = {{look = true}, {click = 'top/nothing'}}}", "unknown button \"top/nothing\""},
+        {"{world = 'clubarea', idle = {{click = 'top/mgr'}}}", "unknown button"},
+        {"{steps = {{number = 5, who = 9}}}", "steps.1: there is no actor 9"},
+        {"{Sdata = {psid = 4}, steps = {{remove = 4}}}", "the own player's"},
+    };
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT([&] { play(text); }, testing::ThrowsMessage<Error>(HasSubstr(message))) << text;
+        EXPECT_THAT(lines, IsEmpty()) << text;
+    }
+}
+
+TEST_F(ShellTest, GoesOnPastOddStateHiddenButtonsAndDroppedPushes) {
+    play(R"({Sdata = {psid = "x", pinfo = {job = 7, name = {}, vip = 1e30, jjlv = -4}, club = 3, ridehorse = 5,
+                      pclothes = {weapon = "a", coat = {}}, pshizhuang = {[1] = true}, pchenghao = 1},
+      steps = {{click = "top/djl"}, {push = "Nothing"}, {confirm = true},
+        {push = "OnEnterGame", fields = {Data = {psid = 2, ats = "city", job = "none", club = {name = 4, level = {}}}}},
+        {push = "IBB", fields = {ID = 2, K = "darksuit", V = {weapon = {iswear = true}}}},
+        {push = "IBB", fields = {ID = 2, K = "pholy", V = {[9] = {state = 1}}}}, {wait = 40}}})");
+    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_THAT(console, AllOf(HasSubstr("top/djl is hidden"), HasSubstr("push Nothing")));
+    EXPECT_EQ(client->renderer.draw_list.bodies().size(), 2u);
+}
+
+TEST_F(ShellTest, RepliesComeInOrderOnALaterFrameAndMergeIntoTheState) {
+    play(R"({Sdata = {pinfo = {level = 10, diamond = 5}}, features = {gh = 20},
+      replies = {first = {reply = "{n = 1}", Sdata = {pinfo = {level = 20}}}, second = {}}})");
+    std::vector<std::string> replies;
+    const ReplyCallback note = [&](const Value& reply) { replies.push_back(compact_json(reply)); };
+    SendCS("first", record(), [&](const Value& reply) {
+        note(reply);
+        SendGS("second", record(), note);
+    });
+    SendCS("unlisted", record(), note);
+    EXPECT_THAT(replies, IsEmpty());
+    EXPECT_FALSE(client->hud().visible_buttons().has("bottom/club"));
+
+    pass(20);
+    EXPECT_THAT(replies, ElementsAre(R"({"n":1})"));
+    EXPECT_EQ(compact_json(Sdata["pinfo"]), R"({"level":20,"diamond":5})");
+    EXPECT_TRUE(client->hud().visible_buttons().has("bottom/club"));
+    pass(20);
+    EXPECT_THAT(replies, ElementsAre(R"({"n":1})", "{}"));
+}
+
+TEST_F(ShellTest, TheSweepDialogSweepsConfirmsAndBlocksWhatIsBehindIt) {
+    play(R"({Sdata = {pinfo = {level = 70}, pmubiao = {hnn = 1}, pshouhu = {}},
+      features = {xiaomishu = 1, ring = 1, coinfeast = 1, zzfb = 80},
+      replies = {ringAllSweep = {Sdata = {pmubiao = {hnn = 31}}}}, steps = {{click = "bottom/xiaomishu"}}})");
+    const engine::Clip& dialog = dialog_layer()["xiaomishu"];
+    EXPECT_THAT(texts(), AllOf(Contains("80级开启"), Not(Contains("扫荡完毕"))));
+    lines.clear();
+
+    click(dialog["all"]);
+    EXPECT_THAT(texts(), AllOf(Contains("扫荡完毕"), Contains("已完成1次扫荡")));
+    click(dialog["rows"]["coinfeast"]["btn"]);
+    click(dialog["cancel"]);
+    click(dialog_layer()["new_tip"]["cancel"]);
+    click(dialog["rows"]["coinfeast"]["btn"]);
+    click(dialog_layer()["new_tip"]["sure"]);
+    click(dialog["all"]);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("ringAllSweep"), HasSubstr("new_tip"), HasSubstr("new_tip"),
+                                   HasSubstr("coinfeastAllSweep"), HasSubstr(R"("kind":"Danger")")));
+    EXPECT_EQ(currWorld->me->pos, engine::Vec3(0));
+
+    click(dialog["cancel"]);
+    pass(3000);
+    EXPECT_EQ(dialog_layer().child_count() + toast_layer().child_count(), 0u);
+}
+
+TEST_F(ShellTest, APressWalksThePlayerWithTheCameraAndTargetsAChest) {
+    play("{steps = {{chest = 5, x = -40, y = 0}, {wait = 20}}}");
+    const auto press = [&](engine::Vec3 point) {
+        const engine::Vec2 pixel = client->renderer.project(point);
+        client->platform.input.click_at(pixel.x, pixel.y);
+        pass(3000);
+    };
+    press({-40, 0, 3});
+    EXPECT_EQ(currWorld->chestID, 5);
+    press({30, 20, 0});
+    EXPECT_FALSE(currWorld->chestID);
+    EXPECT_NEAR(glm::distance(currWorld->me->pos, {30, 20, 0}), 0, 0.01);
+    EXPECT_NEAR(client->renderer.project(currWorld->me->pos).x, engine::design_width / 2, 0.01);
+}
+
+TEST_F(ShellTest, PushesChangeAPeersBoardMountAndCompanions) {
+    play(R"({steps = {{push = "OnEnterGame", fields = {Data = {psid = 2, ats = "city", x = 30, ridehorse = -400001,
+      horseinfo = {star = 1}, pinfo = {name = "<b>甲", vip = 2}, club = {name = "乙", ism = 9}}}}}})");
+    const auto bodies_after = [&](std::string_view push, std::string_view fields) {
+        pushes->deliver(push, unserialize(fields));
+        pass(20);
+        return client->renderer.draw_list.bodies().size();
+    };
+    EXPECT_EQ(bodies_after("IBB", "{ID = 2, K = 'pinfo', V = {vip = 9}}"), 2u);
+    EXPECT_EQ(bodies_after("IBB", "{ID = 2, K = 'club', V = {name = '丙'}}"), 2u);
+    EXPECT_THAT(texts(), AllOf(Contains("<b>甲"), Contains("V9"), Contains("<丙>会长")));
+    EXPECT_EQ(bodies_after("City_rideHorse", "{ID = 2, Ridehorse = 400001, Horseinfo = {star = 1}}"), 3u);
+    EXPECT_EQ(bodies_after("IBB", "{ID = 2, K = 'clubjitan', V = {clubholy = 250013}}"), 4u);
+    EXPECT_EQ(bodies_after("IBB", "{ID = 2, K = 'pshizhuang', V = {[1] = {iswear = true}}}"), 4u);
+    EXPECT_EQ(bodies_after("City_rideHorse", "{ID = 2, Ridehorse = -400001, Horseinfo = {star = 2}}"), 3u);
+    EXPECT_EQ(bodies_after("OnExitGame", "{ID = 2}"), 1u);
+}
+
+TEST_F(ShellTest, ThePassFlagOutlastsARestartOnlyWithAFolder) {
+    std::string folder = testing::TempDir() + "sablecrest-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const char* const scenario = "{activities = {txz = {}}, steps = {{click = 'top/txz'}}}";
+    for (const auto& [kept_in, dialog] : {std::pair{folder, "txz_index"}, {folder, "txz_main"}, {"", "txz_index"}}) {
+        play(scenario, kept_in);
+        EXPECT_THAT(lines, ElementsAre(HasSubstr(dialog)));
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ShellTest, TheShippedCityRunsOnInRealTimeAndACrowdedHudFitsEveryScreen) {
+    for (const auto& [width, height, notched] : {std::tuple{1136, 640, false}, {1624, 750, true}, {800, 600, false}}) {
+        Scenario city = load_scenario({});
+        city.notched = notched;
+        for (const char* activity : {"bskh", "czhl", "guimeng", "qixiqrj", "shengdanj", "feiyiqd", "kuanghuansd",
+                                     "bingxuej", "rexuezr", "smhk", "luckystar", "xbvote"}) {
+            city.activities.set(activity, record());
+        }
+        start(city);
+        client->resize(width, height);
+        Playback playback(*client);
+        for (int frame = 0; frame < 250; ++frame) playback.frame(100);
+        EXPECT_EQ(console, "");
+
+        std::vector<Rect> taken;
+        const engine::Clip& hud = SwfBase("hud_layer", UiLayer::hud);
+        for (const char* group : {"top", "bottom"}) taken.push_back(hud[group]["mgr"].screen_bounds());
+        taken.push_back(hud["plate"].screen_bounds());
+        for (const auto& [path, look] : client->hud().visible_buttons().pairs()) {
+            const std::string_view name = path.text();
+            const std::size_t slash = name.find('/');
+            taken.push_back(hud[name.substr(0, slash)]["menuList"][name.substr(slash + 1)]["btn"].screen_bounds());
+        }
+        const double margin = notched ? 60 : 0;
+        for (const Rect& a : taken) {
+            EXPECT_TRUE(a.x1 >= margin && a.y1 >= 0 && a.x2 <= width - margin && a.y2 <= height) << width;
+            const auto overlaps = [&](const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; };
+            EXPECT_EQ(std::ranges::count_if(taken, overlaps), 1) << width;
+        }
+    }
+}
+
+TEST_F(ShellTest, EveryMissingImageGetsWordsOrAFill) {
+    play("{}");
+    engine::DrawList drawn;
+    const auto stand_in = [&](const engine::ImageDraw& image) {
+        drawn.clear();
+        Placeholders().image(image, drawn);
+        std::string words;
+        for (const engine::TextDraw& text : drawn.texts()) words += concat(words.empty() ? "" : "|", text.text);
+        return words;
+    };
+    const Rect box{0, 0, 54, 54};
+    EXPECT_EQ(stand_in({.path = "res/icon/d25xiaomishu.png", .target = box}), "小秘书");
+    EXPECT_EQ(stand_in({.path = "res/icon/icon_club_map.png", .target = box}), "领地|地图");
+    EXPECT_EQ(stand_in({.path = "res/icon/menu_huodong_xyyy.png", .target = box}), "xyyy");
+    EXPECT_EQ(stand_in({.path = "res/icon/title_bzh.png", .target = {0, 0, 120, 28}}), "霸之魂");
+    for (const AtlasEntry& entry : IMGCONFIG) {
+        const std::string words = stand_in({XUE_IMG, *atlas_rect(entry.key), box});
+        EXPECT_EQ(drawn.overlay().size(), 1u) << entry.key;
+        EXPECT_EQ(words == entry.key, entry.key.size() == 1) << entry.key;
+    }
+}
+
+}  // namespace
+}  // namespace sablecrest
