@@ -112,8 +112,9 @@ public:
 
     void wings() const {
         for (const double side : {-1, 1}) {
-            canvas_.fill_polygon({at(0, 0, 0.55), at(side, -0.2, 1), at(side * 0.8, -0.2, 0.55), at(side * 0.4, 0, 0.3)},
-                                 Paint{colour_, foot_, lighter(colour_, 0.6), at(0, 0, 1)});
+            canvas_.fill_polygon(
+                {at(0, 0, 0.55), at(side, -0.2, 1), at(side * 0.8, -0.2, 0.55), at(side * 0.4, 0, 0.3)},
+                Paint{colour_, foot_, lighter(colour_, 0.6), at(0, 0, 1)});
         }
     }
 

@@ -15,7 +15,7 @@ namespace {
 constexpr unsigned ground_flag = 1, chest_flag = 2;
 constexpr FollowCamera::Orbit view{.r = 340, .phi = -std::numbers::pi / 2, .theta = 0.95};
 constexpr double field_of_view = 0.43;  // narrow, so that bodies near the edges stand upright
-constexpr double look_height = 18;  // keeps the player below the rows of buttons
+constexpr double look_height = 18;      // keeps the player below the rows of buttons
 constexpr double chest_reach = 12;
 
 }  // namespace
@@ -55,8 +55,8 @@ void OfflineWorld::press_at(engine::Vec2 screen_point) {
 void OfflineWorld::popDialog(std::string_view name, ValueView data, ValueView /*options*/, bool /*flag*/) {
     transcript_.note({{"event", "dialog"}, {"name", name}, {"data", data}});
     const DialogButtons buttons{.confirm = [this] { confirm_dialog(); }, .close = [this] { removeDialog(); }};
-    std::unique_ptr<DialogBox> opened = name == sweep_dialog_name ? make_sweep_dialog(buttons)
-                                                                  : make_plain_dialog(name, data, buttons);
+    std::unique_ptr<DialogBox> opened =
+        name == sweep_dialog_name ? make_sweep_dialog(buttons) : make_plain_dialog(name, data, buttons);
     std::erase_if(dialogs_, [&](const auto& dialog) { return dialog->name == opened->name; });
     dialogs_.push_back(std::move(opened));
 }

@@ -63,7 +63,8 @@ Ant& actor_named(ValueView id) {
 void push(OfflineClient& client, ValueView step) {
     // A copy, as handlers keep and change the records that they are given.
     if (pushes->deliver(step["push"].text(), clone(step["fields"] ? step["fields"] : record()))) return;
-    client.platform.console.print(concat("the push ", step["push"], " is unknown or has a wrong field, and was dropped"));
+    client.platform.console.print(
+        concat("the push ", step["push"], " is unknown or has a wrong field, and was dropped"));
 }
 
 void click(OfflineClient& client, ValueView step) {
@@ -140,7 +141,8 @@ void bullet(OfflineClient& client, ValueView step) {
                     .master = shooter.bid,
                     .pos0 = start,
                     .dir0 = way == engine::Vec2(0) ? engine::Vec2(modelFace) : glm::normalize(way)};
-    currWorld->addChild(std::make_unique<TimedBullet>(step["life"].number_or(usual_bullet_life))).init(*currWorld, shot);
+    currWorld->addChild(std::make_unique<TimedBullet>(step["life"].number_or(usual_bullet_life)))
+        .init(*currWorld, shot);
 }
 
 void number(OfflineClient&, ValueView step) {

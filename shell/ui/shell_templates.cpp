@@ -24,8 +24,9 @@ ClipTemplate dialog(std::string name, double width, double height, Templates con
     const ClipFrame frame{.shapes = {plate(width + 3, height + 3, rim, 13),
                                      plate(width, height, sheet, 12),
                                      {Rect::sized(20 - width / 2, top + 50, width - 40, 1), gold}}};
-    content.insert(content.begin(), {art("shade", 0, 0, {sign(plate(beyond_any_screen, beyond_any_screen, 0x80000000))}),
-                                     art("sheet", 0, 0, {frame}), line("title", top + 13, 22, width - 40)});
+    content.insert(content.begin(),
+                   {art("shade", 0, 0, {sign(plate(beyond_any_screen, beyond_any_screen, 0x80000000))}),
+                    art("sheet", 0, 0, {frame}), line("title", top + 13, 22, width - 40)});
     return holder(std::move(name), 0, 0, std::move(content));
 }
 

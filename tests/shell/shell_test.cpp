@@ -237,7 +237,9 @@ TEST_F(ShellTest, TheShippedCityRunsOnInRealTimeAndACrowdedHudFitsEveryScreen) {
         const double margin = notched ? 60 : 0;
         for (const Rect& a : taken) {
             EXPECT_TRUE(a.x1 >= margin && a.y1 >= 0 && a.x2 <= width - margin && a.y2 <= height) << width;
-            const auto overlaps = [&](const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; };
+            const auto overlaps = [&](const Rect& b) {
+                return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+            };
             EXPECT_EQ(std::ranges::count_if(taken, overlaps), 1) << width;
         }
     }
