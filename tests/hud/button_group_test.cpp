@@ -196,8 +196,6 @@ TEST_F(CityBottomTest, TheFirstLitBadgeGivesTheFrame) {
 
 TEST_F(CityBottomTest, TheEquipmentBadgePointsToAStageThatDropsAMaterial) {
     gating.open("duanzao");
-    publish("E_JINJIE_head", parse("{{}, {{itemid = 1}, {itemid = 2}}}"));
-    cfg_item.publish(parse("{[2] = {whereget = {77, 5, 1}}}"));
     const auto badge_with = [&](std::string_view change) {
         Sdata = parse(R"({pinfo = {level = 17, energy = 5}, pduanzao = {head = 1}, pqianghua = {head = 2},
                           pclothes = {head = 9}, pmiss = {[101] = {}}})");
@@ -206,11 +204,15 @@ TEST_F(CityBottomTest, TheEquipmentBadgePointsToAStageThatDropsAMaterial) {
         return badge("zhuangbei");
     };
     EXPECT_EQ(badge_with("{}"), "tanhao");
-    for (const char* change :
-         {"{pinfo = {level = 16, energy = 5}}", "{pinfo = {level = 17, energy = 4}}", "{pmiss = {}}",
-          "{pqianghua = {head = 1}}", "{pclothes = {head = 0}}", "{pduanzao = {head = 'x'}}"}) {
+    for (const char* change : {"{pinfo = {level = 16, energy = 5}}", "{pinfo = {level = 17, energy = 4}}",
+                               "{pmiss = {}}", "{pqianghua = {head = 1}}", "{pclothes = {head = 0}}",
+                               "{pduanzao = {head = 'x'}}", "{pduanzao = {head = 95}, pqianghua = {head = 99}}"}) {
         EXPECT_EQ(badge_with(change), "") << change;
     }
+    // The search goes on past an item without a record, and past sources that are no stage.
+    cfg_item.publish(parse("{[31101] = {whereget = {77, 5, 1}}}"));
+    EXPECT_EQ(badge_with("{}"), "tanhao");
+    EXPECT_EQ(badge_with("{pduanzao = {head = 5}, pqianghua = {head = 6}}"), "");  // the next band's material
     gating.badges = {"jjc"};
     EXPECT_EQ(badge_with("{}"), "");
     gating.badges = {"jjc", "fumo"};

@@ -92,6 +92,9 @@ TEST_F(EquipmentGrowth, SkillStepsAddUp) {
 TEST_F(EquipmentGrowth, Refinement) {
     for (const Literal slot : equipment_slots) {
         expect_sizes({{concat("E_JINJIE_", slot), 95}, {concat("JINGLIAN_", slot), 21}});
+        for (const Value& step : published(concat("E_JINJIE_", slot)).items()) {
+            for (const Value& cost : step.items()) EXPECT_TRUE(cfg_item[cost["itemid"]]["whereget"][1]) << cost;
+        }
     }
     expect_samples({
         {"JINGLIAN_COIN.11", "4000"},
@@ -210,6 +213,8 @@ TEST_F(EquipmentGrowth, EveryWingHasGlyphStatistics) {
         expect_sizes({{concat("cfg_diaowen.infos.", wing.id), 9},
                       {concat("cfg_diaowen.special.uplevel.", wing.id), 9},
                       {concat("cfg_diaowen.special.levelextra.", wing.id), 3}});
+        const Value dust = at("cfg_diaowen.special.uplevel")[wing.id][1]["itemid"];
+        EXPECT_EQ(cfg_item[dust]["bln"], at("cfg_nuyi_bx")[wing.id]["name"]) << dust;
     }
     EXPECT_TRUE(holds(tally(at("cfg_diaowen.special.levelextra"), "6.pfx"), "{[2] = 71}"));
     expect_samples({
