@@ -2,6 +2,7 @@
 
 #include "code/config/transform/cfg_bianshen.h"
 #include "code/config/transform/treasure/families.h"
+#include "code/core/table_ext.h"
 
 namespace sablecrest {
 namespace {
@@ -144,11 +145,8 @@ int treasure_score(ValueView treasures) {
 }
 
 Value treasure_milestone(double best_score) {
-    Value reached;
-    for (const Value& milestone : cfg_bianshenequip["score_addition"].items()) {
-        if (milestone["score"].number() <= best_score) reached = milestone;
-    }
-    return reached;
+    const Value milestones = cfg_bianshenequip["score_addition"];
+    return milestones[table::max_but_limit(milestones, best_score, "score")];
 }
 
 int transformation_cooldown(double best_score) {

@@ -1,5 +1,7 @@
 #include "code/config/transform/cfg_bsqh.h"
 
+#include <cmath>
+
 #include "code/config/transform/gem/families.h"
 
 namespace sablecrest {
@@ -55,11 +57,16 @@ Value next_gem_enhancement(int position_level) {
     return cfg_bsqh["qianghua"][position_level + 1];
 }
 
-Value gem_raise(int position_level, ValueView gem_attr) {
+Value gem_raise(int position_level, ValueView gem) {
     Value raise = Value::table();
     const Value rate = cfg_bsqh["qianghua"][position_level]["rate"];
     if (!rate) return raise;
-    for (const auto& [key, value] : gem_attr.pairs()) raise.set(key, value.number() * rate.number());
+    // In whole percent, dividing last: 0.7 * 360 falls just short of 252.
+    const double percent = std::round(rate.number() * 100);
+    for (const Value& bonus : gem["param"]["attr"].items()) {
+        const double amount = tonumber(bonus["v"]).value_or(0);  // a text of digits in some gems
+        raise.set(bonus["k"], amount * percent / 100);
+    }
     return raise;
 }
 

@@ -10,8 +10,8 @@ inline constexpr Global cfg_bsqh{"cfg_bsqh"};
 // The record of the enhancement that follows this level, 0 being "never enhanced"; nothing at the top.
 Value next_gem_enhancement(int position_level);
 
-// What a position adds to the attributes of the gem in it; empty at level 0.
-Value gem_raise(int position_level, ValueView gem_attr);
+// What a position adds to the attributes of the gem in it, given the gem's item record; empty at level 0.
+Value gem_raise(int position_level, ValueView gem);
 
 // The whole {attr, desc} of a gem in a position; nothing below gem level 6 or for a kind other than 1 to 5.
 enum class GemPowerSide { normal, special };

@@ -5,6 +5,7 @@
 #include "code/config/builders.h"
 #include "code/config/wing/nuyi/tables.h"
 #include "code/config/wing/wing_names.h"
+#include "code/core/table_ext.h"
 
 namespace sablecrest {
 
@@ -47,11 +48,8 @@ int wing_fragments_taken(int wing_id, int star) {
 }
 
 Value spread_effect_at(int rank) {
-    Value in_force;
-    for (const Value& row : published("cfg_change")["zy_texiao"].items()) {
-        if (row["openlv"].number() <= rank) in_force = row;
-    }
-    return in_force;
+    const Value rows = published("cfg_change")["zy_texiao"];
+    return rows[table::max_but_limit(rows, rank, "openlv")];
 }
 
 bool link_in_force(ValueView link, ValueView levels) {

@@ -179,8 +179,8 @@ TEST_F(GemEnhancement, PositionsRiseTenLevelsAndRaiseTheirGem) {
                       "{exp = 100, rate = 0.1, cost = {[6000] = 20, coin = 100000}, limitlv = 5, limitnum = 4}"));
     EXPECT_TRUE(holds(next_gem_enhancement(9), "{exp = 2000, rate = 2.1, cost = {[6000] = 8000, coin = 12000000}}"));
     EXPECT_FALSE(next_gem_enhancement(10));
-    EXPECT_TRUE(holds(gem_raise(4, record({{"hp", 900}})), "{hp = 450}"));
-    EXPECT_TRUE(holds(gem_raise(0, record({{"hp", 900}})), "{}"));
+    EXPECT_TRUE(holds(gem_raise(5, at("cfg_item.4014")), "{hp = 7560, attbasic = 252}"));
+    EXPECT_TRUE(holds(gem_raise(0, at("cfg_item.4014")), "{}"));
 }
 
 TEST_F(GemEnhancement, GemPowerAddsUpOverTheGemLevels) {
