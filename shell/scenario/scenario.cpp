@@ -66,13 +66,6 @@ int screen_size(ValueView size) {
     return static_cast<int>(size.number());
 }
 
-// A scenario that sweeps a row means that row to be there.
-void unlock_swept_rows(const Scenario& scenario) {
-    for (const Value& step : scenario.steps.items()) {
-        if (step["sweep"]) table::setdefault(scenario.features, step["sweep"], 0);
-    }
-}
-
 }  // namespace
 
 Scenario read_scenario(std::string_view text) {
@@ -84,23 +77,21 @@ Scenario read_scenario(std::string_view text) {
         record({{"width", engine::design_width}, {"height", engine::design_height}, {"notched", false}}), "a screen");
     require(fields["world"] == "city" || fields["world"] == "clubarea", "\"world\" must be \"city\" or \"clubarea\"");
 
-    const Scenario scenario{.now = formatDate("", fields["now"].text(), unit::seconds),
-                            .world = tostring(fields["world"]),
-                            .Sdata = fields["Sdata"],
-                            .Udata = fields["Udata"],
-                            .features = table_of(fields, "features", 0),
-                            .badges = array_reverse(table_of(fields, "badges", "")),
-                            .activities = table_of(fields, "activities", record()),
-                            .replies = table_of(fields, "replies", record()),
-                            .steps = checked_steps(fields, "steps"),
-                            .idle = checked_steps(fields, "idle"),
-                            .channel = static_cast<int>(fields["channel"].integer()),
-                            .cbdgOpen = fields["cbdgOpen"] == true,
-                            .width = screen_size(screen["width"]),
-                            .height = screen_size(screen["height"]),
-                            .notched = screen["notched"] == true};
-    unlock_swept_rows(scenario);
-    return scenario;
+    return {.now = formatDate("", fields["now"].text(), unit::seconds),
+            .world = tostring(fields["world"]),
+            .Sdata = fields["Sdata"],
+            .Udata = fields["Udata"],
+            .features = table_of(fields, "features", 0),
+            .badges = array_reverse(table_of(fields, "badges", "")),
+            .activities = table_of(fields, "activities", record()),
+            .replies = table_of(fields, "replies", record()),
+            .steps = checked_steps(fields, "steps"),
+            .idle = checked_steps(fields, "idle"),
+            .channel = static_cast<int>(fields["channel"].integer()),
+            .cbdgOpen = fields["cbdgOpen"] == true,
+            .width = screen_size(screen["width"]),
+            .height = screen_size(screen["height"]),
+            .notched = screen["notched"] == true};
 }
 
 Scenario load_scenario(const std::optional<std::string>& path) {

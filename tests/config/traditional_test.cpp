@@ -1,4 +1,5 @@
 #include "code/core/translate.h"
+#include "code/core/utf8.h"
 #include "tests/support/config_test.h"
 
 namespace sablecrest {
@@ -11,6 +12,13 @@ std::string ascii_of(std::string_view text) {
     std::string kept(text);
     std::erase_if(kept, [](unsigned char byte) { return byte >= 0x80; });
     return kept;
+}
+
+bool has_ideograph(std::string_view text) {
+    while (!text.empty()) {
+        if (const char32_t code = utf8::take(text); code >= 0x4E00 && code <= 0x9FFF) return true;
+    }
+    return false;
 }
 
 void expect_alike(ValueView source, ValueView translated, const std::string& path) {
@@ -36,6 +44,19 @@ TEST_F(TraditionalChinese, ChangesTheCharactersAndNothingElse) {
 
     for (const auto& [key, text] : read_data_file("code/config/text-tw").pairs()) {
         ASSERT_EQ(ascii_of(key.text()), ascii_of(text.text()));
+    }
+}
+
+TEST_F(TraditionalChinese, HoldsEveryTextOfTheConfiguration) {
+    static Value texts;
+    texts = Value::table();
+    on_translate = [](ValueView text) { texts.set(text, true); };
+    load_configuration();
+    on_translate = nullptr;
+
+    const Value table = read_data_file("code/config/text-tw");
+    for (const Entry& seen : std::exchange(texts, nothing).pairs()) {
+        ASSERT_TRUE(table.has(seen.key) || !has_ideograph(seen.key.text_or())) << seen.key << ": run `make text-tw`";
     }
 }
 

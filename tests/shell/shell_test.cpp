@@ -67,7 +67,7 @@ TEST_F(ShellTest, PlaysAScenarioWithEveryKindOfField) {
       now = "2024-05-06 20:20", world = "city",
       Sdata = {psid = 1, pinfo = {job = "flame", level = 70, vip = 8}, pbag = {[50] = 3}},
       Udata = {leaveAt = "to_maoxian"},
-      features = {xzdd = 30, xiaomishu = 65},
+      features = {xzdd = 30, xiaomishu = 65, ring = 30},
       badges = {"jjc"},
       activities = {rysb = {lvlt = 40, ccf = {}}},
       replies = {ringAllSweep = {reply = {}, Sdata = {pmubiao = {hnn = 31}}}},
@@ -81,6 +81,12 @@ TEST_F(ShellTest, PlaysAScenarioWithEveryKindOfField) {
                                                    R"("text":"9分钟后\n开启活动","badge":false,"glow":false})"),
                                          HasSubstr(R"("ring":"end")"), HasSubstr(R"("shilian":"level")"),
                                          HasSubstr(R"("actors":{"2":{"kind":"player","x":10,"y":20}})"))));
+}
+
+TEST_F(ShellTest, ARowWhoseFeatureIsNotListedIsLocked) {
+    play("{Sdata = {pinfo = {level = 70, vip = 8}}, steps = {{sweep = 'ring'}, {look = true}}}");
+    EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr("ringAllSweep"))));
+    EXPECT_THAT(lines.back(), HasSubstr(R"("ring":"level")"));
 }
 
 TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
