@@ -50,7 +50,7 @@ TEST_F(TraditionalChinese, ChangesTheCharactersAndNothingElse) {
 TEST_F(TraditionalChinese, HoldsEveryTextOfTheConfiguration) {
     static Value texts;
     texts = Value::table();
-    on_translate = [](ValueView text) { texts.set(text, true); };
+    on_translate = [](ValueView text) { texts.set(text.text_or(), true); };
     load_configuration();
     on_translate = nullptr;
 
