@@ -189,7 +189,7 @@ Motion::Offset Motion::at(double t) const {
 }
 
 std::string checked_motion(std::string text) {
-    Motion{text};
+    [[maybe_unused]] const Motion parsed(text);
     return text;
 }
 

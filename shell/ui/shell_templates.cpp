@@ -44,7 +44,9 @@ ClipTemplate sweep_dialog() {
 
 // The frames of its button are the row button's styles.
 ClipTemplate sweep_row() {
-    const auto face = [](Colour colour, std::string style) { return sign(plate(116, 34, colour, 8), "", style); };
+    const auto face = [](Colour colour, std::string style) {
+        return sign(plate(116, 34, colour, 8), "", std::move(style));
+    };
     return art("SweepRowMC", 0, 0, {sign(plate(sweep_row_size.x, sweep_row_size.y, stripe, 8))},
                {field("name", Rect::sized(-164, -11, 200, 22), 18),
                 art("shine", 112, 0, {sign(plate(120, 38, 0xFFFFD75A, 10))}),

@@ -16,9 +16,10 @@ constexpr const Effect& fortune = effects[3];
 
 Value level_record(int level) {
     const Effect& effect = effects[(level - 1) % 4];
+    const int fortune_steps = level / 4;
     return record({
         {"exp", 5000 + 600 * (level - 1)},
-        {"p", (100 + fortune.step * (level / 4)) / 100.0},
+        {"p", (100 + fortune.step * fortune_steps) / 100.0},
         {"desc", __(concat(effect.name, "额外提升", effect.step * ((level + 3) / 4), "%"))},
     });
 }

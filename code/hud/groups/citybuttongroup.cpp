@@ -37,7 +37,7 @@ void open_listed_dialog(std::string pname, Value data, Value options, bool flag)
     if (pname == "zhekou" && !activity_data("zhekou").is_table()) return;
     if (pname == "jb_main") return SendGS("Group_getgrouplist", record(), jbkf_click);
     if (pname == "rexuezr" && has_hot_blood_team()) return open_dialog("rexuezr_award");
-    open_dialog(pname, data, options, flag);
+    open_dialog(pname, std::move(data), std::move(options), flag);
 }
 
 }  // namespace
