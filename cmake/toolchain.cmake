@@ -36,6 +36,6 @@ endif()
 # Loading and relocating the shared libraries would take a fifth of the whole start.
 function(start_quickly program)
     if(NOT SANITIZE)
-        target_link_options(${program} PRIVATE -static-pie)
+        target_link_options(${program} PRIVATE -static-pie -Wl,-z,pack-relative-relocs)
     endif()
 endfunction()

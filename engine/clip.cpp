@@ -73,6 +73,12 @@ Clip& Clip::adopt(std::unique_ptr<Clip> child, int depth) {
     return *children_.emplace(depth, std::move(child)).first->second;
 }
 
+std::size_t Clip::descendant_count() const {
+    std::size_t count = children_.size();
+    for (const auto& [depth, child] : children_) count += child->descendant_count();
+    return count;
+}
+
 Clip* Clip::child(std::string_view name) const {
     for (const auto& [depth, child] : children_) {
         if (child->name_ == name) return child.get();

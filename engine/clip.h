@@ -73,6 +73,7 @@ public:
     Clip& operator[](std::string_view name) const;
     TextField& field(std::string_view name) const;
     std::size_t child_count() const { return children_.size(); }
+    std::size_t descendant_count() const;
 
     int depth() const { return depth_; }
     // Above every child, and never below 0.

@@ -12,7 +12,8 @@ constexpr Modules (*subjects[])() = {
     guild_modules,  progress_modules, activity_modules, mount_modules,     standin_modules, help_modules,
 };
 
-constexpr std::size_t room_for_all_tables = 28 << 20;
+// A little less than the tables take: a huge page that is begun counts whole.
+constexpr std::size_t room_for_the_tables = 20 << 20;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ void register_configuration() {
 }
 
 void load_configuration() {
-    engine::reserve_heap(room_for_all_tables);
+    engine::reserve_heap(room_for_the_tables);
     register_configuration();
     for (const auto subject : subjects) {
         for (const Module& module : subject()) run_module(module.path);
