@@ -3,6 +3,8 @@
 
 #include "code/core/format.h"
 #include "code/core/serialize.h"
+#include "code/world/ant.h"
+#include "code/world/board.h"
 #include "shell/scenario/playback.h"
 #include "shell/scenario/steps.h"
 
@@ -46,7 +48,8 @@ void play(OfflineClient& client, const std::string& steps) {
     }
 }
 
-// A peer never seen before comes, rides, fights and goes, while the player works the HUD. Then the hour runs out.
+// A peer never seen before comes, rides, chats, fights and goes, while the player works the HUD. Then the hour runs
+// out.
 void live_an_hour(OfflineClient& client, int peer) {
     const GameTime end = serverNow(unit::seconds) / HOUR * HOUR + HOUR;
     play(client, string::format1(R"({
@@ -55,6 +58,14 @@ void live_an_hour(OfflineClient& client, int peer) {
         {push = "City_rideHorse", fields = {ID = $1, Ridehorse = 400001, Horseinfo = {star = 1, color = 1}}},
         {push = "IBB", fields = {ID = $1, K = "petjxmodel", V = {id = 100001, lv = 1}}},
         {push = "Aoi_update", fields = {ID = $1, X = -30, Y = 40}},
+    })",
+                                 list({peer})));
+    // The peer leaves with its bubble up; the player's own is renewed every hour.
+    auto* const visitor = dynamic_cast<Ant*>(client.world().ants.find(peer));
+    ASSERT_NE(visitor, nullptr);
+    visitor->board().set_showQipao(concat("你好，我是", peer));
+    dynamic_cast<Ant&>(*client.world().me.get()).board().set_showQipao("欢迎");
+    play(client, string::format1(R"({
         {bullet = 1, who = $1, life = 3000}, {number = 840, who = $1, flag = "baoji"},
         {chest = 900, x = 5, y = 5},
         {click = "top/mgr"}, {click = "top/mgr"}, {click = "bottom/mgr"},
