@@ -52,7 +52,6 @@ TEST_F(ModelsTest, ShowcasePiecesFollowClassSlotAndLevel) {
          1},
         {"{'flame', 'weapon', itemid = 115321, trans = {useid = 77, endt = 9e9}}", "10001_weapon_lv2.skn", 1},
     };
-    cfg_item.get().set(11313, cfg_item[115343]);  // the catalogue lacks the standard sets
     for (const auto& [arguments, stem, sub_meshes] : cases) {
         const SharedMesh mesh = getEquipMesh(parse(arguments));
         EXPECT_EQ(mesh->path, concat("res/zhujue/model_", stem)) << arguments;
