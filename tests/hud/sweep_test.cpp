@@ -18,7 +18,6 @@ protected:
     SweepTest() {
         gating.all_open = true;
         assistant.gettiaozhancfg();
-        publish("cfg_jingying", parse("{{miss = {{missionid = 11}}}, {miss = {{missionid = 21}, {missionid = 22}}}}"));
     }
 
     void start_with(std::string_view state) {
@@ -187,12 +186,13 @@ TEST_F(SweepTest, SpecialDungeonsAndEliteStages) {
                                 {"{pjcfb = {3, endmissions = {7011}}}", "end", "Danger: 扫荡完毕"},
                                 {"{pjcfb = {endmissions = {7011}}, pinfo = {level = 64}}", "cond"},
                             });
-    expect_cases("jingying", {
-                                 {"{pjingying = {[11] = {}, [21] = {times = 1}, [22] = {}}}", "sweep",
-                                  "jingyingAllSweep index=2", "1 0 index=2"},
-                                 {"{pjingying = {[11] = {}}, pbag = {}}", "cond", "[item] itemid=50", "1 0 index=1"},
-                                 {"{pjingying = {[11] = {}, [21] = {times = 1}}}", "end", "Danger: 扫荡完毕!"},
-                             });
+    expect_cases("jingying",
+                 {
+                     {"{pjingying = {[111101] = {}, [111201] = {times = 1}, [111203] = {}}}", "sweep",
+                      "jingyingAllSweep index=2", "1 0 index=2"},
+                     {"{pjingying = {[111101] = {}}, pbag = {}}", "cond", "[item] itemid=50", "1 0 index=1"},
+                     {"{pjingying = {[111101] = {}, [111201] = {times = 1}}}", "end", "Danger: 扫荡完毕!"},
+                 });
 }
 
 TEST_F(SweepTest, RuneRealmSweepsTheBestStageOfTheHighestGroup) {
