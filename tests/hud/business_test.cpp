@@ -107,8 +107,7 @@ TEST_F(BusinessTest, ExpressionJudgesReadTheStateOfTheMoment) {
 }
 
 TEST_F(BusinessTest, OutfitJudges) {
-    publish("cfg_item", parse("{[9] = {param = {equipid = 3401}}}"));
-    set_state(R"({pqianghuajj = {head = {2, 6, 3}, coat = {}}, pclothes = {head = 9, coat = 0},
+    set_state(R"({pqianghuajj = {head = {2, 6, 3}, coat = {}}, pclothes = {head = 115342, coat = 0},
                   poutfits = {head = {level = 4, wash = {q = {4, 5, 6, "x"}}}}})");
     const std::pair<std::string_view, double> cases[] = {
         {"qhjj", 6}, {"equip_degree", 3}, {"outfit_level", 4}, {"outfit_wash_quaily", 2}, {"unknown", 0}};
