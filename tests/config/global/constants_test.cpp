@@ -1,3 +1,4 @@
+#include "code/core/number_texts.h"
 #include "engine/renderer.h"
 #include "tests/support/config_test.h"
 
@@ -92,6 +93,10 @@ TEST_F(Constants, LoadingAgainDropsTheKeysThatOthersAdded) {
     CCC.get().set("fly_learn", record());
     run_module("code/config/cfg_glb");
     EXPECT_FALSE(CCC["fly_learn"]);
+}
+
+TEST_F(Constants, EveryDigitHasItsNumeral) {
+    EXPECT_EQ(getBigNum(1234567890), "一二三四五六七八九零");
 }
 
 using DeviceTiers = ConfigTest;

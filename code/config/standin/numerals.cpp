@@ -1,0 +1,15 @@
+// Stand-in: the Chinese numeral of each decimal digit (upper_nums), with which `getBigNum` writes a number.
+#include "code/config/builders.h"
+
+namespace sablecrest {
+namespace {
+
+constexpr Literal numerals[] = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+}  // namespace
+
+void load_numerals() {
+    publish("upper_nums", ladder(0, 9, [](int digit) { return Value(numerals[digit]); }));
+}
+
+}  // namespace sablecrest
