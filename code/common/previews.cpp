@@ -40,7 +40,7 @@ SharedMesh build(std::string_view caty, ValueView id) {
         return model ? previews->GetPetMeshForUI(model.integer(), top_star) : nullptr;
     }
     if (caty == "wing") return wing_preview(cfg_nuyi_bx[id], top_star);
-    if (caty == "flywing") return flywing_preview(cfg_flywing["info"][id]);
+    if (caty == "flywing") return flywing_preview(cfg_flywing["info"][id], top_star);
     if (caty == "lightbar") return lightbar_preview(id);
     if (caty == "horse" && cfg_horse["info"][id]) return previews->GetHorseMesh(id.integer_or(), {.for_ui = true});
     if (caty == "donkey") return previews->GetHorseMesh(id.integer_or(), {.for_ui = true, .variant = 1});
@@ -77,10 +77,10 @@ SharedMesh wing_preview(ValueView wing, std::optional<int> star) {
     return mesh;
 }
 
-SharedMesh flywing_preview(ValueView flywing) {
+SharedMesh flywing_preview(ValueView flywing, std::optional<int> star) {
     if (!flywing["model"]) return nullptr;
-    const auto last = [&](Literal key) { return flywing[key][flywing[key].length()]; };
-    return previews->Fwing(flywing["model"].integer(), tostring(last("pfxs")), last("scale").number_or(1));
+    const auto at_star = [&](Literal key) { return flywing[key][star.value_or(flywing[key].length())]; };
+    return previews->Fwing(flywing["model"].integer(), tostring(at_star("pfxs")), at_star("scale").number_or(1));
 }
 
 Preview get_scenenode(std::string_view caty, std::array<std::string_view, 2> markers, ValueView id,

@@ -26,7 +26,7 @@ Preview get_ui_meshnode(ValueView config, engine::Scene* scene, const engine::Sh
 
 // The wing of a record of `cfg_nuyi_bx`, turned to face the viewer.
 engine::SharedMesh wing_preview(ValueView wing, std::optional<int> star);
-// The flying wing of a record of `cfg_flywing`, at its last star.
-engine::SharedMesh flywing_preview(ValueView flywing);
+// The flying wing of a record of `cfg_flywing`, at the star given or else at its last one.
+engine::SharedMesh flywing_preview(ValueView flywing, std::optional<int> star = std::nullopt);
 
 }  // namespace sablecrest

@@ -154,6 +154,11 @@ TEST_F(ModelsTest, PreviewsStandAtTheirMarkers) {
     EXPECT_EQ(place("wing", 20200).mesh->transform.local, engine::Mat4(1));
     EXPECT_TRUE(place("horse", 400001).node && place("bianshen", 1).node && place("flywing", 91001).node);
     for (const char* kind : {"pet", "wing", "horse", "bianshen", "flywing"}) EXPECT_FALSE(place(kind, -3).node) << kind;
+
+    // A panel shows a flying wing at star 6, even one that has a further star.
+    publish("cfg_flywing",
+            parse("{info = {[7] = {model = 5, pfxs = {1, 2, 3, 4, 5, 6, 7}, scale = {1, 1, 1, 1, 1, 3, 4}}}}"));
+    EXPECT_EQ(place("flywing", 7).mesh->transform.local, engine::scaling(3));
 }
 
 TEST_F(ModelsTest, AConfiguredPreviewIsScaledTurnedAndShifted) {
