@@ -46,6 +46,7 @@ std::string getCountdown(std::int64_t seconds, bool leading_zeros) {
         append_unit(out, left.sec, __("秒"), leading_zeros);
     } else {
         if (left.hour > 0) append_unit(out, left.hour, ":", leading_zeros);
+        // Minutes stand whenever hours do, so that an hour reads 01:00:00 and never as 01:00, a minute.
         if (left.hour > 0 || left.min > 0) append_unit(out, left.min, ":", leading_zeros);
         append_unit(out, left.sec, "", leading_zeros);
     }
