@@ -51,7 +51,14 @@ TEST_F(Mounts, LevelsAndMilestones) {
     EXPECT_FALSE(mount_level_bonus(101, 1));
 
     EXPECT_FALSE(mount_milestone(400001, 3));
-    EXPECT_EQ(mount_milestone(400001, 11)["desc"], "元素攻击+1%, 闪避+200, ");
+    for (const auto& [id, level, desc] : {std::tuple{400001, 11, "攻击+1%, 闪避+200, "},
+                                          {400001, 12, "元素攻击+1%, 破挡+200, "},
+                                          {400049, 11, "元素攻击+1%, 闪避+200, "},
+                                          {400049, 15, "攻击+1%, 破挡+200, "},
+                                          {400023, 8, "攻击+1%,闪避+300,"},
+                                          {400023, 12, "元素攻击+1%,破挡+300,"}})
+        EXPECT_EQ(mount_milestone(id, level)["desc"], desc) << id << " at " << level;
+    EXPECT_TRUE(holds(mount_milestone(400049, 100)["attr"], serialize(mount_milestone(400001, 100)["attr"])));
     EXPECT_EQ(mount_milestone(400001, 61)["desc"], "元素抗性+2%, 暴击+400, 韧性+400, ");
     EXPECT_EQ(mount_milestone(400050, 83)["desc"], "生命+4%,命中+1250,");
     EXPECT_EQ(mount_milestone(400001, 4)["attr"]["tough"], 0);
