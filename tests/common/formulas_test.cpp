@@ -81,26 +81,27 @@ TEST_F(Formulas, SetBonusLevels) {
 }
 
 TEST_F(Formulas, CapsAddWhatThePlayerHasOpened) {
-    publish("cfg_clubshenqi", parse(R"({jitan = {shenli = {{reward = {1, 2, 3}}},
-        rewards = {{kind = 'tili', num = 1}, {kind = 'tili', num = 5}, {kind = 'jbfb', num = 2}}}})"));
-    set_state("{clubjitan = {level = 1}, ptaluo = {lv = 1}, pp = {sq = 1}, ptotem = {zj = 0}}");
-    EXPECT_EQ(getmaxenergy(), 100);
+    set_state("{clubjitan = {level = 5}, ptaluo = {lv = 1}, pp = {sq = 1}, ptotem = {zj = 0}}");
+    EXPECT_EQ(getmaxenergy(), 100);  // no guild, no altar
     EXPECT_EQ(getmaxskillp(), 20);
     gating.open("taluo");
     set_state("{pinfo = {vip = 99}, pclub = {clubid = 1}, pp = {sq = 1e18}, ptotem = {zj = 29}}");
-    EXPECT_EQ(getmaxenergy(), 260 + 20 + 10 + 5);
+    EXPECT_EQ(getmaxenergy(), 260 + 20 + 10 + 100);
     EXPECT_EQ(getmaxskillp(), 120 + 4);
 }
 
 TEST_F(Formulas, ReadTheShippedAltarRelicsAndChapters) {
-    set_state("{pclub = {clubid = 1}, clubjitan = {level = 9}}");
-    EXPECT_EQ(getjitan_SpecialNum("tili"), 100);
-    EXPECT_EQ(getjitan_SpecialNum("jbfb"), 0);
-    set_state("{clubjitan = {level = 10}}");
-    EXPECT_EQ(getjitan_SpecialNum("jbfb"), 1);
+    for (const auto& [level, energy, runs] : {std::tuple{4, 0, 0}, {9, 100, 0}, {10, 100, 1}, {21, 0, 0}}) {
+        set_state(concat("{pclub = {clubid = 1}, clubjitan = {level = ", level, "}}"));
+        EXPECT_EQ(getjitan_SpecialNum("tili"), energy) << level;
+        EXPECT_EQ(getjitan_SpecialNum("jbfb"), runs) << level;
+    }
     for (const auto& [value, band] : {std::pair{90000, 2}, {95000, 1}, {600000, 6}, {600001, 1}})
         EXPECT_EQ(getcllv(250001, 1, value), band) << value;
     for (const int position : {3, 5, 9, 15}) EXPECT_EQ(getMissionLevel({}, 200 + position), position);
+    EXPECT_EQ(getMissionLevel(parse("{chapterid = 2, indexnum = 7}")), 9);
+    user.stars.set(102, 2);
+    EXPECT_EQ(getChapterTotalStarData(1).star, 2);
     EXPECT_EQ(getChapterTotalStarData(1).maxStar, 21);
 }
 
@@ -114,20 +115,11 @@ TEST_F(Formulas, QualityGrades) {
     EXPECT_TRUE(holds(list({clubQuality(0), clubQuality(7), clubzfQuality(0), clubzfQuality(25)}), "{1, 4, 1, 3}"));
 }
 
-TEST_F(Formulas, StagesAndChapters) {
+TEST_F(Formulas, StageBands) {
     const Value stages = set_of({30, 10, 20});
     EXPECT_EQ(getStageCfg(stages, 25).position, 2);
     EXPECT_EQ(getStageCfg(stages, 25).key, 20);
     EXPECT_FALSE(getStageCfg(stages, 5).key);
-
-    publish("cfg_chapter",
-            parse("{{zhuxian = {101, 102}, baoxiang = {{con = {i = 3}}, {con = {i = 7}}, {con = {i = 11}}}}}"));
-    publish("cfg_mission", parse("{[109] = {chapterid = 1, indexnum = 7}}"));
-    EXPECT_EQ(getMissionLevel({}, 109), 9);
-    EXPECT_EQ(getMissionLevel(parse("{chapterid = 1, indexnum = 3}")), 3);
-    user.stars.set(102, 2);
-    EXPECT_EQ(getChapterTotalStarData(1).star, 2);
-    EXPECT_EQ(getChapterTotalStarData(1).maxStar, 6);
 }
 
 TEST_F(Formulas, WeightedKeysAreDrawnInProportion) {

@@ -192,6 +192,8 @@ TEST_F(SweepTest, SpecialDungeonsAndEliteStages) {
                       "jingyingAllSweep index=2", "1 0 index=2"},
                      {"{pjingying = {[111101] = {}}, pbag = {}}", "cond", "[item] itemid=50", "1 0 index=1"},
                      {"{pjingying = {[111101] = {}, [111201] = {times = 1}}}", "end", "Danger: 扫荡完毕!"},
+                     {"{pjingying = {[111101] = {times = 1}, [1112015] = {}}}", "sweep", "jingyingAllSweep index=20",
+                      "1 0 index=20"},
                  });
 }
 

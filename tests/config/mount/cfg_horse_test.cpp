@@ -51,7 +51,14 @@ TEST_F(Mounts, LevelsAndMilestones) {
     EXPECT_FALSE(mount_level_bonus(101, 1));
 
     EXPECT_FALSE(mount_milestone(400001, 3));
-    EXPECT_EQ(mount_milestone(400001, 11)["desc"], "元素攻击+1%, 闪避+200, ");
+    for (const auto& [id, level, desc] : {std::tuple{400001, 11, "攻击+1%, 闪避+200, "},
+                                          {400001, 12, "元素攻击+1%, 破挡+200, "},
+                                          {400049, 11, "元素攻击+1%, 闪避+200, "},
+                                          {400049, 15, "攻击+1%, 破挡+200, "},
+                                          {400023, 8, "攻击+1%,闪避+300,"},
+                                          {400023, 12, "元素攻击+1%,破挡+300,"}})
+        EXPECT_EQ(mount_milestone(id, level)["desc"], desc) << id << " at " << level;
+    EXPECT_TRUE(holds(mount_milestone(400049, 100)["attr"], serialize(mount_milestone(400001, 100)["attr"])));
     EXPECT_EQ(mount_milestone(400001, 61)["desc"], "元素抗性+2%, 暴击+400, 韧性+400, ");
     EXPECT_EQ(mount_milestone(400050, 83)["desc"], "生命+4%,命中+1250,");
     EXPECT_EQ(mount_milestone(400001, 4)["attr"]["tough"], 0);
@@ -77,8 +84,12 @@ TEST_F(Mounts, AdvancementStages) {
         {"cfg_horse.jinjie_addition.400003.2.isspeed", "nil"},
         {"cfg_horse.jinjie_addition.400047.8.attr",
          "{hpper = 42, attelementper = 15, mzzj = 70, bszj = 70, rxzj = 100, bmzj = 100}"},
-        {"cfg_horse.jinjie_addition.400046.5.showdesc",
+        {"cfg_horse.jinjie_addition.400013.5.showdesc",
          R"('6阶效果：移动速度提升+64%\n5阶天赋：使用技能攻击时有15%的概率降低敌方25%减伤，移动速度提升50%，持续3秒')"},
+        {"cfg_horse.jinjie_addition.400046.5.showdesc",
+         R"('6阶效果：移动速度提升+64%\n5阶天赋：使用技能攻击时有20%的概率降低敌方50%减伤，移动速度提升50%，持续4秒')"},
+        {"cfg_horse.jinjie_addition.400046.4.showdesc",
+         R"('4阶效果：移动速度提升+56%\n5阶天赋：使用技能攻击时有15%的概率降低敌方25%减伤，移动速度提升50%，持续3秒')"},
         {"cfg_horse.jinjie_addition.400020.10.battleeffect", "{4000204}"},
         {"cfg_horse.jinjie_addition.400020.10.showcolor", "65313"},
         {"cfg_horse.jinjie_addition.400044.6",

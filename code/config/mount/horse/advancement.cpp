@@ -1,4 +1,7 @@
 // Advancing (jinjie) a mount through its ten stages: the fragments that each costs and what each gives.
+#include <algorithm>
+#include <optional>
+
 #include "code/config/mount/horse/families.h"
 #include "code/config/mount/mount_effects.h"
 
@@ -180,12 +183,14 @@ std::string raise_talented(AttrTotal& total, const Talent& talent, int stage) {
     return __(text) % text_values(talent, count_reached(talent_stages, stage) - 1);
 }
 
-std::string talent_preview(const Talent& talent, int stage) {
+// The preview names the next talent stage and, unless told otherwise, shows the talent's values there.
+std::string talent_preview(const Talent& talent, int stage, std::optional<int> shown_level = {}) {
     const int quality = quality_of(talent);
     const int speed_stage = speed_stages[previewed(speed_stages, stage)];
     const int percent = quality == 7 ? quality7_preview_percents[stage - 2] : speed_percent(quality, speed_stage);
     const int level = previewed(talent_stages, stage);
-    const Value numbers = text_values(talent, level, {speed_stage, percent, talent_stages[level]});
+    const Value numbers =
+        text_values(talent, shown_level.value_or(level), {speed_stage, percent, talent_stages[level]});
     return __(concat("%s阶效果：移动速度提升+%s%%\n%s阶天赋：", talent.text)) % numbers;
 }
 
@@ -233,6 +238,15 @@ Value mount_stage_tables() {
         const Value stages = talented_stages(talent);
         for (const ValueView id : talent.mounts) tables.set(id, stages);
     }
+    // The last two mounts of the table preview at stage 5 the talent of stage 7, under the name of stage 5.
+    constexpr int early_preview_mounts[] = {400041, 400046};
+    constexpr int early_stage = 5;
+    const Value shared = tables[early_preview_mounts[0]];
+    const Talent& talent = *std::ranges::find_if(
+        talents, [&](const Talent& one) { return is_among(early_preview_mounts[0], one.mounts); });
+    const int shown_level = count_reached(talent_stages, 7) - 1;
+    const Value early = with(shared[early_stage], {{"showdesc", talent_preview(talent, early_stage, shown_level)}});
+    for (const int id : early_preview_mounts) tables.set(id, with(shared, {{early_stage, early}}));
     return tables;
 }
 

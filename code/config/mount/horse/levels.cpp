@@ -1,4 +1,6 @@
 // Levelling (shengji) a mount: the attributes of each level, the material it costs and the milestone bonuses.
+#include <array>
+
 #include "code/config/mount/horse/families.h"
 
 namespace sablecrest {
@@ -48,53 +50,58 @@ struct Cycle {
     int resistance;
 };
 
-struct MilestonePlan {
-    Cycle cycles[7];
-    Literal texts[5];
-};
+using Cycles = std::array<Cycle, 7>;
+using MilestoneTexts = std::array<Literal, 5>;
 
-// The texts say 破挡 where `block` rises and 格挡 where `antiblock` does; both rise by the same amount in a cycle.
 // clang-format off
-constexpr MilestonePlan standard_milestones = {
+constexpr Cycles standard_cycles = {{
     // rating life attack resistance
-    {{ 200,   1,   1,      2},
-     { 300,   1,   1,      2},
-     { 400,   1,   1,      2},
-     { 600,   2,   1,      4},
-     { 900,   2,   1,      4},
-     {1250,   3,   1,      6},
-     {1875,   5,   1,     10}},
-    {"生命+%s%%, 命中+%s, ", "元素攻击+%s%%, 闪避+%s, ", "攻击+%s%%, 破挡+%s, ", "防御+%s%%, 格挡+%s, ",
-     "元素抗性+%s%%, 暴击+%s, 韧性+%s, "},
-};
+    { 200,   1,   1,      2},
+    { 300,   1,   1,      2},
+    { 400,   1,   1,      2},
+    { 600,   2,   1,      4},
+    { 900,   2,   1,      4},
+    {1250,   3,   1,      6},
+    {1875,   5,   1,     10},
+}};
 
-constexpr MilestonePlan gold_milestones = {
-    {{ 300,   2,   1,      3},
-     { 450,   2,   1,      3},
-     { 600,   2,   1,      3},
-     { 900,   3,   2,      6},
-     {1350,   3,   2,      6},
-     {1250,   4,   2,      9},
-     {1875,   4,   2,     12}},
-    {"生命+%s%%,命中+%s,", "元素攻击+%s%%,闪避+%s,", "攻击+%s%%,破挡+%s,", "防御+%s%%,格挡+%s,",
-     "元素抗性+%s%%,暴击+%s,韧性+%s,"},
-};
+constexpr Cycles gold_cycles = {{
+    { 300,   2,   1,      3},
+    { 450,   2,   1,      3},
+    { 600,   2,   1,      3},
+    { 900,   3,   2,      6},
+    {1350,   3,   2,      6},
+    {1250,   4,   2,      9},
+    {1875,   4,   2,     12},
+}};
 // clang-format on
 
-Value milestone_table(const MilestonePlan& plan) {
+// The texts say 攻击 where `attelementper` rises and 元素攻击 where `attbasicper` does, 破挡 where `block` rises and
+// 格挡 where `antiblock` does; the keys of a pair rise by the same amount in a cycle.
+constexpr MilestoneTexts standard_texts = {"生命+%s%%, 命中+%s, ", "攻击+%s%%, 闪避+%s, ", "元素攻击+%s%%, 破挡+%s, ",
+                                           "防御+%s%%, 格挡+%s, ", "元素抗性+%s%%, 暴击+%s, 韧性+%s, "};
+constexpr MilestoneTexts gold_texts = {"生命+%s%%,命中+%s,", "攻击+%s%%,闪避+%s,", "元素攻击+%s%%,破挡+%s,",
+                                       "防御+%s%%,格挡+%s,", "元素抗性+%s%%,暴击+%s,韧性+%s,"};
+
+// Mount 400049 has the standard values, but its two attack words the other way round.
+constexpr int crossed_words_mount = 400049;
+constexpr MilestoneTexts crossed_texts = {standard_texts[0], "元素攻击+%s%%, 闪避+%s, ", "攻击+%s%%, 破挡+%s, ",
+                                          standard_texts[3], standard_texts[4]};
+
+Value milestone_table(const Cycles& cycles, const MilestoneTexts& texts) {
     Milestones milestones({"antiblock", "attbasicper", "attelementper", "block", "critical", "dodge", "flamedefper",
                            "frozendefper", "hit", "hpper", "magdefper", "phydefper", "thunderdefper", "tough"});
     int level = 0;
-    for (const auto [rating, life, attack, resistance] : plan.cycles) {
+    for (const auto [rating, life, attack, resistance] : cycles) {
         const auto add = [&, rating = rating](Literal text, int percent, Fields gains) {
             level += level < 60 ? 4 : 2;
             milestones.add(level, gains, format(__(text), percent, rating, rating));
         };
-        add(plan.texts[0], life, {{"hpper", life}, {"hit", rating}});
-        add(plan.texts[1], attack, {{"attelementper", attack}, {"dodge", rating}});
-        add(plan.texts[2], attack, {{"attbasicper", attack}, {"block", rating}});
-        add(plan.texts[3], life, {{"phydefper", life}, {"magdefper", life}, {"antiblock", rating}});
-        add(plan.texts[4], resistance,
+        add(texts[0], life, {{"hpper", life}, {"hit", rating}});
+        add(texts[1], attack, {{"attelementper", attack}, {"dodge", rating}});
+        add(texts[2], attack, {{"attbasicper", attack}, {"block", rating}});
+        add(texts[3], life, {{"phydefper", life}, {"magdefper", life}, {"antiblock", rating}});
+        add(texts[4], resistance,
             {{"flamedefper", resistance},
              {"frozendefper", resistance},
              {"thunderdefper", resistance},
@@ -118,9 +125,12 @@ Value mount_level_costs() {
 }
 
 Value mount_level_milestones() {
-    const Value standard = milestone_table(standard_milestones);
-    const Value of_gold = milestone_table(gold_milestones);
-    return per_mount([&](const Mount& mount) { return mount.quality == 7 ? of_gold : standard; });
+    const Value standard = milestone_table(standard_cycles, standard_texts);
+    const Value of_gold = milestone_table(gold_cycles, gold_texts);
+    return per_mount([&](const Mount& mount) {
+        if (mount.id == crossed_words_mount) return milestone_table(standard_cycles, crossed_texts);
+        return mount.quality == 7 ? of_gold : standard;
+    });
 }
 
 }  // namespace sablecrest
