@@ -5,8 +5,6 @@ namespace sablecrest::help {
 namespace {
 
 // clang-format off
-constexpr Literal awakened_only_in_tower = "觉醒属性和觉醒技能只在宠物迷魂塔中生效，不影响宠物在其他玩法中的表现。";
-
 constexpr HelpPage pages[] = {
     {"pet_preview", "宠物预览", closed_lines, {
         head("宠物预览"),
@@ -52,7 +50,7 @@ constexpr HelpPage pages[] = {
         "觉醒后，蓝色、紫色宠物使用魔之原力升级，橙色及以上的宠物使用神之原力升级。",
         "觉醒宠物分属五个阵营，阵营之间相互克制，上阵同阵营的宠物可以获得阵营加成。",
         "觉醒会让宠物获得第二套属性和技能，与原有的属性和技能分开计算。",
-        awakened_only_in_tower,
+        "觉醒属性和觉醒技能只在宠物迷魂塔中生效，不影响宠物在其他玩法中的表现。",
     }},
     {"zzqh", "助阵强化", usual, {
         how_to_play,
@@ -66,7 +64,7 @@ constexpr HelpPage pages[] = {
         "每层的BOSS都属于一个阵营，挑战前可以查看。",
         "派出克制BOSS阵营的宠物能造成更高的伤害，被克制的宠物则会处于劣势。",
         "每天可以免费领取一次奖励，通关的层数越高，奖励越丰厚。",
-        awakened_only_in_tower,
+        "宠物在塔中使用觉醒后的属性和技能，离开迷魂塔后仍按原有的属性和技能作战。",
     }},
     {"pokemon", "宠物神技", slide | green_20, {
         how_to_play,

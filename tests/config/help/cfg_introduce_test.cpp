@@ -117,6 +117,11 @@ TEST_F(HelpPages, ShareTheSegmentsThatShareATranslation) {
         {"yuansuzz", "tianmiqrj", 1},
         {"ttjs", "sixiang", 3},
         {"xffhlyuandan", "xffhl", 5},
+        // Pages that tell the same rule, each in words of its own.
+        {"cwmht", "petjx", 1},
+        {"nqxh", "godone", 1},
+        {"nqxh", "tianmiqrj", 1},
+        {"huangjiadc", "xinnianqf", 1},
     };
     for (const auto& [page, other, segments] : overlaps) {
         const auto others = lines_of(other);
