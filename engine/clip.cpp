@@ -58,6 +58,7 @@ Clip& Clip::instantiate(const ClipTemplate& source, std::string name, int depth)
     clip.y = source.y;
     clip.visible_ = source.visible;
     clip.playing_ = source.plays && source.frames.size() > 1;
+    clip.frame_ = source.first_frame;
     int child_depth = first_template_depth;
     for (const ClipTemplate& child : source.children) clip.instantiate(child, child.name, child_depth++);
     return clip;
@@ -140,8 +141,9 @@ void Clip::set_visible(bool visible) {
 }
 
 void Clip::gotoAndStop(int frame) {
+    const int first = first_frame();
     const int count = template_ ? static_cast<int>(template_->frames.size()) : 0;
-    frame_ = std::max(1, std::min(frame, count));
+    frame_ = std::max(first, std::min(frame, first + count - 1));
     playing_ = false;
 }
 
@@ -150,16 +152,20 @@ void Clip::gotoAndStop(std::string_view label) {
     if (!template_) return;
     const auto& frames = template_->frames;
     const auto found = std::ranges::find(frames, label, &ClipFrame::label);
-    if (found != frames.end()) frame_ = static_cast<int>(found - frames.begin()) + 1;
+    if (found != frames.end()) frame_ = static_cast<int>(found - frames.begin()) + first_frame();
 }
 
 int Clip::frame() const {
     if (!playing_) return frame_;
-    return 1 + static_cast<int>(std::fmod(stage_.time_ / frame_milliseconds, template_->frames.size()));
+    return first_frame() + static_cast<int>(std::fmod(stage_.time_ / frame_milliseconds, template_->frames.size()));
+}
+
+int Clip::first_frame() const {
+    return template_ ? template_->first_frame : 1;
 }
 
 const ClipFrame* Clip::shown_frame() const {
-    return template_ && !template_->frames.empty() ? &template_->frames[frame() - 1] : nullptr;
+    return template_ && !template_->frames.empty() ? &template_->frames[frame() - first_frame()] : nullptr;
 }
 
 std::string_view Clip::frame_label() const {

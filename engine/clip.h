@@ -142,6 +142,7 @@ private:
     Clip& instantiate(const ClipTemplate& source, std::string name, int depth);
     Clip& adopt(std::unique_ptr<Clip> child, int depth);
     void mark_removed();
+    int first_frame() const;
     const ClipFrame* shown_frame() const;
     const std::vector<Clip*>& drawn_children() const;
     Placement placement() const { return {{x, y}, {scale_x, scale_y}}; }

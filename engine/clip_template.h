@@ -30,7 +30,8 @@ struct ClipTemplate {
     double x = 0;
     double y = 0;
     bool visible = true;
-    bool plays = false;  // loops through its frames until it is stopped
+    bool plays = false;   // loops through its frames until it is stopped
+    int first_frame = 1;  // the number of its first frame: 0 where frames stand for grades that start at 0
     std::vector<ClipFrame> frames;
     std::optional<TextFormat> text;      // makes it a text field
     std::vector<ClipTemplate> children;  // from back to front, below every depth that code uses

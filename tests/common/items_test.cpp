@@ -20,7 +20,7 @@ protected:
                              clubcoin = {}, zijin = {}, mjjjf = {}, rmb = {path = 'rmb'}})"));
         cfg_item.publish(parse(R"({
             [1] = {id = 1, name = '药', bln = '小', desc = '回血', path = 'potion', quality = 5},
-            [2] = {quality = 5, quality2 = 7}, [3] = {quality = 6}, [4] = {quality = 5},
+            [2] = {quality = 5, quality2 = 7}, [3] = {quality = 6}, [4] = {quality = 5}, [5] = {quality = 0},
             [10] = {caty = 'equip', itemcaty = 'weapon', name = '剑', path = '3', quality = 4, param = {equipid = 9}},
             [11] = {itemcaty = 'equipsp', name = '盔', path = 3, param = {part = 'head'}},
             [12] = {caty = 'equip', itemcaty = 'horseequip', name = '鞍', path = 'saddle'},
@@ -139,6 +139,9 @@ TEST_F(ItemsTest, ASlotShowsItsItem) {
     initItemMc(slot, 2);
     EXPECT_EQ(slot["quality"].frame(), 5);
     EXPECT_EQ(slot["effect"].frame(), 7);
+    initItemMc(slot, 5);  // grade 0 has a frame of its own, not that of grade 1
+    EXPECT_EQ(slot["quality"].frame(), 0);
+    EXPECT_EQ(slot["effect"].frame(), 0);
     EXPECT_EQ(error_of([&] { initItemMc(slot, 999); }), "[_G.initItemMc] no item where itemid = 999");
 
     initItemMcExt(slot, 999, 12345);

@@ -119,6 +119,18 @@ TEST_F(Clips, FramesPlayUntilStopped) {
     EXPECT_EQ(clip.frame(), 2);
 }
 
+TEST_F(Clips, FramesMayBeNumberedFromNought) {
+    ui.define({.name = "grades", .first_frame = 0, .frames = {{"nought", {}}, {"one", {}}, {"two", {}}}});
+    Clip& clip = ui.root().attach("grades", "a", 0);
+    EXPECT_EQ(clip.frame_label(), "nought");
+    for (const auto& [asked, shown] : {std::pair{2, "two"}, {0, "nought"}, {-1, "nought"}, {5, "two"}}) {
+        clip.gotoAndStop(asked);
+        EXPECT_EQ(clip.frame_label(), shown) << asked;
+    }
+    clip.gotoAndStop("one");
+    EXPECT_EQ(clip.frame(), 1);
+}
+
 TEST_F(Clips, DrawingAndPressingFollowTheScreenScale) {
     screen.width = 3000;
     screen.height = 1280;

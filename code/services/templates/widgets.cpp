@@ -5,20 +5,22 @@
 namespace sablecrest::templates {
 namespace {
 
-// A glow may be one grade above the top quality.
-std::vector<ClipFrame> quality_frames(double size, Colour alpha) {
+// A frame for each grade from 0, numbered by the grade. A glow may be one grade above the top quality.
+ClipTemplate quality_frames(std::string name, double size, Colour alpha) {
     std::vector<ClipFrame> frames;
-    for (int grade = 1; grade <= top_quality + 1; ++grade) {
+    for (int grade = 0; grade <= top_quality + 1; ++grade) {
         frames.push_back(sign(plate(size, size, alpha << 24 | quality_rgb(grade), 8)));
     }
-    return frames;
+    ClipTemplate grades = art(std::move(name), 0, 0, std::move(frames));
+    grades.first_frame = 0;
+    return grades;
 }
 
 ClipTemplate item_slot() {
     return holder("ItemSlotMC", 0, 0,
                   {
-                      art("effect", 0, 0, quality_frames(84, 0x60)),
-                      art("quality", 0, 0, quality_frames(78, 0xFF)),
+                      quality_frames("effect", 84, 0x60),
+                      quality_frames("quality", 78, 0xFF),
                       field("icon", Rect::sized(-36, -36, 72, 72)),
                       field("LBName", Rect::sized(-34, -35, 68, 15), 12),
                       field("num", Rect::sized(-34, 18, 68, 17), 14, Align::right),
