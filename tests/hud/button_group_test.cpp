@@ -156,6 +156,10 @@ TEST_F(CityBottomTest, TheToggleSwitchesBetweenTwoSets) {
     set_state("{pinfo = {level = 55}}");
     group.refresh();
     EXPECT_EQ(icon("bianshen"), "");
+    set_state("{pinfo = {level = 56}}");  // the shipped level of transformations
+    group.refresh();
+    EXPECT_EQ(icon("bianshen"), "d23bianshen");
+    set_state("{pinfo = {level = 55}}");
     set_state("{pp = {isbuyac = true}}");
     group.refresh();
     group.force2packup();
