@@ -150,6 +150,10 @@ TEST_F(Formulas, PetsAndFashion) {
     EXPECT_TRUE(holds(ladder(2, 5, getPetIdInIndex), "{[2] = 1, [3] = 8, [4] = 0, [5] = 0}"));
     EXPECT_EQ(getCatyCfgAndSdata("pet", 9)->state["state"], 2);
     EXPECT_TRUE(holds(getCatyCfgAndSdata("wing", 9)->state, "{}"));
+    set_state("{pnuyi = {[10100] = {star = 2}}}");
+    const std::optional<Collectible> wing = getCatyCfgAndSdata("wing", 10100);
+    EXPECT_EQ(wing->cfg["name"], "曙光之翼");
+    EXPECT_EQ(wing->state["star"], 2);
     EXPECT_FALSE(getCatyCfgAndSdata("other", 9));
 
     LB.get().set("SHIZHUANG", parse("{info = {{kind = 'body', modelid = 11}, {kind = 'body', modelid = 12}}}"));
