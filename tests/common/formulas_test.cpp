@@ -72,11 +72,14 @@ TEST_F(Formulas, SetBonusLevels) {
     Sdata.set("pfumo", by_slot(parse("{{lv = 1}, {lv = 2}}"), record()));
     EXPECT_EQ(activateAttributesQuality("fumo"), 21);
 
-    cfg_item.publish(parse("{[4] = {lv = 4}, [6] = {lv = 6}, [7] = {lv = 7}}"));
-    set_state("{pxiangqian = {head = {6, 4, 0, 6, 6}, coat = {6, 6, 6, 7}}}");
+    // The shipped gems 4001, 4003 and 4301 are of levels 6, 4 and 7; the runes 501 to 506 of levels 1 to 6.
+    set_state(R"({pxiangqian = {head = {4001, 4003, 0, 4001, 4001}, coat = {4001, 4001, 4001, 4301}},
+                  pfuwen = {weapon = {506, 505, 0, 504, 504, 501}, head = {506, 506, 506, 501}}})");
     EXPECT_EQ(activateAttributesQuality("xiangqian", "head"), 4);
     EXPECT_EQ(activateAttributesQuality("xiangqian", "coat"), 0);
     EXPECT_EQ(activateAttributesQuality("xiangqian"), 0);
+    EXPECT_EQ(activateAttributesQuality("fuwen", "weapon"), 4);
+    EXPECT_EQ(activateAttributesQuality("fuwen", "head"), 1);
     EXPECT_FALSE(activateAttributesQuality("other"));
 }
 
@@ -139,6 +142,10 @@ TEST_F(Formulas, PetsAndFashion) {
     EXPECT_TRUE(holds(ladder(2, 5, getPetIdInIndex), "{[2] = 1, [3] = 8, [4] = 0, [5] = 0}"));
     EXPECT_EQ(getCatyCfgAndSdata("pet", 9)->state["state"], 2);
     EXPECT_TRUE(holds(getCatyCfgAndSdata("wing", 9)->state, "{}"));
+    set_state("{pnuyi = {[10100] = {star = 2}}}");
+    const std::optional<Collectible> wing = getCatyCfgAndSdata("wing", 10100);
+    EXPECT_EQ(wing->cfg["name"], "曙光之翼");
+    EXPECT_EQ(wing->state["star"], 2);
     EXPECT_FALSE(getCatyCfgAndSdata("other", 9));
 
     LB.get().set("SHIZHUANG", parse("{info = {{kind = 'body', modelid = 11}, {kind = 'body', modelid = 12}}}"));

@@ -255,6 +255,8 @@ const Link small_links[] = {
     {{"cfg_zb.#"},                               {"cfg_item.*.param.equipid", "cfg_zbjx.awake.#"}},
     {{"cfg_transform.#"},                        {"BloodFeast.transId"}},
     {{"cfg_pet.info.#"},                         {"cfg_item.*.param.petid", "cfg_item.*.param.spop[caty=pet].id"}},
+    {{"cfg_skilltag.#"},                         {"cfg_bianshen.wanlings.*.zj.tfs.*.skilltagchange.*"}},
+    {{"cfg_mission.#"},                          {"cfg_flywing.task.*.*.missionid"}},
     {{"cfg_bianshenequip.equip.#"},              {"cfg_item.*.param.spop[caty=bianshenequip].id"}},
     {{"cfg_horsequip.equip.#"},                  {"cfg_item.*.param.horseequipid"}},
     {{"cfg_clubshenqi.caty.shenqi.shuxing.#"},   {"cfg_item.*.param.sqid"}},

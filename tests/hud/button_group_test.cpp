@@ -1,3 +1,4 @@
+#include "code/core/function.h"
 #include "code/hud/groups/cityrightbottom.h"
 #include "code/hud/groups/clubrightbottom.h"
 #include "code/hud/groups/rules.h"
@@ -156,6 +157,10 @@ TEST_F(CityBottomTest, TheToggleSwitchesBetweenTwoSets) {
     set_state("{pinfo = {level = 55}}");
     group.refresh();
     EXPECT_EQ(icon("bianshen"), "");
+    set_state("{pinfo = {level = 56}}");  // the shipped level of transformations
+    group.refresh();
+    EXPECT_EQ(icon("bianshen"), "d23bianshen");
+    set_state("{pinfo = {level = 55}}");
     set_state("{pp = {isbuyac = true}}");
     group.refresh();
     group.force2packup();
@@ -192,6 +197,16 @@ TEST_F(CityBottomTest, TheFirstLitBadgeGivesTheFrame) {
         group.refresh();
         EXPECT_EQ(badge(name), frame) << functions;
     }
+    // The walk reaches every weapon of the shipped table, the last one included.
+    std::vector<std::int64_t> asked;
+    gating.functions = parse("{}");
+    gating.functions.set("divine_weapon_soul", function([&](Arguments weapon) {
+                             asked.push_back(weapon[0].integer());
+                             return Value(weapon[0] == 400);
+                         }));
+    group.refresh();
+    EXPECT_EQ(badge("divineweapon"), "tisheng");
+    EXPECT_EQ(asked, (std::vector<std::int64_t>{100, 150, 300, 400}));
 }
 
 TEST_F(CityBottomTest, TheEquipmentBadgePointsToAStageThatDropsAMaterial) {

@@ -1,10 +1,11 @@
-// Stand-in: what the shared formulas and lookups read of towers, tarot, artifact, totem, spirits and story stages.
+// Stand-in: what the shared formulas and lookups read of towers, tarot, artifact, totem, spirits and stages.
 #include "code/config/builders.h"
 
 namespace sablecrest {
 namespace {
 
 constexpr Global cfg_chapter{"cfg_chapter"};
+constexpr Global cfg_flywing{"cfg_flywing"};
 
 struct Tower {
     Literal levels;
@@ -47,11 +48,17 @@ Value totem() {
     return record({{"whole", ladder(1, 3, [](int step) { return record({{"lv", 10 * step}, {"sp", 2 * step}}); })}});
 }
 
-Value main_line_stages() {
+// The main-line stages of the chapters, and the final battles of the flying-wing challenges, which are in no chapter.
+Value stages() {
     const Value stages = Value::table();
     for (const auto& [chapter_id, chapter] : cfg_chapter.get().pairs()) {
         for (const auto& [ordinal, id] : chapter["zhuxian"].pairs()) {
             stages.set(id, record({{"chapterid", chapter_id}, {"indexnum", ordinal}}));
+        }
+    }
+    for (const Entry& tasks : cfg_flywing["task"].pairs()) {
+        for (const Value& task : tasks.value.items()) {
+            if (const Value battle = task["missionid"]) stages.set(battle, record());
         }
     }
     return stages;
@@ -64,7 +71,7 @@ void load_growth() {
     publish("cfg_taluo", tarot_altar());
     LB.get().set("SHENQI", artifact());
     publish("cfg_totem", totem());
-    publish("cfg_mission", main_line_stages());
+    publish("cfg_mission", stages());
     publish("cfg_shengling", record());
     publish("cfg_petzz", record({{"zzkq", list({30, 40, 50, 60})}}));
     publish("caty2sdata", record({{"shengling", "pshengling"},
