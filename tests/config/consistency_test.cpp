@@ -255,8 +255,6 @@ const Link small_links[] = {
     {{"cfg_zb.#"},                               {"cfg_item.*.param.equipid", "cfg_zbjx.awake.#"}},
     {{"cfg_transform.#"},                        {"BloodFeast.transId"}},
     {{"cfg_pet.info.#"},                         {"cfg_item.*.param.petid", "cfg_item.*.param.spop[caty=pet].id"}},
-    {{"cfg_skilltag.#"},                         {"cfg_bianshen.wanlings.*.zj.tfs.*.skilltagchange.*"}},
-    {{"cfg_mission.#"},                          {"cfg_flywing.task.*.*.missionid"}},
     {{"cfg_bianshenequip.equip.#"},              {"cfg_item.*.param.spop[caty=bianshenequip].id"}},
     {{"cfg_horsequip.equip.#"},                  {"cfg_item.*.param.horseequipid"}},
     {{"cfg_clubshenqi.caty.shenqi.shuxing.#"},   {"cfg_item.*.param.sqid"}},
@@ -264,6 +262,26 @@ const Link small_links[] = {
     {{"cfg_horse.connect.#"},                    {"cfg_horse.info.*.relation.*"}},
     {{"cfg_nuyilianjie.#"},                      {"cfg_nuyi_bx.*.relation.*"}},
     {{"LB|ZB.HOLY|ClubHoly.info.#"},             {"LB|ZB.HOLY|ClubHoly.order.*", "LB.HOLY.cl|clfirst|jjjh|up*.#"}},
+};
+
+// Tables of other teams, whose stand-ins hold what ours name
+const Link skill_tags = {
+    .ids = {"cfg_skilltag.#"},
+    .places = {
+        "cfg_bianshen.wanlings.*.zj.tfs.*.skilltagchange.*",
+        "cfg_divine_weapon.infos.*.souls.*.level_extra.*.skilltagchange.*",
+    },
+};
+
+const Link missions = {
+    .ids = {"cfg_mission.#"},
+    .places = {
+        "cfg_chapter.*.zhuxian.*",
+        "cfg_clubfuben.mission.*.misslimit",
+        "cfg_clubfuben.mission.*.misses.*.missionid",
+        "cfg_flywing.task.*.*.missionid",
+        "cfg_itemfrom.*[caty=bigmap].id.*",
+    },
 };
 // clang-format on
 
@@ -345,6 +363,7 @@ TEST_F(Consistency, EveryIdThatATableNamesResolves) {
         expect_resolved(link);
     }
     for (const Link& link : small_links) expect_resolved(link);
+    for (const Link& link : {skill_tags, missions}) expect_resolved(link);
 }
 
 TEST_F(Consistency, ProvisionalPagesHoldOnlyItemsThatATableNames) {

@@ -1,11 +1,10 @@
-// Stand-in: what the shared formulas and lookups read of towers, tarot, artifact, totem, spirits and stages.
+// Stand-in: what the shared formulas and lookups read of towers, tarot, artifact, totem, spirits and missions.
 #include "code/config/builders.h"
 
 namespace sablecrest {
 namespace {
 
 constexpr Global cfg_chapter{"cfg_chapter"};
-constexpr Global cfg_flywing{"cfg_flywing"};
 
 struct Tower {
     Literal levels;
@@ -48,20 +47,27 @@ Value totem() {
     return record({{"whole", ladder(1, 3, [](int step) { return record({{"lv", 10 * step}, {"sp", 2 * step}}); })}});
 }
 
-// The main-line stages of the chapters, and the final battles of the flying-wing challenges, which are in no chapter.
-Value stages() {
-    const Value stages = Value::table();
+constexpr int guild_dungeons = 7;
+constexpr int missions_per_guild_dungeon = 5;
+constexpr int flying_wing_finals[] = {12501, 12502, 12503};
+
+// A main-line stage knows its chapter and its place there. The missions of the guild dungeons (mission j of dungeon i
+// is 10000 + 10 (i + 2) + j) and the final battles of the flying-wing quests need no more than their ids.
+Value missions() {
+    const Value missions = Value::table();
     for (const auto& [chapter_id, chapter] : cfg_chapter.get().pairs()) {
         for (const auto& [ordinal, id] : chapter["zhuxian"].pairs()) {
-            stages.set(id, record({{"chapterid", chapter_id}, {"indexnum", ordinal}}));
+            missions.set(id, record({{"chapterid", chapter_id}, {"indexnum", ordinal}}));
         }
     }
-    for (const Entry& tasks : cfg_flywing["task"].pairs()) {
-        for (const Value& task : tasks.value.items()) {
-            if (const Value battle = task["missionid"]) stages.set(battle, record());
+    const Value mission = record();
+    for (int dungeon = 1; dungeon <= guild_dungeons; ++dungeon) {
+        for (int number = 1; number <= missions_per_guild_dungeon; ++number) {
+            missions.set(10000 + 10 * (dungeon + 2) + number, mission);
         }
     }
-    return stages;
+    for (const int id : flying_wing_finals) missions.set(id, mission);
+    return missions;
 }
 
 }  // namespace
@@ -71,7 +77,7 @@ void load_growth() {
     publish("cfg_taluo", tarot_altar());
     LB.get().set("SHENQI", artifact());
     publish("cfg_totem", totem());
-    publish("cfg_mission", stages());
+    publish("cfg_mission", missions());
     publish("cfg_shengling", record());
     publish("cfg_petzz", record({{"zzkq", list({30, 40, 50, 60})}}));
     publish("caty2sdata", record({{"shengling", "pshengling"},
