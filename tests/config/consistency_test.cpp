@@ -32,6 +32,7 @@ const Link items = {
         "RELIC.showitems",
         "CCC.PINGZHENG|cbdgitems|xindaoju.*",
         "CCC.accountbindaward|mobileaward|weixinaward|sweep3_items.#",
+        "CCC.CLUB_MOBAI.cost.#",
         "CCC.EXAM.award.*.items.#",
         "CCC.cbdgbx.*.items|clubitems.#",
         "CCC.fly_learn.tasks.*.award.#",
