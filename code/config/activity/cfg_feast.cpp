@@ -1,7 +1,6 @@
 #include "code/config/activity/cfg_feast.h"
 
 #include "code/config/activity/feast/families.h"
-#include "code/core/table_ext.h"
 
 namespace sablecrest {
 
@@ -36,8 +35,14 @@ Value blood_score_award(int score) {
     return BloodFeast["scoreaward"][band];
 }
 
+// `award2i` lists the first rank of each band, and `award` has only those ranks as keys.
 Value flying_battle_rank_award(int rank) {
-    return table::getSplitK(hyzzFeast["award"], rank).value;
+    Value band = nothing;
+    for (const Value& first_rank : hyzzFeast["award2i"].items()) {
+        if (first_rank.number() > rank) break;
+        band = first_rank;
+    }
+    return hyzzFeast["award"][band];
 }
 
 Value valley_power(int arena_rank) {

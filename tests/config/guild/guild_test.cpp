@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "code/config/builders.h"
 #include "code/config/guild/cfg_altarofwar.h"
 #include "code/config/guild/cfg_club.h"
 #include "code/config/guild/cfg_clubarea_drink.h"
@@ -78,6 +79,7 @@ TEST_F(GuildTables, TerritoryAndBenefitsMeetTheirKnownRows) {
         {"cfg_clubhongbao.sys.coin.12", "{num = 28, total = 1200000}"},
         {"cfg_clubshenshou.award.0", "{clubcoin = 5, coin = 2000}"},
         {"cfg_clubshenshou.award.6", "{clubcoin = 100, items = {[200015] = 1, [36] = 10}}"},
+        {"cfg_clubshenshou.resetcost", "{10, 10, 15, 15, 20, 20, 20, 20, 20}"},
         {"cfg_clubbaojian.balls.1.2.6",
          "{cost = 320, attr = {attbasicper = 8, attelementper = 8}, specialAttr = {allupp = 8, criticalage = 8}}"},
         {"cfg_clubarea_drink.wines.3.my_reward.3.broadcast", "'%s为大家分享威士忌，意外收获高级藏宝图*2'"},
@@ -124,6 +126,10 @@ TEST_F(GuildTables, AltarsKeepTheNewestBonusOfEachKind) {
         {"cfg_clubshenqi.jitan.awards.11", "{[12] = 15, [300003] = 60, [36] = 60}"},
         {"cfg_clubshenqi.jitan.jobadd.20", "{[-1] = 2.1, [0] = 1.95, [6] = 2.05, [7] = 2.15, [8] = 2.25, [9] = 2.35}"},
         {"cfg_altarofwar.altar_level.19", "{exp = 15800, p = 1.8, desc = '炸弹伤害效果额外提升80%'}"},
+        {"cfg_altarofwar.altar_level.21", "nil"},
+        {"cfg_altar.guangbo.fenzu64", "'战鼓震天，战神即位，神坛之战64进16强比赛即将开场！'"},
+        {"cfg_altar.jsguangbo.29", "nil"},
+        {"cfg_altar.jsguangbo.30", "'超神之路已然开启，%s已在神坛之战中击杀30人！'"},
     });
     for (const auto& [level, factor] : {std::pair{0, 1.0}, {3, 1.0}, {4, 1.2}, {20, 2.0}})
         EXPECT_EQ(fortune_factor(level), factor) << level;
@@ -151,6 +157,9 @@ TEST_F(Relics, MeetTheirKnownRows) {
         {"ZB.ClubHoly.info.250013.relation", "{19, 20}"},
         {"ZB.ClubHoly.info.250018.relation", "{24, 25, 26, 27}"},
         {"LB.HOLY.info.250004.relation", "{3, 4, 5}"},
+        {"LB.HOLY.info.250001.partreq", "5"},
+        {"LB.HOLY.info.250004.model", "350001"},
+        {"LB.HOLY.info.250008.smallname", "'魔瓶_区分'"},
         {"LB.HOLY.upjl.250001.12", "{limit = 40, num = 12, cost = {[250001] = 520, [323002] = 1040}}"},
         {"LB.HOLY.uplevelextra.250006.100.desc", "'生命+28800,闪避+100'"},
         {"LB.HOLY.uplevelextra.250007.5", "{attr = {attbasic = 100, antiblock = 50}, desc = '攻击+100,破挡+50'}"},
@@ -162,6 +171,9 @@ TEST_F(Relics, MeetTheirKnownRows) {
         {"LB.HOLY.cl.250002.3.rows.5", "{lucky = 40, min = 29700, max = 36300}"},
         {"LB.HOLY.clfirst.250012", "16800"},
     });
+    const Value milestones = at("LB.HOLY.uplevelextra.250001");
+    EXPECT_TRUE(milestone_in_force(milestones, 4).is_nothing());
+    EXPECT_EQ(milestone_in_force(milestones, 99)["desc"], "攻击+550,暴击+50");
 }
 
 TEST_F(Relics, StoriesKeepToTheirLengths) {

@@ -128,6 +128,15 @@ TEST_F(ProgressTables, AuctionLevelsAccumulateAndEveryOfferIsInOneShop) {
 }
 
 TEST_F(ProgressTables, TheMonthlyCardIsTheLastPackButTheFirstProduct) {
+    expect_sizes({{"cfg_chongzhi", 10}});
+    expect_samples({
+        {"cfg_chongzhi.9",
+         "{rmb = 2990, num = 6480, first = 6480, isyueka = false, productname = '6480钻石包', "
+         "productdesc = '6480钻石包', pointname = '钻石包'}"},
+        {"cfg_chongzhi.10",
+         "{rmb = 150, num = 300, isyueka = true, et = 120, times = 30, productname = '月卡', "
+         "productdesc = '充值后获得300钻，每天可领取120钻，持续30天', pointname = '钻石'}"},
+    });
     EXPECT_EQ(at("cfg_opid_productid").count(), 3);
     for (const Entry& channel : at("cfg_opid_productid").pairs()) {
         EXPECT_EQ(channel.value[9], "com.tarnvale.sablecrest.item10");
