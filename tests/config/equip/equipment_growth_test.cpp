@@ -47,6 +47,15 @@ TEST_F(EquipmentGrowth, AgreesWithTheConstantsAndTheCatalogue) {
 }
 
 TEST_F(EquipmentGrowth, SetBonusesRoundEachInTheirOwnWay) {
+    expect_sizes({{"SHENGXING_ADDITION", 30},
+                  {"QIANGHUA_ADDITION", 15},
+                  {"DUANZAO_ADDITION", 9},
+                  {"ZHUANGBEI_ADDITION", 13},
+                  {"XIANGQIAN_ADDITION", 10},
+                  {"FUMO_ADDITION", 15},
+                  {"FUWEN_ADDITION", 6},
+                  {"JULING_ADDITION", 8},
+                  {"JULING_ADDITION.8", 20}});
     expect_samples({
         {"SHENGXING_ADDITION.4", "{attbasic = 208, attelement = 208, hp = 8333, phydef = 139, magdef = 139}"},
         {"QIANGHUA_ADDITION.20.hp", "1812"},
@@ -57,6 +66,8 @@ TEST_F(EquipmentGrowth, SetBonusesRoundEachInTheirOwnWay) {
         {"ZHUANGBEI_ADDITION.13.attbasic", "63090"},
         {"XIANGQIAN_ADDITION.10.hp", "80000"},
         {"FUWEN_ADDITION.1.1", "{k = 'allupp', v = 2, px = 0.02, desc = '技能所有伤害增加2%'}"},
+        {"FUWEN_ADDITION.6.2", "{k = 'criticalup', v = 0.1, desc = '技能暴击概率增加10%'}"},
+        {"JULING_ADDITION.4.3", "{desc = '物理防御+1%'}"},
         {"JULING_ADDITION.4.20", "{desc = '元素攻击+1%'}"},
     });
     struct Case {
@@ -96,13 +107,22 @@ TEST_F(EquipmentGrowth, Refinement) {
             for (const Value& cost : step.items()) EXPECT_TRUE(cfg_item[cost["itemid"]]["whereget"][1]) << cost;
         }
     }
+    expect_sizes({{"DUANZAO_LEVEL_LIMIT", 12}, {"DUANZAO_ID", 8}, {"JINGLIAN_COIN", 95}, {"PINJIE_LEVELS", 95}});
     expect_samples({
+        {"DUANZAO_LEVEL_LIMIT", "{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}"},
+        {"DUANZAO_ID",
+         "{weapon = 30001, head = 30002, shoulder = 30003, coat = 30004, trousers = 30005, shoes = 30006,"
+         " ring = 30007, necklace = 30008}"},
+        {"JINGLIAN_COIN.10", "8000"},
         {"JINGLIAN_COIN.11", "4000"},
         {"JINGLIAN_COIN.21", "10000"},
         {"JINGLIAN_COIN.95", "320000"},
+        {"PINJIE_LEVELS.6", "{upxs = 26}"},
         {"PINJIE_LEVELS.95", "{upxs = 2090}"},
         {"E_JINJIE_weapon.31", "{{itemid = 30001, num = 6}, {itemid = 31007, num = 2}}"},
         {"JINGLIAN_coat.5", "{attr = {alldownp = 1}, desc = '减伤+0.75%'}"},
+        {"JINGLIAN_ring.10", "{attr = {allupp = 1}, desc = '伤害+1.5%'}"},
+        {"JINGLIAN_shoulder.30", "{attr = {allupp = 2.5}, desc = '伤害+2.5%'}"},
         {"JINGLIAN_trousers.2", "{attr = {hp = 200, phydef = 20}, desc = '生命+200 物防+20'}"},
     });
     EXPECT_TRUE(holds(refinement_bonus("weapon", 1), "{}"));
@@ -112,11 +132,20 @@ TEST_F(EquipmentGrowth, Refinement) {
 }
 
 TEST_F(EquipmentGrowth, DarkEnchantmentTables) {
-    expect_sizes({{"cfg_darkfm.putong.qianzhui", 23},
+    expect_sizes({{"cfg_darkfm.jihuocost", 8},
+                  {"cfg_darkfm.fumocost", 8},
+                  {"cfg_darkfm.lockdiamond", 3},
+                  {"cfg_darkfm.normalname", 5},
+                  {"cfg_darkfm.jiacheng", 9},
+                  {"cfg_darkfm.addition", 7},
+                  {"cfg_darkfm.putong.qianzhui", 23},
                   {"cfg_darkfm.putong.normal", 14},
                   {"cfg_darkfm.zhizun.special", 8},
                   {"cfg_darkfm.darkpower_attr", 40}});
     expect_samples({
+        {"cfg_darkfm.jihuocost.8", "{[62] = 6000}"},
+        {"cfg_darkfm.putong.qianzhui.601.gg", "0"},
+        {"cfg_darkfm.putong.qianzhui.302.jiacheng", "{7}"},
         {"cfg_darkfm.putong.qianzhui.503.name", "'风仙之灵'"},
         {"cfg_darkfm.zhizun.qianzhui.503.name", "'风际之灵'"},
         {"cfg_darkfm.zhizun.qianzhui.306.desc", "'格挡/破档+500'"},
@@ -187,8 +216,11 @@ TEST_F(EquipmentGrowth, DarkSuit) {
                       {piece + ".mohua", 30},
                       {piece + ".mohua_add", 6}});
     }
+    expect_sizes({{"cfg_darksuit.conditions", 12}, {"cfg_darksuit.equips", 8}});
     expect_samples({
         {"cfg_darksuit.conditions.1007.num", "3500000000"},
+        {"cfg_darksuit.equips.weapon.mohua.5", "{attr = 625, cost = {[62] = 200, coin = 250000}}"},
+        {"cfg_darksuit.equips.weapon.mohua.6", "{attr = 800, cost = {[62] = 150, coin = 500000}}"},
         {"cfg_darksuit.equips.weapon.icon", "'equip_ weapon'"},
         {"cfg_darksuit.equips.head.upgrade.4.attr", "{magdef = 38493, phydef = 38493}"},
         {"cfg_darksuit.equips.head.upgrade.21",
@@ -201,6 +233,23 @@ TEST_F(EquipmentGrowth, DarkSuit) {
         {"cfg_darksuit.equips.necklace.mohua_add.30.xg",
          "{k = 'gdfj', c = {k = 'skill', v = 1}, v = {sh = 350, xx = 45}}"},
     });
+    struct Case {
+        Literal milestones;
+        int level;
+        Literal attr;
+    };
+    constexpr Case cases[] = {
+        {"weapon.upgrade_add", 4, "nil"},
+        {"weapon.upgrade_add", 9, "{attbasicper = 1}"},
+        {"weapon.upgrade_add", 100, "{attbasicper = 110}"},
+        {"weapon.mohua_add", 4, "nil"},
+        {"weapon.mohua_add", 12, "{cjmz = 6, cjmzsh = 15}"},
+        {"necklace.mohua_add", 30, "{}"},
+    };
+    for (const auto& [milestones, level, attr] : cases) {
+        const Value in_force = milestone_in_force(at(concat("cfg_darksuit.equips.", milestones)), level);
+        EXPECT_TRUE(holds(in_force["attr"], attr)) << milestones << level;
+    }
     std::vector<int> all;
     for (const Entry& condition : at("cfg_darksuit.conditions").pairs()) all.push_back(condition.key.integer());
     EXPECT_EQ(dark_soul_points(all), 320);
@@ -250,6 +299,13 @@ TEST_F(EquipmentGrowth, DivineWeapons) {
         const Value top = divine_weapon_bonus(id, 999);
         EXPECT_TRUE(top["dodge"] == hit && top["block"] == block && top["tough"] == critical) << top;
     }
+    for (const auto& [level, desc] : {std::pair{19, "nil"},
+                                      {39, "'命中+200, 闪避+200'"},
+                                      {998, "'命中+1160, 闪避+1160'"},
+                                      {999, "'破挡+1180, 格挡+1180'"}}) {
+        const Value in_force = milestone_in_force(at("cfg_divine_weapon.infos.100.level_extra"), level);
+        EXPECT_TRUE(holds(in_force["desc"], desc)) << level;
+    }
     EXPECT_TRUE(holds(divine_weapon_bonus(100, 0), "{}"));
     EXPECT_TRUE(holds(divine_weapon_bonus(100, 14),
                       "{attbasic = 18620, attelement = 15960, hp = 239400, magdef = 10640, phydef = 10640}"));
@@ -259,6 +315,8 @@ TEST_F(EquipmentGrowth, DivineWeapons) {
 
 TEST_F(EquipmentGrowth, DivineSouls) {
     expect_samples({
+        {"cfg_divine_weapon.infos.100.souls.1.level.10.cost", "{[303900] = 15}"},
+        {"cfg_divine_weapon.infos.100.souls.1.level.11.cost", "{[303900] = 4}"},
         {"cfg_divine_weapon.infos.100.souls.0.level.17",
          "{icon = 'ball_blue', cost = {[303900] = 40}, attr = {attholy = 25, holydef = 25}}"},
         {"cfg_divine_weapon.infos.300.souls.0.level_extra.5",
@@ -269,6 +327,9 @@ TEST_F(EquipmentGrowth, DivineSouls) {
          "{attr = {}, skillchange = {12220, 22220, 32220}, desc = '技能CD降低至35秒'}"},
         {"cfg_divine_weapon.infos.400.souls.2.level_extra.50.skilltagchange", "{114210, 124210, 134210}"},
     });
+    const Value spirit = at("cfg_divine_weapon.infos.100.souls.1.level_extra");
+    EXPECT_FALSE(milestone_in_force(spirit, 4));
+    EXPECT_EQ(milestone_in_force(spirit, 9)["desc"], "技能伤害增加5%");
     EXPECT_TRUE(can_raise_soul(100, 0, {8, 12, 12, 9, 15, 20}));
     EXPECT_FALSE(can_raise_soul(100, 0, {9, 12, 12, 9, 15, 20}));
     EXPECT_TRUE(can_raise_soul(100, 5, {0, 0, 0, 0, 0, 99}));
