@@ -54,7 +54,7 @@ Value spread_effect_at(int rank) {
 
 bool link_in_force(ValueView link, ValueView levels) {
     for (const auto& [wing_id, level] : link["relation"].pairs()) {
-        if (levels[wing_id].number_or(0) < level.number()) return false;
+        if (!(levels[wing_id].number_or(0) >= level.number())) return false;  // a NaN level falls short
     }
     return link.is_table();
 }

@@ -1,4 +1,6 @@
 // The flying-wing challenge event (feiyi tiaozhan), which offers a flying wing for two tiers of conditions.
+#include "code/config/wing/cfg_fytz.h"
+
 #include "code/config/builders.h"
 
 namespace sablecrest {
@@ -53,6 +55,14 @@ void load_cfg_fytz() {
         {"condition", list({recharge_tier(), participation_tier()})},
     });
     publish("cfg_fytz", event);
+}
+
+bool fytz_tier_met(ValueView tier, ValueView counts) {
+    for (const Value& condition : tier["con"].items()) {
+        // Written so that a count that is not a number (NaN included) falls short.
+        if (!(counts[condition["key"]].number_or(0) >= condition["num"].number())) return false;
+    }
+    return tier.is_table();
 }
 
 }  // namespace sablecrest

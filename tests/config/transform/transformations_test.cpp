@@ -194,6 +194,7 @@ TEST_F(GemEnhancement, GemPowerAddsUpOverTheGemLevels) {
     EXPECT_FALSE(gem_power(0, 1, 6, normal));
     EXPECT_FALSE(gem_power(4, 1, 5, normal));
     EXPECT_FALSE(gem_power(4, 888, 10, normal));
+    expect_sizes({{"cfg_bsqh.attrs", 10}, {"cfg_bsqh.attrs.5", 5}, {"cfg_bsqh.attrs.10.5", 7}});
     // Level 2 is the only one whose halves need rounding, and they don't all go the same way.
     expect_samples({
         {"cfg_bsqh.attrs.2.2.10.special.attr.attbasicper", "11"},
@@ -201,6 +202,11 @@ TEST_F(GemEnhancement, GemPowerAddsUpOverTheGemLevels) {
         {"cfg_bsqh.attrs.2.1.10.special.desc", "'你受到的所有最终伤害永久减免+4%'"},
         {"cfg_bsqh.attrs.6.4.7.normal.desc", "'韧性+14000,暴击+7000'"},
         {"cfg_bsqh.attrs.6.4.7.special.desc", "'韧性+21000, 暴击+10500'"},
+        {"cfg_bsqh.attrs.5.1.7.special.desc", "'格挡+14400, 破挡+14400'"},
+        {"cfg_bsqh.attrs.5.3.7.normal.desc", "'命中+12000,闪避+6000'"},
+        {"cfg_bsqh.attrs.5.1.10.special",
+         "{attr = {antiblock = 14400, anticriticalage = 96, attbasicdownp = 12, block = 14400, elementsdown = 12,"
+         " hp = 180000, hpper = 36}, desc = '你受到的所有最终伤害永久减免+12%'}"},
     });
 }
 

@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "code/config/wing/cfg_flywing.h"
 #include "code/config/wing/cfg_flywingskill.h"
+#include "code/config/wing/cfg_fytz.h"
 #include "code/config/wing/wing_names.h"
 #include "tests/support/config_test.h"
 
@@ -108,6 +111,20 @@ TEST_F(FlyingWings, ChallengeTutorialQuestAndBookMeetTheirKnownRows) {
         {"cfg_flycs.1.2.1", "{img = 'hd_nycs_1', title = '传说中的飞翼战士'}"},
         {"cfg_flycs.2.3.2", "{desc = ''}"},
     });
+}
+
+TEST_F(FlyingWings, ChallengeEventTierIsMetOnceEveryConditionIs) {
+    const Value recharge = at("cfg_fytz.condition.1");
+    const Value participation = at("cfg_fytz.condition.2");
+    const Value all_done = record({{"xzdd", 3}, {"jyfb", 5}, {"gonghui", 1}, {"icefire", 2}});
+    EXPECT_TRUE(fytz_tier_met(recharge, record({{"recharge", 1200}})));
+    EXPECT_FALSE(fytz_tier_met(recharge, record({{"recharge", 1199}})));
+    EXPECT_FALSE(fytz_tier_met(recharge, all_done));
+    EXPECT_TRUE(fytz_tier_met(participation, all_done));
+    EXPECT_FALSE(fytz_tier_met(participation, with(all_done, {{"icefire", 1}})));
+    EXPECT_FALSE(fytz_tier_met(participation, with(all_done, {{"gonghui", nothing}})));
+    EXPECT_FALSE(fytz_tier_met(participation, with(all_done, {{"xzdd", std::numeric_limits<double>::quiet_NaN()}})));
+    EXPECT_FALSE(fytz_tier_met(at("cfg_fytz.condition.3"), all_done));
 }
 
 }  // namespace

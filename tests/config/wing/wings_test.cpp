@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "code/config/wing/cfg_change.h"
@@ -14,6 +15,17 @@ TEST_F(Wings, CatalogueMeetsItsTalliesAndRepeatsNoIdentity) {
     EXPECT_TRUE(holds(tally(wings, "grade"), "{1, 2, 1, 1, 2, 1, 11, 1, 23, 19, 1, 8}"));
     EXPECT_TRUE(holds(tally(wings, "stars"), "{8, 13, 50}"));
     EXPECT_TRUE(holds(tally(wings, "scale"), "{[0.6] = 26, [0.7] = 1, [0.8] = 17, [1] = 27}"));
+    EXPECT_TRUE(holds(tally(wings, "partreq"), "{[10] = 1, [20] = 2, [30] = 2, [50] = 3, [60] = 12, [80] = 51}"));
+    const Value links_a_wing = Value::table();
+    int short_names_that_begin_the_name = 0;
+    for (const Entry& wing : wings.pairs()) {
+        const int links = wing.value["relation"].length();
+        links_a_wing.set(links, links_a_wing[links].number_or(0) + 1);
+        const std::string_view short_name = wing.value["smallName"].text();
+        short_names_that_begin_the_name += wing.value["name"].text().starts_with(short_name) ? 1 : 0;
+    }
+    EXPECT_TRUE(holds(links_a_wing, "{[6] = 15, [8] = 13, [10] = 4, [12] = 39}"));
+    EXPECT_EQ(short_names_that_begin_the_name, 69);
     for (const char* field : {"name", "smallName", "story_title", "story_desc", "icon", "sicon", "model"})
         EXPECT_EQ(tally(wings, field).count(), 71) << field;
     expect_samples({
@@ -106,6 +118,8 @@ TEST_F(Wings, LinkIsInForceOnceEveryWingHasItsLevel) {
     EXPECT_TRUE(link_in_force(link, record({{10100, 30}, {10200, 31}, {20100, 30}})));
     EXPECT_FALSE(link_in_force(link, record({{10100, 30}, {10200, 30}, {20100, 29}})));
     EXPECT_FALSE(link_in_force(link, record({{10100, 30}, {10200, 30}})));
+    EXPECT_FALSE(
+        link_in_force(link, record({{10100, 30}, {10200, 30}, {20100, std::numeric_limits<double>::quiet_NaN()}})));
     EXPECT_FALSE(link_in_force(at("cfg_nuyilianjie.703"), record()));
 }
 
