@@ -1,3 +1,5 @@
+#include "code/config/combat/cfg_battleeffect.h"
+
 #include <set>
 
 #include "tests/support/config_test.h"
@@ -141,7 +143,9 @@ TEST_F(BattleEffects, CensusOfHits) {
         return concat(hit["desc"] ? "" : "absent", hit["desc"]["self"] ? "self" : "",
                       hit["desc"]["other"] ? "other" : "");
     };
+    const auto without_percent = [](ValueView hit) { return when(!hit["numpercent"], "absent"); };
     EXPECT_TRUE(holds(tally_by(hits, sources), "{num = 56, percent = 82, up = 17, down = 87}"));
+    EXPECT_TRUE(holds(tally_by(hits, without_percent), "{absent = 3}"));
     EXPECT_TRUE(holds(tally_by(hits, scaled_by), "{attbasic = 25, hpmax = 24, phydef = 13, hp = 11}"));
     EXPECT_TRUE(holds(tally_by(hits, sides), "{selfother = 173, self = 62, other = 4, [''] = 1, absent = 2}"));
 }
@@ -175,6 +179,45 @@ TEST_F(BattleEffects, TellingRecords) {
         {"4000073.attrs.1.desc", "{self = '极.王者之力！'}"},
         {"100036.buffs", "{{id = 10023, target = 'self'}, {id = 10042, target = 'self'}}"},
         {"200013.desc", "'自身攻击提升，并无视敌方50%防御'"},
+        {"900031.pos", "{base = 120, up = {self = 'jjqd', percent = 120}, down = {other = 'jjqd', percent = 120}}"},
+        {"1102", "{chufa = 'afterdef', targettype = {player = {flame = {100, 100, [0] = 100}, thunder = {100, 100,"
+                 " [0] = 100}, frozen = {100, 100, [0] = 100}}}, skilllist = {1005, 1006, 1007, 2005, 2006, 2007,"
+                 " 3005, 3006, 3007, 1001, 2001, 3001, 1002, 2002, 3002, 1003, 2003, 3003, 1004, 2004, 3004, 4001,"
+                 " 4002, 4003, 4004}, pos = {base = 1000, up = {}, down = {}}, attrs = {},"
+                 " delbuffs = {{id = 88005, target = 'other'}, {id = 88006, target = 'other'}}}"},
+        {"4000131.cdtarget", "'other'"},
+        {"4000131.desc", "'触发减伤'"},
+        {"4101013.buffs", "{{id = 4101013, target = 'self'}}"},
+        {"4101019.attrs", "{{attr = 'hp', num = 0, numpercent = 20, target = 'self', up = {}, down = {},"
+                          " desc = {self = '械灵：生命回复'}}}"},
+        {"910013", "{cd = 15000, cdtarget = 'self', chufa = 'afterdef', targettype = {player = {flame = {100, 100,"
+                   " [0] = 100}, thunder = {100, 100, [0] = 100}, frozen = {100, 100, [0] = 100}}}, skilllist = {1005,"
+                   " 1006, 1007, 2005, 2006, 2007, 3005, 3006, 3007, 1001, 2001, 3001, 1002, 2002, 3002, 1003, 2003,"
+                   " 3003, 1004, 2004, 3004, 4001, 4002, 4003, 4004}, pos = {base = 300, up = {}, down = {}},"
+                   " buffs = {{id = 703, target = 'self'}}, desc = '自身总防御增加！'}"},
+        {"910025.buffs", "{{id = 715, target = 'other'}}"},
+        {"1130201.targettype.player", "{flame = {100, 100, [0] = 100}}"},
+        {"1140102.buffs", "{{id = 10122, target = 'self'}, {id = 10125, target = 'self'}}"},
+        {"3140103.attrs.1.down", "{self = 'hpmax', percent = 2}"},
+        {"666101.attrs", "{{attr = 'hp', num = 0, numpercent = 0, target = 'other', up = {},"
+                         " down = {other = 'hp', percent = 7}, desc = {self = '', other = ''}}}"},
+        {"601010.pos.base", "500"},
+        {"601001.attrs", "{{attr = 'hp', num = 0, numpercent = 0, target = 'other', up = {}, down = {damage = 0.25},"
+                         " FUCKING_special_processing = {BuChaoGuo_NiDe_ZuiDa_XueLiang_De_10pct = 1},"
+                         " desc = {self = '反震', other = '遭到对方能量护盾反震'}}}"},
+        {"404613.pos.base", "165"},
+        {"404621.attrs.1.desc", "{other = '永恒圣翼：镇压'}"},
+        {"4000062.attrs.1.down", "{self = 'hpmax', percent = 1}"},
+        {"1100026.pos", "{base = 300, up = {self = 'toughdown'}, down = {}}"},
+        {"1000951.cdtarget", "'other'"},
+        {"3000104.delbuffs", "{{id = 200024, target = 'other'}}"},
+        {"100037.pos", "{base = 1000, up = {self = 'flame_xiaonu'}, down = {other = 'flame_kangxiaonu'}}"},
+        {"100043.buffs", "{{id = 8880, target = 'other'}, {id = 10055, target = 'other'}}"},
+        {"200037.attrs.2.down", "{self = 'hpmax', percent = 0.5}"},
+        {"200048.attrs", "{{attr = 'wrath', num = -15, numpercent = 0, target = 'other',"
+                         " desc = {self = '汲取敌方怒气', other = '怒气减少'}},"
+                         " {attr = 'wrath', num = 15, numpercent = 0, target = 'self', desc = {self = '怒气提升', other = ''}}}"},
+        {"200053.buffs", "{{id = 11055, target = 'self'}, {id = 11049, target = 'other'}}"},
         {"30004.buffs", "{{id = 604, target = 'other'}, {id = 11051, target = 'self'}}"},
         {"30011.pos.base", "280"},
         {"30016.pos.base", "360"},
@@ -182,6 +225,23 @@ TEST_F(BattleEffects, TellingRecords) {
     };
     // clang-format on
     for (const auto& [path, literal] : samples) EXPECT_TRUE(holds(at_path(effects, path), literal)) << path;
+}
+
+TEST_F(BattleEffects, TheShieldEffectsAreFoundByKindAndLevel) {
+    EXPECT_EQ(counter_shock_effect(1), 601001);
+    EXPECT_EQ(counter_shock_effect(10), 601010);
+    constexpr std::pair<ShieldSpiritSkill, int> skills[] = {
+        {{ShieldSpirit::armour_break, 1}, 60101},
+        {{ShieldSpirit::oblivion, 10}, 60310},
+        {{ShieldSpirit::spirit_body, 4}, 60404},
+        {{ShieldSpirit::armour_rot, 10}, 60510},
+    };
+    for (const auto& [skill, id] : skills) {
+        EXPECT_EQ(shield_spirit_effect(skill), id);
+        EXPECT_EQ(shield_spirit_skill(id), skill) << id;
+        EXPECT_TRUE(cfg_battleeffect.get().has(id)) << id;
+    }
+    EXPECT_FALSE(cfg_battleeffect.get().has(60201));
 }
 
 TEST_F(BattleEffects, OnlyTheKingsMightNamesBuffsThatDoNotExist) {

@@ -1,4 +1,5 @@
 // The energy shield's counter-shock and the four skills of its spirit (盾灵), ten levels each.
+#include "code/config/combat/cfg_battleeffect.h"
 #include "code/config/combat/effects/families.h"
 
 namespace sablecrest::effects {
@@ -20,7 +21,7 @@ void add_shielded(EffectTable& table, Line line) {
 }
 
 void add_counter_shock(EffectTable& table, int level) {
-    add_shielded(table, {.id = 601000 + level,
+    add_shielded(table, {.id = counter_shock_effect(level),
                          .trigger = during_defence,
                          .for_all_stage = true,
                          .cooldown = {0, other},
@@ -37,7 +38,7 @@ void add_spirit_strikes(EffectTable& table, int level) {
     const double damage = 5 * level / 100.0;
     add_shielded(
         table,
-        {.id = 60100 + level,
+        {.id = shield_spirit_effect({ShieldSpirit::armour_break, level}),
          .for_all_stage = true,
          .cooldown = {0, other},
          .chance = {spirit_chance},
@@ -46,7 +47,7 @@ void add_spirit_strikes(EffectTable& table, int level) {
              {.attr = "hp", .target = other, .damage = damage, .desc = texts("盾灵技·破甲", "遭到盾灵破甲攻击")}}});
     add_shielded(
         table,
-        {.id = 60300 + level,
+        {.id = shield_spirit_effect({ShieldSpirit::oblivion, level}),
          .for_all_stage = true,
          .cooldown = {0, other},
          .chance = {spirit_chance},
@@ -61,14 +62,14 @@ void add_spirit_energy(EffectTable& table, int level) {
     const int percent = 5 * level;
     add_shielded(
         table,
-        {.id = 60400 + level,
+        {.id = shield_spirit_effect({ShieldSpirit::spirit_body, level}),
          .trigger = after_defence,
          .cooldown = {20000},
          .chance = {spirit_chance},
          .other_condition = has_shield(),
          .hits = {
              {.attr = "powerhp", .target = self, .percent = {percent}, .desc = texts("盾灵技·灵体：盾甲值恢复")}}});
-    add_shielded(table, {.id = 60500 + level,
+    add_shielded(table, {.id = shield_spirit_effect({ShieldSpirit::armour_rot, level}),
                          .cooldown = {20000, other},
                          .chance = {spirit_chance},
                          .other_condition = has_shield(),
