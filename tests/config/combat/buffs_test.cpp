@@ -168,6 +168,10 @@ TEST_F(Bullets, HoldTheirKnownRecords) {
     EXPECT_TRUE(holds(field_census(at("cfg_bullet")), R"({
         fname = 21, op = 21, targetcaty = 21, r = 21, follow = 21, move = 21, mesh = 7, pfx = 16, remove_pfx = 12,
         duration = 17, interval = 12, param = 21})"));
+    EXPECT_TRUE(holds(tally(at("cfg_bullet"), "fname"), "{attr = 16, buff = 5}"));
+    EXPECT_TRUE(holds(tally(at("cfg_bullet"), "op"), "{update = 12, onlyone = 9}"));
+    EXPECT_TRUE(holds(tally(at("cfg_bullet"), "targetcaty"), "{enemy = 17, all = 4}"));
+    EXPECT_TRUE(holds(tally(at("cfg_bullet"), "interval"), "{[1000] = 12}"));
     expect_samples({
         {"cfg_bullet.4.param", "{{k = 'hp', p = {'hpmax', -0.1}}}"},
         {"cfg_bullet.102430108",

@@ -22,10 +22,16 @@ TEST_F(Transformations, CatalogueSkillsAndFactionsMeetTheirTallies) {
     EXPECT_TRUE(holds(tally(all, "zhenying"), "{5, 3, 2, 5, 1, 3, 1}"));
     EXPECT_TRUE(holds(tally(all, "star"), "{[2] = 1, [3] = 8, [4] = 6, [5] = 4, [6] = 1}"));
     EXPECT_TRUE(holds(tally(all, "speed"), "{[0] = 1, [60] = 11, [75] = 6, [80] = 1, [98] = 1}"));
+    EXPECT_TRUE(holds(tally(all, "bstime"), "{[20] = 18, [60] = 1, [120] = 1}"));
+    EXPECT_TRUE(holds(tally(all, "staricon"), "{star_2 = 19, star_2_r = 1}"));
     const Value carriers = record({{"icon", 18}, {"scale", 7}, {"scenescale", 9}, {"showtime", 4}, {"scene", 3}});
     for (const auto& [field, count] : carriers.pairs()) EXPECT_EQ(count, table::sum(tally(all, field.text()))) << field;
 
-    for (const Value& form : all.items()) {
+    for (const auto& [id, form] : all.pairs()) {
+        // The common skill follows the exclusive one, but for the first four forms, the turret and the tank.
+        if (id.number() >= 5 && id != 10 && id != 11) {
+            EXPECT_EQ(form["ggskillid"], form["skillid"].number() + 1000) << id;
+        }
         for (const char* field : {"skillid", "ggskillid", "tsskillid"}) {
             const Value skill = form[std::string_view(field)];
             EXPECT_TRUE(!skill || cfg_bianshen["skillinfo"].has(skill)) << skill;
