@@ -76,8 +76,9 @@ TEST_F(Mounts, AdvancementStages) {
         {"cfg_horse.jinjie_addition.400001.1", "nil"},
         {"cfg_horse.jinjie_addition.400052.8",
          "{speed = 9, desc = '生命+15%', showdesc = '9阶效果：全面进化全无敌，移动速度提升+54%',"
-         " attr = {hpper = 21, attbasicper = 8, attelementper = 8, phydefper = 10, magdefper = 10,"
+         " attr = {hpper = 21, attbasicper = 8, attelement = 8, phydefper = 10, magdefper = 10,"
          " flamedefper = 0, frozendefper = 0, thunderdefper = 0}}"},
+        {"cfg_horse.jinjie_addition.400043.8.attr.attelementper", "8"},
         {"cfg_horse.jinjie_addition.400033.1",
          "{speed = 0, attr = {hpper = 0, attbasicper = 0, nqms = 5}, desc = '自身怒气大于50点时, 受到玩家伤害降低5%'}"},
         {"cfg_horse.jinjie_addition.400003.10.desc", "'自身怒气大于50点时，受到玩家伤害降低30%'"},

@@ -46,29 +46,33 @@ struct PlainGains {
 constexpr PlainGains quality4_gains = {.life = 4, .attack = 6, .defence = 8, .more_life = 12, .resistance = 20};
 constexpr PlainGains quality5_gains = {.life = 6, .attack = 8, .defence = 10, .more_life = 15, .resistance = 30};
 
+// The last three mounts of quality 5 hold the element attack of their stages under its flat key, with the same
+// values and texts.
+constexpr Cells flat_element_mounts = {400035, 400052, 400054};
+
 // Adds the stage's gain to the total and gives its text.
-std::string raise_plain(AttrTotal& total, const PlainGains& gains, int stage) {
+std::string raise_plain(AttrTotal& total, const PlainGains& gains, Literal element, int stage) {
     const auto raise = [&](Cells keys, int gain, Literal text) {
         for (const ValueView key : keys) total.add(key, gain);
         return format(__(text), gain, gain);
     };
     switch (stage) {
         case 3: return raise({"hpper"}, gains.life, "生命+%s%%");
-        case 5: return raise({"attbasicper", "attelementper"}, gains.attack, "攻击+%s%%，元素+%s%%");
+        case 5: return raise({"attbasicper", element}, gains.attack, "攻击+%s%%，元素+%s%%");
         case 7: return raise({"phydefper", "magdefper"}, gains.defence, "物防+%s%%，魔防+%s%%");
         case 8: return raise({"hpper"}, gains.more_life, "生命+%s%%");
         default: return raise({"flamedefper", "frozendefper", "thunderdefper"}, gains.resistance, "元素抗性+%s%%");
     }
 }
 
-Value plain_stages(int quality, const PlainGains& gains) {
-    AttrTotal total({"attbasicper", "attelementper", "flamedefper", "frozendefper", "hpper", "magdefper", "phydefper",
-                     "thunderdefper"});
+Value plain_stages(int quality, const PlainGains& gains, Literal element = "attelementper") {
+    AttrTotal total(
+        {"attbasicper", element, "flamedefper", "frozendefper", "hpper", "magdefper", "phydefper", "thunderdefper"});
     return ladder(2, top_stage, [&](int stage) {
         const int next = previewed(speed_stages, stage);
         const int percent = speed_percent(quality, speed_stages[next]);
         const std::string text =
-            is_speed_stage(stage) ? format(__(speed_texts[next]), percent) : raise_plain(total, gains, stage);
+            is_speed_stage(stage) ? format(__(speed_texts[next]), percent) : raise_plain(total, gains, element, stage);
         return record({
             {"speed", speed_at(quality, stage)},
             {"attr", total.map()},
@@ -233,7 +237,10 @@ Value mount_stage_costs() {
 
 Value mount_stage_tables() {
     const Value plain = record({{4, plain_stages(4, quality4_gains)}, {5, plain_stages(5, quality5_gains)}});
-    Value tables = per_mount([&](const Mount& mount) { return plain[mount.quality]; });
+    const Value flat_element = plain_stages(5, quality5_gains, "attelement");
+    Value tables = per_mount([&](const Mount& mount) {
+        return is_among(mount.id, flat_element_mounts) ? flat_element : plain[mount.quality];
+    });
     for (const Talent& talent : talents) {
         const Value stages = talented_stages(talent);
         for (const ValueView id : talent.mounts) tables.set(id, stages);
