@@ -104,8 +104,11 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         {"{steps = {{wait = 'long'}}}", "\"wait\" cannot be"},
         {"{steps = {{wait = -1}}}", "a wait lasts"},
         {"{steps = {{look = true}, {sweep = 'floor'}}}", "unknown sweep row \"floor\""},
-        {"{steps = {{look = true}, {click = 'top/nothing'}}}", "unknown button \"top/nothing\""},
-        {"{world = 'clubarea', idle = {{click = 'top/mgr'}}}", "unknown button"},
+        {"{steps = {{push = 'Aoi_update', fields = 5}}}", "steps.1: \"fields\" cannot be a number"},
+        {"{steps = {{walk = {x = 1}, woh = 2}}}", "a walk step has no field \"woh\""},
+        {"{steps = {{chest = 5, x = 'a'}}}", "\"x\" cannot be a string"},
+        {"{steps = {{look = true}, {click = 'top/nothing'}}}", "steps.2: unknown button \"top/nothing\""},
+        {"{world = 'clubarea', idle = {{click = 'top/mgr'}}}", "idle.1: unknown button"},
         {"{steps = {{number = 5, who = 9}}}", "steps.1: there is no actor 9"},
         {"{Sdata = {psid = 4}, steps = {{remove = 4}}}", "the own player's"},
     };
