@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "code/common/item_slots.h"
 #include "code/core/format.h"
 #include "code/services/player_state.h"
 #include "code/services/pushes.h"
@@ -251,6 +252,30 @@ TEST_F(ShellTest, TheShippedCityRunsOnInRealTimeAndACrowdedHudFitsEveryScreen) {
             };
             EXPECT_EQ(std::ranges::count_if(taken, overlaps), 1) << width;
         }
+    }
+}
+
+TEST_F(ShellTest, ALongPressOnAnItemSlotShowsItsTipOnTheScreenUntilReleased) {
+    play("{}");
+    for (const double x : {300.0, engine::design_width - 40}) {
+        engine::Clip& slot = SwfBase("hud_layer", UiLayer::hud).attach("ItemSlotMC", "slot", 99);
+        slot.x = x;
+        slot.y = 320;
+        initItemMc(slot, 50, 3);
+        client->platform.input.move_to(slot.screen_bounds().x1 + 10, 320);
+        client->platform.input.press(engine::MouseButton::left);
+        pass(600);
+        const engine::Clip& tip = tip_layer()["tip"];
+        const Rect box = tip["bg"].screen_bounds();
+        EXPECT_THAT(texts(), AllOf(Contains("扫荡券"), Contains("用来扫荡已通关的关卡。")));
+        EXPECT_TRUE(box.x1 >= 0 && box.x2 <= engine::design_width && box.y1 >= 0 && box.y2 <= engine::design_height);
+        EXPECT_FALSE(box.x1 < slot.screen_bounds().x2 && slot.screen_bounds().x1 < box.x2) << "covers the slot";
+
+        client->platform.input.release(engine::MouseButton::left);
+        pass(20);
+        EXPECT_EQ(tip_layer().child_count(), 0u);
+        EXPECT_THAT(lines, IsEmpty());
+        slot.remove();
     }
 }
 
