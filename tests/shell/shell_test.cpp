@@ -99,6 +99,8 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         {"{world = 'moon'}", "\"world\" must be"},
         {"{features = {jjc = '3'}}", "features.jjc must be"},
         {"{screen = {width = 0}}", "a screen measures"},
+        {"{replies = {ringAllSweep = {sdata = {}}}}", "no field replies.ringAllSweep.sdata"},
+        {"{replies = {ringAllSweep = {reply = 5}}}", "replies.ringAllSweep.reply cannot be a number"},
         {"{steps = {look = true}}", "must be a list"},
         {"{steps = {{look = true}, {jump = 1}}}", "steps.2: unknown step {\"jump\":1}"},
         {"{steps = {{look = true, wait = 1}}}", "several steps"},
