@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "code/core/format.h"
+#include "code/core/translate.h"
+#include "engine/files.h"
 
 namespace sablecrest {
 namespace {
@@ -55,6 +57,8 @@ CommandLine read_arguments(Program program, std::span<const std::string_view> ar
         line.*option->field = has_value ? arguments[++i] : "";
     }
     require(!(line.dump && line.scenario), "--dump plays no scenario; give one of --dump and --scenario");
+    if (line.lang && !is_language(*line.lang, engine::Files()))
+        fail(concat("there is no language \"", *line.lang, "\"; try --help"));
     return line;
 }
 

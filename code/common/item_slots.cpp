@@ -132,12 +132,9 @@ struct TipAnchor {
     engine::Vec2 position{0};
 };
 
-void show_item_tip(Clip& clip) {
+void show_tip_of_catalogue_item(Clip& clip) {
     const Value item = cfg_item[clip.data<ItemSlot>().itemid];
-    if (!item) return;
-    const engine::Vec2 at = tip_position(clip, clip.data<TipAnchor>().position);
-    UiTop->showTips(formatToHtml(item["name"].text(), {.color = quality_html(item["quality"].integer())}),
-                    item["desc"].text_or(), at.x, at.y);
+    if (item) show_item_tip(clip, clip.data<TipAnchor>().position, item);
 }
 
 void open_item_state(Clip& clip) {
@@ -181,11 +178,17 @@ Clip& initItemMcForList(ButtonList& list, Clip& slot, ValueView item_id, ValueVi
     return button;
 }
 
+void show_item_tip(const Clip& clip, engine::Vec2 at, ValueView item) {
+    const engine::Vec2 tip = tip_position(clip, at);
+    UiTop->showTips(formatToHtml(item["name"].text_or(), {.color = quality_html(item["quality"].integer_or(1))}),
+                    item["desc"].text_or(), tip.x, tip.y);
+}
+
 void addTipsBtn(Clip& clip, ValueView item_id) {
     clip.data<TipAnchor>().position = clip.global_position();
     clip.data<ItemSlot>().itemid = item_id;
     if (!clip.click) clip.click = open_item_state;
-    if (!clip.longClickStart) clip.longClickStart = show_item_tip;
+    if (!clip.longClickStart) clip.longClickStart = show_tip_of_catalogue_item;
     if (!clip.longClickEnd) clip.longClickEnd = hide_tips;
 }
 

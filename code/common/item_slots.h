@@ -34,5 +34,8 @@ engine::Clip& initItemMcForList(ButtonList& list, engine::Clip& slot, ValueView 
 
 // For catalogue items. It leaves the handlers that the clip has, and places the tip by where the clip is now.
 void addTipsBtn(engine::Clip& clip, ValueView item_id);
+// The tip box of an item beside a clip whose middle is at `at` on the stage: its name in its quality's colour over its
+// description.
+void show_item_tip(const engine::Clip& clip, engine::Vec2 at, ValueView item);
 
 }  // namespace sablecrest

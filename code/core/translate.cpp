@@ -17,6 +17,10 @@ bool is_plain_code(std::string_view code) {
     return std::all_of(code.begin(), code.end(), [](char c) { return ascii::continues_name(c) || c == '-'; });
 }
 
+std::string path_of(std::string_view code) {
+    return concat("code/config/text-", code);
+}
+
 }  // namespace
 
 Value __(ValueView text) {
@@ -28,12 +32,15 @@ Value __(ValueView text) {
 void load_language(std::string_view code) {
     language = nothing;
     if (code.empty() || code == "zh") return;
-    const std::string path = concat("code/config/text-", code);
-    if (!is_plain_code(code) || !engine::platform().files.exists(path)) {
+    if (!is_language(code, engine::platform().files)) {
         engine::platform().console.print(concat("no language table for \"", code, "\": showing the source texts"));
         return;
     }
-    language = read_data_file(path);
+    language = read_data_file(path_of(code));
+}
+
+bool is_language(std::string_view code, const engine::Files& files) {
+    return code.empty() || code == "zh" || (is_plain_code(code) && files.exists(path_of(code)));
 }
 
 }  // namespace sablecrest

@@ -3,6 +3,10 @@
 
 #include "code/core/value.h"
 
+namespace engine {
+class Files;
+}
+
 namespace sablecrest {
 
 // The language table's entry for the text, or the value itself. Format afterwards: format(__("%s级开启"), level).
@@ -13,5 +17,7 @@ inline void (*on_translate)(ValueView text) = nullptr;
 
 // Takes the table of "code/config/text-" + code. "zh", no code, or a code without a table shows the source texts.
 void load_language(std::string_view code);
+// Whether the code is "zh", none, or that of a table among the files.
+bool is_language(std::string_view code, const engine::Files& files);
 
 }  // namespace sablecrest

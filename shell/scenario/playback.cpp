@@ -8,10 +8,14 @@
 namespace sablecrest {
 
 Playback::Playback(OfflineClient& client) : client_(client) {
-    for (const Value& steps : {client.scenario.steps, client.scenario.idle}) {
+    for (const auto& [part, steps] : {std::pair{"steps", client.scenario.steps}, {"idle", client.scenario.idle}}) {
+        int number = 0;
         for (const Value& step : steps.items()) {
             const Value button = step["click"];
-            if (button && !client.hud().has_button(button.text())) fail(concat("unknown button \"", button, "\""));
+            ++number;
+            if (button && !client.hud().has_button(button.text())) {
+                fail(concat(part, ".", number, ": unknown button \"", button, "\""));
+            }
         }
     }
 }

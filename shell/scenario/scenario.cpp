@@ -59,6 +59,21 @@ Value checked_steps(ValueView fields, Literal name) {
     return steps;
 }
 
+// Each holds no more than a `reply`, a table or a text, and `Sdata`, a table.
+Value checked_replies(ValueView fields) {
+    const Value replies = table_of(fields, "replies", record());
+    for (const auto& [name, entry] : replies.pairs()) {
+        for (const auto& [key, value] : entry.pairs()) {
+            const bool fits = key == "reply" ? value.is_table() || value.is_text() : key == "Sdata" && value.is_table();
+            if (fits) continue;
+            const std::string field = concat("replies.", name, ".", key);
+            fail(key == "reply" || key == "Sdata" ? concat(field, " cannot be a ", value.kind_name())
+                                                  : concat("there is no field ", field));
+        }
+    }
+    return replies;
+}
+
 int screen_size(ValueView size) {
     if (!(size.number() >= least_screen && size.number() <= largest_screen)) {
         fail(concat("a screen measures ", least_screen, " to ", largest_screen, " pixels"));
@@ -84,7 +99,7 @@ Scenario read_scenario(std::string_view text) {
             .features = table_of(fields, "features", 0),
             .badges = array_reverse(table_of(fields, "badges", "")),
             .activities = table_of(fields, "activities", record()),
-            .replies = table_of(fields, "replies", record()),
+            .replies = checked_replies(fields),
             .steps = checked_steps(fields, "steps"),
             .idle = checked_steps(fields, "idle"),
             .channel = static_cast<int>(fields["channel"].integer()),

@@ -1,6 +1,7 @@
 #include "shell/scenario/steps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "code/core/format.h"
@@ -159,28 +160,43 @@ struct StepWord {
     Literal word;
     Kind kind;
     void (*play)(OfflineClient&, ValueView step);
+    std::array<Literal, 6> fields{};  // the others that it may have, each of the kind that `field_kinds` gives
 };
 
 // clang-format off
 constexpr StepWord step_words[] = {
-    // word      its value     action
+    // word      its value     action    its other fields
     {"wait",     Kind::number, nullptr},
-    {"push",     Kind::text,   push},
+    {"push",     Kind::text,   push,     {"fields"}},
     {"click",    Kind::text,   click},
     {"sweep",    Kind::text,   sweep},
     {"confirm",  Kind::flag,   confirm},
     {"look",     Kind::flag,   look},
-    {"walk",     Kind::table,  walk},
-    {"chest",    Kind::number, chest},
-    {"cart",     Kind::number, cart},
-    {"hazard",   Kind::number, hazard},
-    {"bonfire",  Kind::number, bonfire},
-    {"artifact", Kind::number, artifact},
-    {"bullet",   Kind::number, bullet},
-    {"number",   Kind::number, number},
+    {"walk",     Kind::table,  walk,     {"who"}},
+    {"chest",    Kind::number, chest,    {"x", "y"}},
+    {"cart",     Kind::number, cart,     {"x", "y", "name", "health", "team", "colour"}},
+    {"hazard",   Kind::number, hazard,   {"x", "y"}},
+    {"bonfire",  Kind::number, bonfire,  {"x", "y", "lit"}},
+    {"artifact", Kind::number, artifact, {"x", "y", "relic"}},
+    {"bullet",   Kind::number, bullet,   {"who", "x", "y", "life"}},
+    {"number",   Kind::number, number,   {"who", "flag"}},
     {"remove",   Kind::number, remove},
 };
+
+constexpr std::pair<Literal, Kind> field_kinds[] = {
+    {"fields", Kind::table},  {"who", Kind::number},    {"x", Kind::number},    {"y", Kind::number},
+    {"name", Kind::text},     {"health", Kind::number}, {"team", Kind::number}, {"colour", Kind::number},
+    {"lit", Kind::flag},      {"relic", Kind::number},  {"life", Kind::number}, {"flag", Kind::text},
+};
 // clang-format on
+
+constexpr bool has_kind(std::string_view field) {
+    return std::ranges::find(field_kinds, field, &std::pair<Literal, Kind>::first) != std::end(field_kinds);
+}
+
+static_assert(std::ranges::all_of(step_words, [](const StepWord& row) {
+    return std::ranges::all_of(row.fields, [](Literal field) { return field.empty() || has_kind(field); });
+}));
 
 auto is_in(ValueView step) {
     return [step](const StepWord& row) { return step.has(row.word); };
@@ -188,6 +204,23 @@ auto is_in(ValueView step) {
 
 const StepWord& word_of(ValueView step) {
     return *std::ranges::find_if(step_words, is_in(step));
+}
+
+Kind kind_of_field(std::string_view name) {
+    return std::ranges::find(field_kinds, name, &std::pair<Literal, Kind>::first)->second;
+}
+
+// What is wrong with the fields beside the step word, if anything.
+std::optional<std::string> fault_of_fields(const StepWord& row, ValueView step) {
+    for (const auto& [key, value] : step.pairs()) {
+        if (key == row.word) continue;
+        const std::string_view name = key.text_or();
+        if (name.empty() || std::ranges::count(row.fields, name) == 0) {
+            return concat("a ", row.word, " step has no field ", compact_json(key));
+        }
+        if (value.kind() != kind_of_field(name)) return concat("\"", name, "\" cannot be a ", value.kind_name());
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -204,7 +237,7 @@ std::optional<std::string> fault_of_step(ValueView step) {
     if (row.word == "sweep" && std::ranges::count(SweepAssistant::keys, value.text()) == 0) {
         return concat("unknown sweep row \"", value, "\"");
     }
-    return std::nullopt;
+    return fault_of_fields(row, step);
 }
 
 void play_step(OfflineClient& client, ValueView step) {

@@ -11,6 +11,7 @@ constexpr Colour sheet = 0xFF1E2736;
 constexpr Colour rim = 0xFF4A5A74;
 constexpr Colour stripe = 0xFF29354A;
 constexpr double beyond_any_screen = 20000;
+constexpr double tip_width = 340;
 
 ClipTemplate text_button(std::string name, double x, double y, std::string_view caption, Colour colour) {
     ClipFrame face = sign(plate(132, 38, colour, 8), translated(caption));
@@ -59,6 +60,15 @@ ClipTemplate toast() {
     return holder("ToastMC", 0, 0, {art("bg", 0, 0, {sign(strip)}), line("text", -11, 18, 900)});
 }
 
+// Its origin is the middle of its top edge. The sheet is stretched to the body's height.
+ClipTemplate tip_box() {
+    const double inner = tip_width - 28, left = -inner / 2;
+    return holder("TipMC", 0, 0,
+                  {art("bg", 0, 0, {sign(plate(tip_width, 100, 0xF0141B26, 8))}),
+                   field("title", Rect::sized(left, 12, inner, 24), 18),
+                   wrapping(field("body", Rect::sized(left, 42, inner, 20), 15))});
+}
+
 // Its origin is the bottom left corner of the screen.
 ClipTemplate player_plate() {
     return art("PlayerPlateMC", 0, 0, {sign({Rect::sized(14, -78, 250, 62), panel, 14})},
@@ -69,7 +79,7 @@ ClipTemplate player_plate() {
 }  // namespace
 
 void define_shell_templates(engine::Stage& stage) {
-    for (const auto make : {plain_dialog, sweep_dialog, sweep_row, toast, player_plate}) stage.define(make());
+    for (const auto make : {plain_dialog, sweep_dialog, sweep_row, toast, tip_box, player_plate}) stage.define(make());
 }
 
 engine::Clip& dialog_layer() {
@@ -78,6 +88,10 @@ engine::Clip& dialog_layer() {
 
 engine::Clip& toast_layer() {
     return SwfBase("toast_layer", UiLayer::tips);
+}
+
+engine::Clip& tip_layer() {
+    return SwfBase("tip_layer", UiLayer::tips);
 }
 
 void centre_shell_layers() {

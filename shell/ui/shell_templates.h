@@ -1,4 +1,5 @@
-// The shell's own clips: dialogs, sweep rows, toasts and the player's plate, and the layers that they stand in.
+// The shell's own clips: dialogs, sweep rows, toasts, the tip box and the player's plate, and the layers that they
+// stand in.
 #pragma once
 
 #include "code/services/ui_movie.h"
@@ -13,5 +14,7 @@ void define_shell_templates(engine::Stage& stage);
 engine::Clip& dialog_layer();
 engine::Clip& toast_layer();
 void centre_shell_layers();
+// Its origin is the top left corner of the screen.
+engine::Clip& tip_layer();
 
 }  // namespace sablecrest

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "code/common/item_slots.h"
 #include "code/core/format.h"
 #include "code/services/player_state.h"
 #include "code/services/pushes.h"
@@ -98,14 +99,19 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         {"{world = 'moon'}", "\"world\" must be"},
         {"{features = {jjc = '3'}}", "features.jjc must be"},
         {"{screen = {width = 0}}", "a screen measures"},
+        {"{replies = {ringAllSweep = {sdata = {}}}}", "no field replies.ringAllSweep.sdata"},
+        {"{replies = {ringAllSweep = {reply = 5}}}", "replies.ringAllSweep.reply cannot be a number"},
         {"{steps = {look = true}}", "must be a list"},
         {"{steps = {{look = true}, {jump = 1}}}", "steps.2: unknown step {\"jump\":1}"},
         {"{steps = {{look = true, wait = 1}}}", "several steps"},
         {"{steps = {{wait = 'long'}}}", "\"wait\" cannot be"},
         {"{steps = {{wait = -1}}}", "a wait lasts"},
         {"{steps = {{look = true}, {sweep = 'floor'}}}", "unknown sweep row \"floor\""},
-        {"{steps = {{look = true}, {click = 'top/nothing'}}}", "unknown button \"top/nothing\""},
-        {"{world = 'clubarea', idle = {{click = 'top/mgr'}}}", "unknown button"},
+        {"{steps = {{push = 'Aoi_update', fields = 5}}}", "steps.1: \"fields\" cannot be a number"},
+        {"{steps = {{walk = {x = 1}, woh = 2}}}", "a walk step has no field \"woh\""},
+        {"{steps = {{chest = 5, x = 'a'}}}", "\"x\" cannot be a string"},
+        {"{steps = {{look = true}, {click = 'top/nothing'}}}", "steps.2: unknown button \"top/nothing\""},
+        {"{world = 'clubarea', idle = {{click = 'top/mgr'}}}", "idle.1: unknown button"},
         {"{steps = {{number = 5, who = 9}}}", "steps.1: there is no actor 9"},
         {"{Sdata = {psid = 4}, steps = {{remove = 4}}}", "the own player's"},
     };
@@ -248,6 +254,30 @@ TEST_F(ShellTest, TheShippedCityRunsOnInRealTimeAndACrowdedHudFitsEveryScreen) {
             };
             EXPECT_EQ(std::ranges::count_if(taken, overlaps), 1) << width;
         }
+    }
+}
+
+TEST_F(ShellTest, ALongPressOnAnItemSlotShowsItsTipOnTheScreenUntilReleased) {
+    play("{}");
+    for (const double x : {300.0, engine::design_width - 40}) {
+        engine::Clip& slot = SwfBase("hud_layer", UiLayer::hud).attach("ItemSlotMC", "slot", 99);
+        slot.x = x;
+        slot.y = 320;
+        initItemMc(slot, 50, 3);
+        client->platform.input.move_to(slot.screen_bounds().x1 + 10, 320);
+        client->platform.input.press(engine::MouseButton::left);
+        pass(600);
+        const engine::Clip& tip = tip_layer()["tip"];
+        const Rect box = tip["bg"].screen_bounds();
+        EXPECT_THAT(texts(), AllOf(Contains("扫荡券"), Contains("用来扫荡已通关的关卡。")));
+        EXPECT_TRUE(box.x1 >= 0 && box.x2 <= engine::design_width && box.y1 >= 0 && box.y2 <= engine::design_height);
+        EXPECT_FALSE(box.x1 < slot.screen_bounds().x2 && slot.screen_bounds().x1 < box.x2) << "covers the slot";
+
+        client->platform.input.release(engine::MouseButton::left);
+        pass(20);
+        EXPECT_EQ(tip_layer().child_count(), 0u);
+        EXPECT_THAT(lines, IsEmpty());
+        slot.remove();
     }
 }
 
