@@ -30,6 +30,11 @@ TEST_F(Formulas, AGlyphKeyWithoutAWeightCountsAsNothing) {
     const Value player = parse("{phy = 100, attbasic = 100, attelement = 200}");
     EXPECT_EQ(gf2(99, player), 0);
     EXPECT_DOUBLE_EQ(gf2(586, player), (100 * 3 + 200) * 0.1);
+    // An elemental glyph weighs the element alone, the recovery and reduction glyphs a tenth of life.
+    const Value strong = parse("{attelement = 2000, hp = 50000}");
+    EXPECT_DOUBLE_EQ(gf2(126, strong), 200);
+    EXPECT_DOUBLE_EQ(gf2(181, strong), 30);
+    EXPECT_DOUBLE_EQ(gf2(196, strong), 200);
     cfg_item.publish(parse("{{param = {{power = 70, pxa = {'attbasic'}, pxn = 1}}}}"));
     EXPECT_EQ(gf2(1, player), 70);
 }

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "code/config/item/base/legacy_glyphs.h"
 #include "code/core/translate.h"
 #include "tests/support/config_test.h"
 
@@ -64,27 +65,39 @@ TEST_F(ItemBasePages, KeepTheExceptionsToTheirFamiliesRules) {
         {"cfg_item.5.turn", "{isscene = false, name = 'yewai', args = {id = 1, isWaBao = true}}"},
         {"cfg_item.6.stack", "99999"},
         {"cfg_item.36.recom", "{}"},
+        {"cfg_item.44.bln", "''"},
+        {"cfg_item.50.turn", "{}"},
         {"cfg_item.99.whereget", "{17, 5}"},
+        {"cfg_item.151.param.1.v", "5000"},
         {"cfg_item.160.param",
          "{{k = 'phyupp', v = 10, u = 'db', pxa = {'phy'}, pxn = 0.02, desc = '变形后暴击+10%'}}"},
         {"cfg_item.165.param.1.v", "0.12"},
+        {"cfg_item.181.param.1.v", "10"},
+        {"cfg_item.244.quality", "5"},
         {"cfg_item.245.name", "'1级回怒印记'"},
         {"cfg_item.245.bln", "'Lv.4'"},
         {"cfg_item.516.quality2", "nil"},
         {"cfg_item.520.param.1.pxn", "0.02"},
         {"cfg_item.562.quality2", "7"},
+        {"cfg_item.574.param.1.v", "0.1"},
+        {"cfg_item.782.lv", "1"},
+        {"cfg_item.804.param", "{coin = 1000000}"},
         {"cfg_item.855.sort", "101"},
         {"cfg_item.861.recom", "{8}"},
+        {"cfg_item.1005.param", "{coin = 100000}"},
         {"cfg_item.1087.param", "{drop = 4087, spop = {caty = 'wing', id = 40200}}"},
         {"cfg_item.1105.param", "{n = 50000}"},
+        {"cfg_item.1404.param", "{drop = 801}"},
         {"cfg_item.1829.bln", "'100万金'"},
         {"cfg_item.1845.param", "{energy = 100, panduan2 = true}"},
         {"cfg_item.2031.turn", "{isscene = false, name = 'equip', tab1 = 'duanzao', tab2 = 'coat'}"},
+        {"cfg_item.2041.modelid", "100003"},
         {"cfg_item.4007.lv", "1"},
         {"cfg_item.4011.param", "{caty = 888, attr = {{k = 'hp', v = 64800}, {k = 'attbasic', v = '2160'}}}"},
         {"cfg_item.4016.recom", "{}"},
         {"cfg_item.4047", "nil"},
         {"cfg_item.4101.param.attr.1.v", "11520"},
+        {"cfg_item.4151.param.attr.1.v", "0.6"},
         {"cfg_item.4306.param.attr.1.v", "4147200"},
     });
 }
@@ -105,6 +118,23 @@ TEST_F(ItemBasePages, DescriptionsAreExactlyTheirTranslationKeys) {
         {4336, "可镶嵌在装备上，镶嵌后增加主角属性。\n<font color=\"#20ff00\">+414720 元素攻击</font>\n<font"},
     };
     for (const auto& [id, desc] : descriptions) EXPECT_EQ(cfg_item[id]["desc"].text(), desc) << id;
+}
+
+TEST_F(ItemBasePages, ALegacyGlyphIdTellsItsKindAndLevel) {
+    const Value page = item_page(1);
+    for (int id = 99; id < 200; ++id) {
+        const std::optional<LegacyGlyphPlace> place = legacy_glyph_place(id);
+        ASSERT_EQ(place.has_value(), page.has(id)) << id;
+        if (!place || place->kind == 0) continue;
+        EXPECT_EQ(page[id]["lv"], place->level) << id;
+        const std::string icon =
+            place->level == 0 ? std::string(page[id]["path"].text()) : concat(page[id]["path"], "_suipian");
+        EXPECT_EQ(page[legacy_glyph_id(place->kind, 0)]["path"], icon) << id;
+    }
+    EXPECT_EQ(legacy_glyph_place(99)->kind, 0);
+    EXPECT_EQ(legacy_glyph_place(160)->kind, 7);
+    EXPECT_EQ(legacy_glyph_place(196)->level, 6);
+    EXPECT_FALSE(legacy_glyph_place(107) || legacy_glyph_place(159) || legacy_glyph_place(197));
 }
 
 TEST_F(ItemBasePages, TextsAreTranslatedWholeButBareCaptionsAreNot) {

@@ -1,10 +1,12 @@
 // The glyphs (diaowen) that fit any wing and act while it transforms: ten kinds with their fragments, ids 99 to 196.
+#include "code/config/item/base/legacy_glyphs.h"
+
 #include "code/config/item/base/families.h"
 
 namespace sablecrest {
 namespace {
 
-constexpr int levels = 6;
+constexpr int levels = legacy_glyph_levels;
 
 // clang-format off
 // By level: the number that the texts show, the stored bonus in its key's own scale, and the power factor.
@@ -44,6 +46,7 @@ constexpr Kind kinds[] = {
     {190, "减伤", "jianshang",  reduction, false, 0.1,  "alldownp",      {"hp"},
           "变形后免伤+%d%%",   "+%d%% 伤害减免", "内受到伤害减免。"},
 };
+static_assert(std::size(kinds) == legacy_glyph_kinds);
 
 struct Grade { int level; int quality; int price; bool combines; Cells whereget; };
 constexpr Grade grades[] = {
@@ -104,8 +107,11 @@ void add_legacy_glyphs(const Catalogue& page) {
 
     // The generic fragment borrows the first kind's icon and bonus.
     const Catalogue generic = fragments_of(family, kinds[0]);
-    generic.add(
-        {.id = 99, .name = "雕文碎片", .desc = fragment_hint("雕文"), .whereget = list({17, 5}), .recom = list({17})});
+    generic.add({.id = generic_glyph_fragment,
+                 .name = "雕文碎片",
+                 .desc = fragment_hint("雕文"),
+                 .whereget = list({17, 5}),
+                 .recom = list({17})});
 
     for (const Kind& kind : kinds) {
         const std::string name = concat(kind.label, "雕文");
