@@ -67,6 +67,14 @@ std::optional<FashionGrant> fashion_grant(ValueView item) {
     return grant;
 }
 
+std::optional<CouponTerms> coupon_terms(ValueView item) {
+    const Value param = item["param"];
+    if (!param.has("itemid") || !param.has("zhe")) return std::nullopt;
+    CouponTerms terms{.pack = param["itemid"].integer(), .tenths = param["zhe"].number()};
+    if (param.has("times")) terms.daily_limit = param["times"].integer();
+    return terms;
+}
+
 std::optional<Destination> destination(ValueView item) {
     const Value turn = item["turn"];
     if (!turn.has("name")) return std::nullopt;

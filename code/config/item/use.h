@@ -41,6 +41,15 @@ struct FashionGrant {
 };
 std::optional<FashionGrant> fashion_grant(ValueView item);
 
+// What a discount coupon offers: the pack that it sells, the price paid in tenths of the full price (3.5 pays 35 %),
+// and how many of it may be spent a day.
+struct CouponTerms {
+    std::int64_t pack = 0;
+    double tenths = 0;
+    std::optional<std::int64_t> daily_limit;  // none: as many as held
+};
+std::optional<CouponTerms> coupon_terms(ValueView item);
+
 // The screen that an item leads to. Whatever the target doesn't name is nothing.
 struct Destination {
     Value name;

@@ -77,6 +77,99 @@ TEST_F(ItemPages14And15, DescriptionsKeepTheirHeadingsAndOddTags) {
     for (const auto& [mark, times] : marks) EXPECT_EQ(occurrences(descriptions, mark), times) << mark;
 }
 
+TEST_F(ItemPages14And15, KeepTheRowsThatBreakTheirFamiliesRules) {
+    expect_samples({
+        // Gift packs: the older series' wing pack, icons and models apart from the pet, drops out of order.
+        {"cfg_item.1080.param", "{drop = 82230, spop = {caty = 'wing', id = 30300}}"},
+        {"cfg_item.1080.path", "'nuyia_c3'"},
+        {"cfg_item.1080.uselimitlv", "14"},
+        {"cfg_item.10003.path", "'pet_6'"},
+        {"cfg_item.10003.modelid", "200006"},
+        {"cfg_item.10033.modelid", "200026"},
+        {"cfg_item.10035.path", "'pet_42'"},
+        {"cfg_item.10026.param.drop", "82288"},
+        {"cfg_item.10028.bln", "'激活礼包'"},
+        {"cfg_item.10028.quality2", "nil"},
+        {"cfg_item.10052.name", "'冰蝠碎片礼包'"},
+        // Fragments and their chests.
+        {"cfg_item.200026.path", "'pet_27_sui'"},
+        {"cfg_item.200043.path", "'pet_40_sui'"},
+        {"cfg_item.200040.path", "'pet_41_sui'"},
+        {"cfg_item.40380.sort", "2901"},
+        {"cfg_item.344007.param", "{drop = 82410}"},
+        {"cfg_item.344008.param", "{drop = 82409}"},
+        // Vouchers, relic chests and magic boxes.
+        {"cfg_item.12001.lv", "8"},
+        {"cfg_item.12002.quality", "4"},
+        {"cfg_item.12004.param", "{[200014] = 1, [200040] = 1}"},
+        {"cfg_item.260003.param", "{[250001] = 1, [250002] = 1}"},
+        {"cfg_item.260001.quality2", "nil"},
+        {"cfg_item.364055.bln", "'凌羽之翼'"},
+        {"cfg_item.364059.lv", "36"},
+        // Coupons: no daily limit is no key, and one pack of the next page.
+        {"cfg_item.380051.param", "{itemid = 364045, zhe = 5.5}"},
+        {"cfg_item.380052.bln", "'1折折扣券'"},
+        {"cfg_item.380073.param.itemid", "364066"},
+        // Star-glyph chests and boxes.
+        {"cfg_item.620000.stack", "999"},
+        {"cfg_item.600011.lv", "9"},
+        // Immortal dust outside the rules of quality and icon.
+        {"cfg_item.720500.quality", "4"},
+        {"cfg_item.740320.path", "'item_diaowen_d_c'"},
+        {"cfg_item.740410.path", "'item_diaowen_d_d'"},
+        {"cfg_item.740400.quality", "7"},
+        {"cfg_item.710400.lv", "9"},
+        // Mount items.
+        {"cfg_item.16086.bln", "'8星宝钿'"},
+        {"cfg_item.16086.lv", "1"},
+        {"cfg_item.16011.param", "{horseequipid = 51001}"},
+        {"cfg_item.400001.uselimitlv", "50"},
+        {"cfg_item.400101.turn", "{}"},
+        // Fashion: the full-body fashion is the first of its set's three.
+        {"cfg_item.397111.param", "{day = -1, id = 7}"},
+        {"cfg_item.397326.param", "{day = 1, id = 15}"},
+        // Festival items.
+        {"cfg_item.341045.param",
+         "{exp = 500, award = {[341050] = 1}, quanpingtexiao = {'banzhounianlihua', 'env_banzhounian_yanhua_02'},"
+         " onlineaward = 82278, onlineawardcnt = 20}"},
+        {"cfg_item.13003.param", "{quanpingtexiao = {'yrj_youling'}, onlineaward = 82286, onlineawardcnt = 10}"},
+        {"cfg_item.14012.lv", "173"},
+        {"cfg_item.341066.stack", "99999"},
+        {"cfg_item.341041.param", "{diamond = 15}"},
+        {"cfg_item.77.turn", "{isscene = false, name = 'shengdanheka', tab1 = 'cjhk'}"},
+        // Titles.
+        {"cfg_item.20098.param", "{id = 11718}"},
+        {"cfg_item.20092.itemcaty", "'0'"},
+        {"cfg_item.21000.lv", "29"},
+        {"cfg_item.20095.name", "'至尊榮耀'"},
+        // Event packs: shared drops, choices of packs, the only use level and the only price.
+        {"cfg_item.13018.param", "{drop = 82289}"},
+        {"cfg_item.13007.param", "{[13010] = 1, [13011] = 1}"},
+        {"cfg_item.15107.param",
+         "{[37] = 5, [300003] = 12, [300006] = 12, [54] = 25, [320001] = 200, [53] = 8, [81] = 12, [46] = 5}"},
+        {"cfg_item.11001.bln", "''"},
+        {"cfg_item.13022.quality2", "7"},
+        {"cfg_item.344004.uselimitlv", "5"},
+        {"cfg_item.341024.price", "100"},
+        // Materials and tokens.
+        {"cfg_item.23.usedf", "'{}'"},
+        {"cfg_item.71.whereget", "{929, 930}"},
+        {"cfg_item.620007.whereget", "{1}"},
+        {"cfg_item.400000.price", "1000"},
+        {"cfg_item.310001.lv", "46"},
+        // Ranking packs.
+        {"cfg_item.411046.lv", "108"},
+        {"cfg_item.411046.param", "{drop = 82385}"},
+        {"cfg_item.411040.name", "'分榜累积奖'"},
+        // Wing glyphs: sources stop after level 4 on 30500, and 40250 names none.
+        {"cfg_item.305000404.whereget", "{919}"},
+        {"cfg_item.305000405.whereget", "{}"},
+        {"cfg_item.402500501.whereget", "{}"},
+        {"cfg_item.402500501.quality", "4"},
+        {"cfg_item.402500612.bln", "'碎城(Lv.12)'"},
+    });
+}
+
 TEST_F(ItemPages14And15, NoOtherPageReplacesTheirRecords) {
     const Value items = item_pages({14, 15});
     EXPECT_EQ(items.count(), 600);

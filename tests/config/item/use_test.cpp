@@ -55,6 +55,18 @@ TEST_F(ItemUse, ChoicesAndFashionsFollowTheAction) {
     EXPECT_FALSE(fashion_grant(cfg_item[392001]));  // a title
 }
 
+TEST_F(ItemUse, ACouponWithoutADailyLimitHasNone) {
+    const CouponTerms limited = coupon_terms(cfg_item[380049]).value();
+    EXPECT_EQ(limited.pack, 364045);
+    EXPECT_EQ(limited.tenths, 3.5);
+    EXPECT_EQ(limited.daily_limit, 20);
+    const CouponTerms unlimited = coupon_terms(cfg_item[380051]).value();
+    EXPECT_EQ(unlimited.tenths, 5.5);
+    EXPECT_FALSE(unlimited.daily_limit);
+    EXPECT_EQ(coupon_terms(cfg_item[380073]).value().pack, 364066);  // a pack of the next page
+    EXPECT_FALSE(coupon_terms(cfg_item[364045]));                    // the pack itself
+}
+
 TEST_F(ItemUse, ATargetIsAScreenAConditionOrNothing) {
     const auto active = [](std::int64_t weapon) { return weapon == 400; };
     EXPECT_FALSE(destination(cfg_item[200]));
