@@ -69,6 +69,47 @@ TEST_F(ItemPages10To13, WingGlyphsMeetTheTalliesOfTheLiveCatalogue) {
     EXPECT_EQ(tally(pages[13], "whereget.1")[919], 69);
 }
 
+TEST_F(ItemPages10To13, WingGlyphsTakeTheRecordFormAndReadTheirIds) {
+    constexpr Sample form[] = {
+        {"caty", "{cailiao = 300}"},
+        {"itemcaty", "{diaowen = 300}"},
+        {"modelid", "{[80004] = 300}"},
+        {"price", "{[0] = 300}"},
+        {"sort", "{[10000] = 300}"},
+        {"stack", "{[9999] = 300}"},
+        {"usable", "{[true] = 300}"},
+        {"usecost", "{[0] = 300}"},
+        {"usecosttype", "{[''] = 300}"},
+        {"usedf", "{['{turn}'] = 300}"},
+        {"uselimitlv", "{}"},
+        {"usecondition", "{table = 300}"},
+        {"turn.isscene", "{[false] = 300}"},
+        {"turn.name", "{wing_diaowen = 300}"},
+    };
+    const Value pages = ladder(10, 11, item_page);
+    for (const int number : {10, 11}) {
+        for (const auto& [field, counts] : form) EXPECT_TRUE(holds(tally(pages[number], field), counts)) << field;
+        // An id reads wing'slot'level.
+        for (const auto& [key, item] : pages[number].pairs()) {
+            const std::int64_t id = key.integer();
+            EXPECT_EQ(item["lv"], id % 100) << id;
+            EXPECT_EQ(item["param"]["caty"], id / 100 % 100) << id;
+            EXPECT_EQ(item["param"]["wingid"], id / 10000) << id;
+            EXPECT_EQ(item["turn"]["tab1"], id / 10000) << id;
+            EXPECT_TRUE(same_content(item["recom"], item["whereget"])) << id;
+            for (const Value& entry : item["param"]["attr"].items()) EXPECT_TRUE(entry["v"].is_text()) << id;
+        }
+    }
+
+    // The closing records of page 10, from 402000110 on, have a description and a caption each.
+    const Value closing = Value::table();
+    for (const auto& [id, item] : pages[10].pairs()) closing.set(id, when(id.integer() >= 40200'01'10, item));
+    EXPECT_EQ(closing.count(), 57);
+    EXPECT_EQ(tally(closing, "desc").count(), 57);
+    EXPECT_EQ(tally(closing, "bln").count(), 57);
+    EXPECT_EQ(tally(closing, "name").count(), 6);
+}
+
 TEST_F(ItemPages10To13, OtherItemsMeetTheTalliesOfTheLiveCatalogue) {
     constexpr Sample tallies[] = {
         {"caty", "{cailiao = 194, suipian = 15}"},
