@@ -1,3 +1,4 @@
+#include "code/config/item/use.h"
 #include "tests/support/item_pages_test.h"
 
 namespace sablecrest {
@@ -84,6 +85,87 @@ TEST_F(ItemPages16And17, DescriptionsKeepTheirHeadingsAndOddTags) {
     EXPECT_EQ(left_open, 80);
     EXPECT_EQ(closing_nothing, 7);
     EXPECT_EQ(ending_in_a_break, 58);
+}
+
+TEST_F(ItemPages16And17, KeepTheTellingRecordsOfTheirFamilies) {
+    expect_samples({
+        {"cfg_item.15134.param", "{[15131] = 1, [15132] = 1, [15133] = 1}"},
+        {"cfg_item.12007.lv", "2"},
+        {"cfg_item.364064.lv", "41"},
+        {"cfg_item.310005.param", "{coin = 20000000, panduan2 = true}"},
+        {"cfg_item.15166.param.spop", "{caty = 'pet', id = 100031}"},
+        {"cfg_item.15166.modelid", "200031"},
+        {"cfg_item.370006.param.a",
+         "{{n = 4, p = 100000, ids = {[300007] = 1}}, {n = 1, p = 33333, ids = {[300007] = 1}},"
+         " {n = 1, p = 66666, ids = {[300007] = 1}}}"},
+        {"cfg_item.364081.param.a", "{{n = 20, p = 100000, ids = {[620000] = 1}}}"},
+        {"cfg_item.421010.param.a.1.ids", "{[15126] = 1}"},
+        {"cfg_item.421047.param.a.1", "{n = 10, p = 100000, ids = {[6000] = 1}}"},
+        {"cfg_item.421054.lv", "46"},
+        {"cfg_item.783.param", "{drop = 776}"},
+        {"cfg_item.784.param", "{drop = 776}"},
+        {"cfg_item.13036.param", "{drop = 82609}"},
+        {"cfg_item.10053.param", "{drop = 82428}"},
+        {"cfg_item.10055.param", "{drop = 82451, spop = {caty = 'wing', id = 40440}}"},
+        {"cfg_item.10055.path", "'nuyi_a4'"},
+        {"cfg_item.15125.lv", "6"},
+        {"cfg_item.15130.lv", "1"},
+        {"cfg_item.344009.whereget", "{926}"},
+        {"cfg_item.380096.param", "{itemid = 364065, zhe = 5.5}"},
+        {"cfg_item.380094.bln", "'3.5折折扣券'"},
+        {"cfg_item.397341.param", "{id = 17, day = 1}"},
+        {"cfg_item.397371.param", "{id = 19, day = -1}"},
+        {"cfg_item.20106.param", "{}"},
+        {"cfg_item.20106.lv", "35"},
+        {"cfg_item.30062.quality2", "nil"},
+        {"cfg_item.21001.param", "{id = 11730}"},
+        {"cfg_item.14017.bln", "'翼之灵'"},
+        {"cfg_item.310006.stack", "99999"},
+        {"cfg_item.22.param", "{tt = 'wabao2'}"},
+        {"cfg_item.65.turn", "{isscene = false, name = 'darkabyss'}"},
+        {"cfg_item.40480.lv", "5"},
+        {"cfg_item.40480.sort", "2903"},
+        {"cfg_item.200056.usecost", "11"},
+        {"cfg_item.200056.path", "'pet_54_sui'"},
+        {"cfg_item.400008.uselimitlv", "50"},
+        {"cfg_item.343204.lv", "4"},
+        {"cfg_item.343204.bln", "''"},
+        {"cfg_item.341184.param",
+         "{onlineaward = 82278, onlineawardcnt = 20, quanpingtexiao = {}, award = {[341185] = 1}}"},
+        {"cfg_item.740440.turn", "{isscene = false, name = 'wing_diaowen', tab1 = 10100}"},
+        {"cfg_item.740440.lv", "35"},
+    });
+    expect_sizes({{"cfg_item.15156.param.a", 9}, {"cfg_item.341201.param", 6}});
+
+    const std::pair<int, PackYield> ranges[] = {{310003, {200'000, 2'000'000}}, {370006, {4, 6}}, {370008, {2, 3}}};
+    for (const auto& [id, range] : ranges) {
+        EXPECT_EQ(pack_yield(cfg_item[id]).least, range.least) << id;
+        EXPECT_EQ(pack_yield(cfg_item[id]).greatest, range.greatest) << id;
+    }
+
+    const std::pair<int, Literal> descriptions[] = {
+        {340009, "【道具用途】\n<font color=\"#20ff00\">可兑换任意9阶装备。"},
+        {341200,
+         "【道具用途】\n使用可从：\n"
+         "<font color=\"#20ff00\">神印*200</font>/"
+         "<font color=\"#20ff01\">高级神炼石*12</font>/"
+         "<font color=\"#20ff02\">高级宠物石*12</font>/"
+         "<font color=\"#20ff04\">进阶神石*12</font>/"
+         "<font color=\"#20ff05\">加固石*25</font>/"
+         "<font color=\"#20ff06\">精铁矿*8</font>/"
+         "<font color=\"#20ff07\">高级附魔石*5</font>/"
+         "<font color=\"#20ff03\">星芒石*5</font>中选择一个"},
+        {411053,
+         "【道具用途】使用后可获得\n<font color=\"#20ff00\">三卷神风书册集*1，二卷神风书册集*1，一卷神风书册集*1"},
+        {17006, "【道具用途】\n使用后可获得：<font color=\"#20ff00\">加護靈石*20</font>"},
+        {21001,
+         "【道具用途】\n使用可获得<font  color=\"#20ff00\">【翼先行】称号</font>\n"
+         "<font color=\"#20ff00\">称号+1% 所有属性</font>\n【限时】\n<font color=\"#20ff00\">称号持续7天</font>"},
+        {343204,
+         "【道具用途】\n<font color=\"#20ff00\">【龙巢孵蛋】活动的专属道具，每天培育龙蛋可赢取丰厚奖励。</font>\n"
+         "【获取途径】主线、野外 。"},
+    };
+    for (const auto& [id, text] : descriptions) EXPECT_EQ(cfg_item[id]["desc"].text(), text) << id;
 }
 
 }  // namespace
