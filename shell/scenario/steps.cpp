@@ -81,7 +81,8 @@ void confirm(OfflineClient& client, ValueView step) {
     step["confirm"] ? client.world().confirm_dialog() : client.world().removeDialog();
 }
 
-void look(OfflineClient& client, ValueView) {
+void look(OfflineClient& client, ValueView step) {
+    if (step["look"] == false) return;
     const Value rows = Value::table(), actors = Value::table();
     for (const std::string_view key : SweepAssistant::keys) rows.set(key, state_name(sweep_button(key).state));
     const auto rounded = [](double coordinate) { return std::round(coordinate * 100) / 100 + 0.0; };  // never -0

@@ -90,6 +90,11 @@ TEST_F(ShellTest, ARowWhoseFeatureIsNotListedIsLocked) {
     EXPECT_THAT(lines.back(), HasSubstr(R"("ring":"level")"));
 }
 
+TEST_F(ShellTest, LooksOnlyWhenAsked) {
+    play("{steps = {{look = false}}}");
+    EXPECT_THAT(lines, testing::IsEmpty());
+}
+
 TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
     const std::pair<const char*, const char*> cases[] = {
         {"{steps = {", "not a map literal"},
