@@ -141,6 +141,80 @@ TEST_F(ItemPages10To13, OtherItemsMeetTheTalliesOfTheLiveCatalogue) {
     EXPECT_EQ(tally(items, "bln")[""], 13);
 }
 
+TEST_F(ItemPages10To13, KeepTheTellingRowsOfTheirFamilies) {
+    expect_samples({
+        // The single items of page 12.
+        {"cfg_item.47.turn", "{isscene = false, name = 'equip', tab1 = 'fumo'}"},
+        {"cfg_item.63.whereget", "{1}"},
+        {"cfg_item.20086.usedf", "'vipacc'"},
+        {"cfg_item.20087.param", "{id = 11201}"},
+        {"cfg_item.20087.quality2", "nil"},
+        {"cfg_item.10300.param", "{nuyilimit = 1, spop = {caty = 'wing', id = 10300}}"},
+        {"cfg_item.40400.sort", "2901"},
+        {"cfg_item.200022.param", "{petid = 100022, spop = {caty = 'pet', id = 100022}}"},
+        {"cfg_item.250003.param", "{}"},
+        {"cfg_item.250005.whereget", "{}"},
+        {"cfg_item.323000.turn", "{isscene = false, name = 'holy'}"},
+        {"cfg_item.331000.turn",
+         "{isscene = false, name = 'wonder_activity', isfeast = true, feastname = 'jieriduihuan'}"},
+        {"cfg_item.343201.turn", "{}"},
+        {"cfg_item.343201.recom", "{917}"},
+        // The boxes and packs of page 12.
+        {"cfg_item.14.param", "{[200013] = 1, [200014] = 1, [200016] = 1, [200017] = 1, [200020] = 1}"},
+        {"cfg_item.364009.param", "{[40200] = 1, [40210] = 1, [40220] = 1, [40230] = 1}"},
+        {"cfg_item.361008.param", "{drop = 4084, spop = {caty = 'pet', id = 100011}}"},
+        {"cfg_item.361009.param", "{drop = 70119, spop = {caty = 'wing', id = 30300}}"},
+        {"cfg_item.361009.modelid", "200007"},
+        {"cfg_item.364006.name", "'高级附魔是礼包'"},
+        {"cfg_item.364011.lv", "11"},
+        {"cfg_item.364110.itemcaty", "'daoju'"},
+        {"cfg_item.363101.quality2", "nil"},
+        {"cfg_item.363102.whereget", "{922, 923}"},
+        {"cfg_item.371001.lv", "179"},
+        // The coupons and the fashion block of page 12.
+        {"cfg_item.380016.param", "{itemid = 17006, zhe = 1, times = 20}"},
+        {"cfg_item.380031.param.itemid", "364073"},
+        {"cfg_item.380031.path", "'pet_37'"},
+        {"cfg_item.391005.param", "{day = -1, id = 1}"},
+        {"cfg_item.392001.param", "{id = 10302}"},
+        {"cfg_item.392002.bln", "'永久'"},
+        // The later items of page 13.
+        {"cfg_item.40250.param", "{spop = {caty = 'wing', id = 40250}}"},
+        {"cfg_item.200024.param", "{petid = 100024, spop = {caty = 'pet', id = 100024}}"},
+        {"cfg_item.200024.quality", "5"},
+        {"cfg_item.331004.bln", "'英语书'"},
+        {"cfg_item.331004.quality2", "nil"},
+        {"cfg_item.361107.param", "{drop = 81220, spop = {caty = 'pet', id = 100017}}"},
+        {"cfg_item.361111.param.spop", "{caty = 'wing', id = 40220}"},
+        {"cfg_item.364022.modelid", "200013"},
+        {"cfg_item.364019.modelid", "80003"},
+        {"cfg_item.364201.bln", "'英雄传说盒'"},
+        {"cfg_item.364204.lv", "82"},
+        {"cfg_item.380037.path", "'item_huobi_nyq1'"},
+        {"cfg_item.380046.name", "'1级雕文折扣券'"},
+        // The wing glyphs: ladders and sources by wing and level.
+        {"cfg_item.402300201.whereget", "{919}"},
+        {"cfg_item.402300405.whereget", "{}"},
+        {"cfg_item.402300509.quality", "5"},
+        {"cfg_item.402300510.quality", "6"},
+        {"cfg_item.404000101.whereget", "{}"},
+        {"cfg_item.404000102.param.attr", "{{k = 'hp', v = '30'}, {k = 'attbasic', v = '5'}}"},
+        {"cfg_item.103000107.quality2", "nil"},
+        {"cfg_item.103000612.param.attr", "{{k = 'hp', v = '4000'}}"},
+        {"cfg_item.402500201.whereget", "{}"},
+        {"cfg_item.403100404.recom", "{919}"},
+    });
+    expect_sizes({{"cfg_item.17.param", 7},
+                  {"cfg_item.364021.param", 8},
+                  {"cfg_item.364018.param", 6},
+                  {"cfg_item.364028.param", 7},
+                  {"cfg_item.340104.param", 5}});
+    const std::string open = "<font color=\"#20ff00\">";
+    EXPECT_EQ(cfg_item[402300408]["desc"], "可镌刻在" + open +
+                                               "冰蝠之翼</font>上，增强怒翼属性。同类型只能镶嵌1颗。\n" + open +
+                                               "怒翼生命+375%\n" + open + "怒翼物防+187%</font>\n可合成为更高级雕文。");
+}
+
 TEST_F(ItemPages10To13, DescriptionsKeepTheirHeadingsAndOddTags) {
     const Value items = other_items({12, 13});
     std::vector<std::int64_t> left_open;
