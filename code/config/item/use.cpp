@@ -90,9 +90,18 @@ std::optional<Destination> destination(ValueView item) {
 std::optional<ConditionalUse> conditional_use(ValueView item, const std::function<bool(std::int64_t)>& weapon_active) {
     const Value turn = item["turn"];
     if (!turn.has("conduse")) return std::nullopt;
+    // Written test?then:else, and the one test is whether divine weapon `sbid` is active. A form that names
+    // anything else is nothing to do.
+    const std::string_view form = turn["conduse"].text();
+    const auto then_at = form.find('?');
+    const auto else_at = form.find(':', then_at);
+    if (else_at == form.npos || form.substr(0, then_at) != "issb") return std::nullopt;
     const std::int64_t weapon_id = turn["sbid"].integer();
-    if (!weapon_active(weapon_id)) return ConditionalUse{ConditionalUse::Action::open_weapon, weapon_id, {}};
-    return ConditionalUse{ConditionalUse::Action::confirm_and_use, weapon_id, turn["tishi"]};
+    const std::string_view branch =
+        weapon_active(weapon_id) ? form.substr(then_at + 1, else_at - then_at - 1) : form.substr(else_at + 1);
+    if (branch == "use") return ConditionalUse{ConditionalUse::Action::confirm_and_use, weapon_id, turn["tishi"]};
+    if (branch == "sbto") return ConditionalUse{ConditionalUse::Action::open_weapon, weapon_id, {}};
+    return std::nullopt;
 }
 
 }  // namespace sablecrest

@@ -71,6 +71,7 @@ struct ConditionalUse {
     std::int64_t weapon_id = 0;
     Value prompt;
 };
+// None for an item without a condition, and for a condition that tests or does anything else.
 std::optional<ConditionalUse> conditional_use(ValueView item, const std::function<bool(std::int64_t)>& weapon_active);
 
 }  // namespace sablecrest

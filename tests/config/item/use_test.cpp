@@ -85,5 +85,18 @@ TEST_F(ItemUse, ATargetIsAScreenAConditionOrNothing) {
     EXPECT_EQ(needed.weapon_id, 150);
 }
 
+TEST_F(ItemUse, AConditionTakesTheBranchesThatItsTextNames) {
+    const auto active = [](std::int64_t weapon) { return weapon == 400; };
+    const auto iron = [](ValueView form, int weapon) {
+        return record({{"turn", with(cfg_item[303100]["turn"], {{"conduse", form}, {"sbid", weapon}})}});
+    };
+    EXPECT_EQ(conditional_use(iron("issb?sbto:use", 400), active).value().action, ConditionalUse::Action::open_weapon);
+    EXPECT_EQ(conditional_use(iron("issb?sbto:use", 100), active).value().action,
+              ConditionalUse::Action::confirm_and_use);
+    for (const ValueView form : {"isvip?use:sbto", "issb?use", "issb?open:sbto", "issb"}) {
+        EXPECT_FALSE(conditional_use(iron(form, 400), active)) << form.text();
+    }
+}
+
 }  // namespace
 }  // namespace sablecrest
