@@ -74,6 +74,61 @@ TEST_F(ItemPages18And19, MeetTheTalliesOfTheLiveCatalogue) {
     for (const auto& [field, value, records] : counts) EXPECT_EQ(tally(items, field)[value], records) << field;
 }
 
+TEST_F(ItemPages18And19, HoldTheirTellingRecords) {
+    expect_samples({
+        {"cfg_item.51000",
+         "{id = 51000, name = '锻造符', bln = '锻造符', desc = '【道具用途】\n神器升级时的必备符咒。\n"
+         "【获取途径】\n<font color=\"#20ff00\">会长在“兑换材料”中消耗公会积分获得</font>',"
+         " caty = 'ghsq', itemcaty = 'daoju', path = 'item_ghsq_dzf', modelid = 80003, quality = 1,"
+         " quality2 = 7, lv = 1, price = 0, sort = 1, stack = 9999, usable = false, usecost = 0,"
+         " usecosttype = '', usedf = '{turn}', param = {sqid = 61000, noclubbag = 1}, turn = {},"
+         " whereget = {}, recom = {}, usecondition = {}}"},
+        {"cfg_item.50214.desc",
+         "'【道具用途】\n提交至公会神器，可提升公会整体实力。\n物防+1200\n魔防+1200\n闪避+1200'"},
+        {"cfg_item.68.param.ghjl",
+         "{[200015] = 3, [300100] = 50, [36] = 50, [37] = 30, [38] = 10, [46] = 20, clubcoin = 10000,"
+         " coin = 1000000}"},
+        {"cfg_item.68.param.mail.content", "'全体公会成员获得1份公会高级宝箱'"},
+        {"cfg_item.5001200.sort", "99"},
+        {"cfg_item.5001201.whereget", "{}"},
+        {"cfg_item.5001301.recom", "{13}"},
+        {"cfg_item.10060.param",
+         "{a = {{n = 75, p = 100000, ids = {[200048] = 1}}}, spop = {caty = 'pet', id = 100048}}"},
+        {"cfg_item.10072.param.a.1", "{n = 80, p = 100000, ids = {[200057] = 1}}"},
+        {"cfg_item.343214.param.a",
+         "{{n = 1, p = 100000, ids = {[341020] = 1, [341021] = 1, [341022] = 1, [341023] = 1}}}"},
+        {"cfg_item.13050.quality2", "nil"},
+        {"cfg_item.15174.param.spop", "{caty = 'pet', id = 100049}"},
+        {"cfg_item.15182.param", "{[11500] = 1, [300300] = 5, [62] = 10, [73] = 50, [63] = 1, [53] = 5}"},
+        {"cfg_item.15208.param", "{drop = 82605}"},
+        {"cfg_item.15215.lv", "6"},
+        {"cfg_item.15221.sort", "60"},
+        {"cfg_item.341215.bln", "'黄金宝箱 '"},
+        {"cfg_item.307101.param.coin", "500000"},
+        {"cfg_item.341053.param.a",
+         "{{n = 100, p = 100000, ids = {diamond = 1}}, {n = 200000, p = 100000, ids = {coin = 1}}}"},
+        {"cfg_item.341194.usable", "false"},
+        {"cfg_item.74.turn", "{isscene = false, name = 'shengdanheka', tab1 = 'sdhk'}"},
+        {"cfg_item.331007.turn",
+         "{isscene = false, name = 'wonder_activity', feastname = 'jieriduihuan', isfeast = true}"},
+        {"cfg_item.331007.usedf", "''"},
+        {"cfg_item.341220.stack", "99999"},
+        {"cfg_item.380118.param", "{itemid = 364092, times = 20, zhe = 2}"},
+        {"cfg_item.380118.name", "'魔炎怪折扣券'"},
+        {"cfg_item.30080.param", "{id = 12101}"},
+        {"cfg_item.30089.desc",
+         "'【道具用途】\n使用可获得<font  color=\"#20ff00\">【求生之王】</font>称号\n<font color=\"#20ff00\">称号+2% "
+         "全属性</font>'"},
+        {"cfg_item.20072.bln", "''"},
+        {"cfg_item.60001.param", "{id = 2, time = 86400}"},
+        {"cfg_item.302400.turn", "{isscene = false, name = 'bsbz'}"},
+        {"cfg_item.302500.quality2", "nil"},
+        {"cfg_item.120013.param", "{scenemodelid = 'buff_lvping_1'}"},
+        {"cfg_item.303500.quality2", "nil"},
+        {"cfg_item.306500.path", "'item_yixingguoshi'"},
+    });
+}
+
 // Whether a span is still open at the end. An end tag that closes nothing is ignored.
 bool leaves_a_span_open(std::string_view text) {
     int depth = 0;
