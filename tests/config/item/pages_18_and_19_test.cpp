@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "code/core/translate.h"
 #include "tests/support/item_pages_test.h"
 
 namespace sablecrest {
@@ -72,6 +73,22 @@ TEST_F(ItemPages18And19, MeetTheTalliesOfTheLiveCatalogue) {
     } counts[] = {{"usable", true, 309}, {"lv", 9999, 30},        {"bln", "", 5},
                   {"desc", "", 56},      {"name", "不灭之尘", 9}, {"name", "雕文超级奖", 15}};
     for (const auto& [field, value, records] : counts) EXPECT_EQ(tally(items, field)[value], records) << field;
+}
+
+TEST_F(ItemPages18And19, TranslateEachShownTextOnceAndNoEmptyOne) {
+    static int translated = 0;
+    static bool empty_translated = false;
+    on_translate = [](ValueView text) {
+        ++translated;
+        empty_translated |= text == "";
+    };
+    for (const auto& [page, texts] : {std::pair{18, 884}, std::pair{19, 871}}) {
+        translated = 0;
+        item_page(page);
+        EXPECT_EQ(translated, texts) << page;
+    }
+    on_translate = nullptr;
+    EXPECT_FALSE(empty_translated);
 }
 
 TEST_F(ItemPages18And19, HoldTheirTellingRecords) {
