@@ -1,6 +1,8 @@
 // The fixture of configuration tests: everything loaded, and checks written as tables.
 #pragma once
 
+#include <span>
+
 #include "code/config/config.h"
 #include "code/config/names.h"
 #include "code/core/common.h"
@@ -42,6 +44,22 @@ protected:
             if (!key.is_nothing()) counts.set(key, counts[key].number_or(0) + 1);
         }
         return counts;
+    }
+    // A path and the map literal of its tally.
+    static void expect_tallies(ValueView records, std::span<const Sample> tallies) {
+        for (const auto& [path, counts] : tallies) EXPECT_TRUE(holds(tally(records, path), counts)) << path;
+    }
+    static void expect_tallies(ValueView records, std::initializer_list<Sample> tallies) {
+        expect_tallies(records, std::span(tallies.begin(), tallies.size()));
+    }
+    // A path, one of its values and how many of the records hold it there.
+    struct Count {
+        std::string_view path;
+        Value value;
+        int records;
+    };
+    static void expect_counts(ValueView records, std::span<const Count> counts) {
+        for (const auto& [path, value, holding] : counts) EXPECT_EQ(tally(records, path)[value], holding) << path;
     }
 
     // The records of one catalogue page, run alone.
