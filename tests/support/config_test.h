@@ -45,6 +45,15 @@ protected:
         }
         return counts;
     }
+    // The records that hold a value at a path; without a value, those that hold anything there.
+    static Value having(ValueView records, std::string_view path, ValueView value = {}) {
+        const Value found = Value::table();
+        for (const auto& [id, record] : records.pairs()) {
+            const Value held = at_path(record, path);
+            if (value.is_nothing() ? !held.is_nothing() : held == value) found.set(id, record);
+        }
+        return found;
+    }
     // A path and the map literal of its tally.
     static void expect_tallies(ValueView records, std::span<const Sample> tallies) {
         for (const auto& [path, counts] : tallies) EXPECT_TRUE(holds(tally(records, path), counts)) << path;

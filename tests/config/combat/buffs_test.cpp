@@ -22,13 +22,6 @@ Value field_census(ValueView records) {
     return counts;
 }
 
-// The records whose field holds the value.
-Value where(ValueView records, std::string_view field, ValueView value) {
-    const Value found = Value::table();
-    for (const auto& [key, buff] : records.pairs()) found.set(key, when(buff[field] == value, buff));
-    return found;
-}
-
 TEST_F(Buffs, MeetTheCensusOfFields) {
     const Value buffs = at("cfg_buff");
     EXPECT_EQ(buffs.count(), 1175);
@@ -50,7 +43,7 @@ TEST_F(Buffs, MeetTheCensusOfFields) {
         {"pfx", "", 9},         {"desc", "", 18},
     };
     for (const auto& [field, value, records] : counts) {
-        EXPECT_EQ(where(buffs, field, value).count(), records) << field << " " << value;
+        EXPECT_EQ(having(buffs, field, value).count(), records) << field << " " << value;
     }
     EXPECT_EQ(tally(buffs, "icon").count(), 29);
 }
@@ -61,11 +54,11 @@ TEST_F(Buffs, MeetTheCensusOfKinds) {
         attr = 947, heal = 76, wudi = 66, jingubianshen = 25, chenmo = 23, xuanyun = 5, mabi = 4, fanxiang = 4,
         nodebuff = 4, dseot = 4, dixiao = 3, wrathup = 2, dingshenwudi = 1, mark = 1, peace = 1, ccd = 1, gedang = 1,
         mpup = 1, lueduo = 1, yanwu = 1, ink = 1, [''] = 1})"));
-    EXPECT_TRUE(holds(tally(where(buffs, "ret", "up"), "op"), R"({
+    EXPECT_TRUE(holds(tally(having(buffs, "ret", "up"), "op"), R"({
         attr = 761, heal = 49, jingubianshen = 25, xuanyun = 5, wrathup = 2, dingshenwudi = 1, mpup = 1, yanwu = 1,
         fanxiang = 1, [''] = 1})"));
     EXPECT_TRUE(
-        holds(tally(where(buffs, "ret", "down"), "op"), "{attr = 179, heal = 27, dixiao = 3, lueduo = 1, ink = 1}"));
+        holds(tally(having(buffs, "ret", "down"), "op"), "{attr = 179, heal = 27, dixiao = 3, lueduo = 1, ink = 1}"));
 }
 
 TEST_F(Buffs, MeetTheCensusOfAmounts) {
@@ -181,7 +174,7 @@ TEST_F(Bullets, HoldTheirKnownRecords) {
         {"cfg_bullet.6660001.move", "{0, 50}"},
         {"cfg_bullet.6660005.mesh", "{msh = 'zd0_sm_3_h.msh', ns = 'model_90001_lv65', scale = 3}"},
     });
-    for (const auto& [id, hazard] : where(at("cfg_bullet"), "fname", "buff").pairs()) {
+    for (const auto& [id, hazard] : having(at("cfg_bullet"), "fname", "buff").pairs()) {
         EXPECT_EQ(at("cfg_buff")[hazard["param"][1]]["isdebuff"], true) << id;
     }
 }
