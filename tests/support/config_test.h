@@ -40,8 +40,7 @@ protected:
         const Value counts = Value::table();
         for (const Entry& entry : records.pairs()) {
             const Value value = at_path(entry.value, path);
-            const Value key = value.is_table() ? Value("table") : value;
-            if (!key.is_nothing()) counts.set(key, counts[key].number_or(0) + 1);
+            count_one(counts, value.is_table() ? Value("table") : value);
         }
         return counts;
     }

@@ -9,15 +9,11 @@ using Buffs = ConfigTest;
 using Bullets = ConfigTest;
 using MonsterAi = ConfigTest;
 
-void count_in(ValueView counts, ValueView key) {
-    counts.set(key, counts[key].number_or(0) + 1);
-}
-
 // How many of the records hold each field.
 Value field_census(ValueView records) {
     const Value counts = Value::table();
     for (const Entry& entry : records.pairs()) {
-        for (const Entry& field : entry.value.pairs()) count_in(counts, field.key);
+        for (const Entry& field : entry.value.pairs()) count_one(counts, field.key);
     }
     return counts;
 }
@@ -65,7 +61,7 @@ TEST_F(Buffs, MeetTheCensusOfAmounts) {
     const Value own_unit = Value::table();
     const Value multipliers = Value::table();
     for (const auto& [key, buff] : at("cfg_buff").pairs()) {
-        for (const Entry& amount : buff["es"].pairs()) count_in(buff["isnotp"] ? own_unit : multipliers, amount.key);
+        for (const Entry& amount : buff["es"].pairs()) count_one(buff["isnotp"] ? own_unit : multipliers, amount.key);
     }
     EXPECT_TRUE(holds(own_unit, R"({
         speed = 131, allupp = 107, aspdp = 70, dodge = 9, alldownp = 55, criticalage = 33, anticriticalage = 3,
@@ -85,13 +81,13 @@ TEST_F(Buffs, MeetTheCensusOfIdsAndGroups) {
     const Value buffs = at("cfg_buff");
     const Value counts = Value::table();
     for (const auto& [key, buff] : buffs.pairs()) {
-        if (buff["id"] != key) count_in(counts, "borrowed_ids");
-        if (buff["uid"] == key) count_in(counts, "own_groups");
+        if (buff["id"] != key) count_one(counts, "borrowed_ids");
+        if (buff["uid"] == key) count_one(counts, "own_groups");
     }
     for (const auto& [group, members] : tally(buffs, "uid").pairs()) {
-        count_in(counts, "groups");
-        if (members.number() > 1) count_in(counts, "shared_groups");
-        if (!buffs.has(group)) count_in(counts, "no_key");
+        count_one(counts, "groups");
+        if (members.number() > 1) count_one(counts, "shared_groups");
+        if (!buffs.has(group)) count_one(counts, "no_key");
     }
     EXPECT_TRUE(holds(counts, "{borrowed_ids = 75, own_groups = 699, groups = 840, shared_groups = 56, no_key = 136}"));
 }

@@ -19,10 +19,6 @@ struct KindTally {
     Text counts;
 };
 
-void count_one(ValueView counts, ValueView kind) {
-    if (!kind.is_nothing()) counts.set(kind, counts[kind].number_or(0) + 1);
-}
-
 class ItemCatalogue : public ConfigTest {
 protected:
     // The other pages hold provisional records, for which there are no figures.
