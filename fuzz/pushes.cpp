@@ -1,4 +1,5 @@
-// Any run of pushes and frames must leave the city sound, and leave nothing behind once its peers have gone.
+// Any run of pushes and frames must leave the offline client's city sound, and leave nothing behind once its peers
+// have gone.
 //
 // The input has one step a line: a push's name and its fields as a map literal, "frame" and its milliseconds, or
 // "world" and the kind of a world to enter. No literal spells an odd number or a very long text, so among the
@@ -9,10 +10,12 @@
 #include <cstdint>
 #include <random>
 
-#include "code/common/lookups.h"
+#include "code/core/format.h"
+#include "code/core/serialize.h"
+#include "code/services/player_state.h"
+#include "code/world/board.h"
 #include "code/world/cdata.h"
-#include "code/world/clubholy.h"
-#include "tests/support/fake_player.h"
+#include "shell/offline_client.h"
 
 namespace sablecrest {
 namespace {
@@ -28,55 +31,21 @@ Value with_odd_values(ValueView value) {
     return table;
 }
 
-// Hands all that a server says of it to the real model composition and head board.
-class DressedPlayer : public FakePlayer {
-public:
-    void init(ValueView data, engine::SharedMatrix matrix) override {
-        FakePlayer::init(data, std::move(matrix));
-        figure.job = data["job"].text_or("flame");
-        figure.pclothes = data["pclothes"];
-        figure.pshengxing = data["pshengxing"];
-        figure.poutfits = data["poutfits"];
-        figure.equipawaken = data["equipawaken"];
-        updateShizhuang(data, "body");
-        updateGlory(data["pchenghao"]);
-        board().set_bszy(data["bianshenid"].integer_or());
-        board().set_tishen(data["tishen"].integer_or());
-        if (data["say"]) board().set_showQipao(data["say"].text_or());
-    }
-
-    void updateGlory(ValueView titles) override { board().setGlory(titles); }
-    void set_flag(std::int64_t id) override { board().set_flag(id); }
-    void initJjlv(int jjlv) override { showVipName(0, jjlv); }
-    void showVipName(int vip, std::optional<int> jjlv) override {
-        board().set_showTextName(getsdata()["name"].text_or(), {.vipLv = vip, .jjlv = jjlv.value_or(0)});
-    }
-    void setClubInfo(ValueView club) override {
-        board().set_clubName(club["name"].text_or(), club["level"].integer_or(), club["ism"]);
-    }
-    void updateShizhuang(ValueView look, std::string_view kind) override {
-        figure.darksuit = look["darksuit"];
-        if (const Value fashion = GetShizhuangId(look["pshizhuang"], kind)) figure.szid = fashion.integer();
-        mesh = createAntMesh(*this, false);
-        isdwnode = false;
-    }
-    void loadClubHoly(std::int64_t id) override {
-        unloadClubHoly();
-        ClubHoly relic;
-        relic.init(*this, id);
-        relic.addMesh(*mesh, id);
-    }
-    void unloadClubHoly() override { mesh->remove_sub_mesh("clubholy"); }
-};
-
 bool is_finite(engine::Vec2 point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-// Loading the tables takes far longer than a run, so all runs share one city.
-class City : public FakeCity {
+// The offline client in the shipped city, as a user starts it, before any step of its scenario. Loading the tables
+// takes far longer than a run, so all runs share it.
+class City {
 public:
-    City() : FakeCity([] { return std::make_unique<DressedPlayer>(); }) { gating.all_open = true; }
+    City() : client_(load_scenario({}), {.transcript = {[](const std::string&) {}}}) {
+        client_.platform.console.write = [](std::string_view) {};
+        frame(0);
+        actors_ = client_.world().ants.all().size();
+        models_ = client_.world().scene.nodes().size();
+        boards_ = boardLayer->clip.child_count();
+    }
 
     void play(std::string_view step) {
         const std::string_view name = step.substr(0, step.find(' '));
@@ -91,37 +60,48 @@ public:
         }
     }
 
+    // Sends every peer away, and forgets the titles that the own player was given.
     void see_peers_off() {
+        World& world = client_.world();
         world.iname = "city";
         for (const auto& [id, peer] : Cdata->getall().pairs()) pushes->deliver("OnExitGame", record({{"ID", id}}));
-        frame();
-        require(Cdata->getall().count() == 0 && world.ants.all().size() == 1, "a peer stayed");
-        require(world.scene.nodes().size() == 1 && boardLayer->clip.child_count() == 1, "a model or a board stayed");
+        frame(20);
+        require(Cdata->getall().count() == 0 && world.ants.all().size() == actors_, "a peer stayed");
+        require(world.scene.nodes().size() == models_ && boardLayer->clip.child_count() == boards_,
+                "a model or a board stayed");
         Sdata.set("pchenghao", nothing);
         world.lastdrqcs.clear();
-        main_ui.removed_marks.clear();
-        me->calls.clear();
     }
 
 private:
+    void frame(double milliseconds) {
+        client_.update(milliseconds);
+        client_.draw();
+    }
+
     // The peers' actors end with their world; their records stay.
     void enter_world(std::string_view kind) {
+        World& world = client_.world();
         for (const auto& [id, actor] : world.ants.all()) {
-            if (actor != me) actor->remove();
+            if (actor != world.me.get()) actor->remove();
         }
         world.iname = kind;
     }
 
     void check_frame() const {
-        world.ants.for_each([](ActorId, const Actor& actor) { require(is_finite(actor.pos), "an actor is nowhere"); });
-        for (const engine::BodyDraw& body : renderer.draw_list.bodies()) {
+        client_.world().ants.for_each(
+            [](ActorId, const Actor& actor) { require(is_finite(actor.pos), "an actor is nowhere"); });
+        for (const engine::BodyDraw& body : client_.renderer.draw_list.bodies()) {
             require(is_finite(body.foot) && is_finite(body.front), "a body is drawn nowhere");
         }
-        for (const engine::OverlayDraw& entry : renderer.draw_list.overlay()) {
+        for (const engine::OverlayDraw& entry : client_.renderer.draw_list.overlay()) {
             const engine::Rect box = std::visit([](const auto& draw) { return draw.target; }, entry);
             require(is_finite({box.x1, box.y1}) && is_finite({box.x2, box.y2}), "a clip is drawn nowhere");
         }
     }
+
+    OfflineClient client_;
+    std::size_t actors_ = 0, models_ = 0, boards_ = 0;
 };
 
 constexpr std::string_view odd_values[] = {"'nan'",      "'inf'", "'-inf'", "'long'", "1e308", "-1e308",

@@ -30,7 +30,12 @@ WorldScene::WorldScene(std::string kind) : Node(std::move(kind)), piaoxues(numbe
 }
 
 void WorldScene::iupdate(double e) {
-    for (engine::ParticleEffect& carrier : piaoxues) carrier.advance(e);
+    for (engine::ParticleEffect& carrier : piaoxues) {
+        carrier.advance(e);
+        // A number that has faded lets go of its images, rather than keep them until the ring comes round.
+        if (carrier.is_running()) continue;
+        for (engine::Emitter& emitter : carrier.emitters) emitter.on_render = nullptr;
+    }
     scene.update(e);
 }
 

@@ -15,15 +15,16 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace sablecrest {
 namespace {
 
-// The sanitizer counts exactly: memory grows once by a kilobyte on the second day, and then not at all. That allowance
-// is less than the smallest leak of one block an hour. The C library also counts the blocks that it keeps for reuse.
+// The sanitizer counts exactly, so a week may add nothing. The C library also counts the freed blocks that it keeps
+// for reuse (some 2 KB here, and none with glibc.malloc.tcache_count=0); the allowance is less than the smallest leak
+// of one block an hour.
 #ifdef __SANITIZE_ADDRESS__
-constexpr std::size_t memory_allowance = 1280;
+constexpr std::size_t memory_allowance = 0;
 std::size_t live_bytes() {
     return __sanitizer_get_current_allocated_bytes();
 }
 #else
-constexpr std::size_t memory_allowance = 64 << 10;
+constexpr std::size_t memory_allowance = 4 << 10;
 std::size_t live_bytes() {
     return mallinfo2().uordblks;
 }

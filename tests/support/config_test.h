@@ -1,6 +1,8 @@
 // The fixture of configuration tests: everything loaded, and checks written as tables.
 #pragma once
 
+#include <span>
+
 #include "code/config/config.h"
 #include "code/config/names.h"
 #include "code/core/common.h"
@@ -38,10 +40,34 @@ protected:
         const Value counts = Value::table();
         for (const Entry& entry : records.pairs()) {
             const Value value = at_path(entry.value, path);
-            const Value key = value.is_table() ? Value("table") : value;
-            if (!key.is_nothing()) counts.set(key, counts[key].number_or(0) + 1);
+            count_one(counts, value.is_table() ? Value("table") : value);
         }
         return counts;
+    }
+    // The records that hold a value at a path; without a value, those that hold anything there.
+    static Value having(ValueView records, std::string_view path, ValueView value = {}) {
+        const Value found = Value::table();
+        for (const auto& [id, record] : records.pairs()) {
+            const Value held = at_path(record, path);
+            if (value.is_nothing() ? !held.is_nothing() : held == value) found.set(id, record);
+        }
+        return found;
+    }
+    // A path and the map literal of its tally.
+    static void expect_tallies(ValueView records, std::span<const Sample> tallies) {
+        for (const auto& [path, counts] : tallies) EXPECT_TRUE(holds(tally(records, path), counts)) << path;
+    }
+    static void expect_tallies(ValueView records, std::initializer_list<Sample> tallies) {
+        expect_tallies(records, std::span(tallies.begin(), tallies.size()));
+    }
+    // A path, one of its values and how many of the records hold it there.
+    struct Count {
+        std::string_view path;
+        Value value;
+        int records;
+    };
+    static void expect_counts(ValueView records, std::span<const Count> counts) {
+        for (const auto& [path, value, holding] : counts) EXPECT_EQ(tally(records, path)[value], holding) << path;
     }
 
     // The records of one catalogue page, run alone.

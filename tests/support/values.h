@@ -1,4 +1,4 @@
-// Lets tests print Values and compare them with map literals.
+// Lets tests print Values, compare them with map literals and count them.
 #pragma once
 
 #include <ostream>
@@ -21,6 +21,11 @@ inline testing::AssertionResult holds(ValueView value, std::string_view literal)
     if (same_content(value, expected)) return testing::AssertionSuccess();
     if (same_content(unserialize(serialize(list({value}))), list({expected}))) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "is " << value << "\nnot " << literal;
+}
+
+// One more of a kind, in a map from the kind to its count; nothing is not counted.
+inline void count_one(ValueView counts, ValueView kind) {
+    if (!kind.is_nothing()) counts.set(kind, counts[kind].number_or(0) + 1);
 }
 
 // The message of the Error that an action raises, or "no error".

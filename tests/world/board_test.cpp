@@ -249,6 +249,8 @@ TEST_F(BoardTest, FloatingNumbers) {
         EXPECT_EQ(floating(), shown);
         frame(5000);
     }
+    // Faded numbers keep nothing.
+    for (const engine::ParticleEffect& carrier : world.piaoxues) EXPECT_FALSE(carrier.emitters.front().on_render);
     EXPECT_EQ(std::size(IMGCONFIG), 36u);
     EXPECT_THROW(effect_text(*me, 1, "nonsense"), Error);
 }

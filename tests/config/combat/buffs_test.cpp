@@ -9,24 +9,13 @@ using Buffs = ConfigTest;
 using Bullets = ConfigTest;
 using MonsterAi = ConfigTest;
 
-void count_in(ValueView counts, ValueView key) {
-    counts.set(key, counts[key].number_or(0) + 1);
-}
-
 // How many of the records hold each field.
 Value field_census(ValueView records) {
     const Value counts = Value::table();
     for (const Entry& entry : records.pairs()) {
-        for (const Entry& field : entry.value.pairs()) count_in(counts, field.key);
+        for (const Entry& field : entry.value.pairs()) count_one(counts, field.key);
     }
     return counts;
-}
-
-// The records whose field holds the value.
-Value where(ValueView records, std::string_view field, ValueView value) {
-    const Value found = Value::table();
-    for (const auto& [key, buff] : records.pairs()) found.set(key, when(buff[field] == value, buff));
-    return found;
 }
 
 TEST_F(Buffs, MeetTheCensusOfFields) {
@@ -50,7 +39,7 @@ TEST_F(Buffs, MeetTheCensusOfFields) {
         {"pfx", "", 9},         {"desc", "", 18},
     };
     for (const auto& [field, value, records] : counts) {
-        EXPECT_EQ(where(buffs, field, value).count(), records) << field << " " << value;
+        EXPECT_EQ(having(buffs, field, value).count(), records) << field << " " << value;
     }
     EXPECT_EQ(tally(buffs, "icon").count(), 29);
 }
@@ -61,18 +50,18 @@ TEST_F(Buffs, MeetTheCensusOfKinds) {
         attr = 947, heal = 76, wudi = 66, jingubianshen = 25, chenmo = 23, xuanyun = 5, mabi = 4, fanxiang = 4,
         nodebuff = 4, dseot = 4, dixiao = 3, wrathup = 2, dingshenwudi = 1, mark = 1, peace = 1, ccd = 1, gedang = 1,
         mpup = 1, lueduo = 1, yanwu = 1, ink = 1, [''] = 1})"));
-    EXPECT_TRUE(holds(tally(where(buffs, "ret", "up"), "op"), R"({
+    EXPECT_TRUE(holds(tally(having(buffs, "ret", "up"), "op"), R"({
         attr = 761, heal = 49, jingubianshen = 25, xuanyun = 5, wrathup = 2, dingshenwudi = 1, mpup = 1, yanwu = 1,
         fanxiang = 1, [''] = 1})"));
     EXPECT_TRUE(
-        holds(tally(where(buffs, "ret", "down"), "op"), "{attr = 179, heal = 27, dixiao = 3, lueduo = 1, ink = 1}"));
+        holds(tally(having(buffs, "ret", "down"), "op"), "{attr = 179, heal = 27, dixiao = 3, lueduo = 1, ink = 1}"));
 }
 
 TEST_F(Buffs, MeetTheCensusOfAmounts) {
     const Value own_unit = Value::table();
     const Value multipliers = Value::table();
     for (const auto& [key, buff] : at("cfg_buff").pairs()) {
-        for (const Entry& amount : buff["es"].pairs()) count_in(buff["isnotp"] ? own_unit : multipliers, amount.key);
+        for (const Entry& amount : buff["es"].pairs()) count_one(buff["isnotp"] ? own_unit : multipliers, amount.key);
     }
     EXPECT_TRUE(holds(own_unit, R"({
         speed = 131, allupp = 107, aspdp = 70, dodge = 9, alldownp = 55, criticalage = 33, anticriticalage = 3,
@@ -92,13 +81,13 @@ TEST_F(Buffs, MeetTheCensusOfIdsAndGroups) {
     const Value buffs = at("cfg_buff");
     const Value counts = Value::table();
     for (const auto& [key, buff] : buffs.pairs()) {
-        if (buff["id"] != key) count_in(counts, "borrowed_ids");
-        if (buff["uid"] == key) count_in(counts, "own_groups");
+        if (buff["id"] != key) count_one(counts, "borrowed_ids");
+        if (buff["uid"] == key) count_one(counts, "own_groups");
     }
     for (const auto& [group, members] : tally(buffs, "uid").pairs()) {
-        count_in(counts, "groups");
-        if (members.number() > 1) count_in(counts, "shared_groups");
-        if (!buffs.has(group)) count_in(counts, "no_key");
+        count_one(counts, "groups");
+        if (members.number() > 1) count_one(counts, "shared_groups");
+        if (!buffs.has(group)) count_one(counts, "no_key");
     }
     EXPECT_TRUE(holds(counts, "{borrowed_ids = 75, own_groups = 699, groups = 840, shared_groups = 56, no_key = 136}"));
 }
@@ -181,7 +170,7 @@ TEST_F(Bullets, HoldTheirKnownRecords) {
         {"cfg_bullet.6660001.move", "{0, 50}"},
         {"cfg_bullet.6660005.mesh", "{msh = 'zd0_sm_3_h.msh', ns = 'model_90001_lv65', scale = 3}"},
     });
-    for (const auto& [id, hazard] : where(at("cfg_bullet"), "fname", "buff").pairs()) {
+    for (const auto& [id, hazard] : having(at("cfg_bullet"), "fname", "buff").pairs()) {
         EXPECT_EQ(at("cfg_buff")[hazard["param"][1]]["isdebuff"], true) << id;
     }
 }

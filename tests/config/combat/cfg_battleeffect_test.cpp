@@ -35,10 +35,6 @@ protected:
         });
     }
 
-    static void expect_tallies(ValueView records, std::initializer_list<Sample> tallies) {
-        for (const auto& [path, counts] : tallies) EXPECT_TRUE(holds(tally(records, path), counts)) << path;
-    }
-
     Value effects = at("cfg_battleeffect");
 };
 

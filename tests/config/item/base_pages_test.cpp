@@ -2,18 +2,14 @@
 
 #include "code/config/item/base/legacy_glyphs.h"
 #include "code/core/translate.h"
-#include "tests/support/config_test.h"
+#include "tests/support/item_pages_test.h"
 
 namespace sablecrest {
 namespace {
 
-class ItemBasePages : public ConfigTest {
+class ItemBasePages : public ItemPagesTest {
 protected:
-    static Value both_pages() {
-        Value items = item_page(1);
-        for (const auto& [id, item] : item_page(2).pairs()) items.set(id, item);
-        return items;
-    }
+    static Value both_pages() { return item_pages({1, 2}); }
 
     static int descriptions_with(std::string_view piece) {
         int found = 0;

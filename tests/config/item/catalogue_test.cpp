@@ -19,15 +19,6 @@ struct KindTally {
     Text counts;
 };
 
-struct PathTally {
-    Text path;
-    Text counts;
-};
-
-void count_one(ValueView counts, ValueView kind) {
-    if (!kind.is_nothing()) counts.set(kind, counts[kind].number_or(0) + 1);
-}
-
 class ItemCatalogue : public ConfigTest {
 protected:
     // The other pages hold provisional records, for which there are no figures.
@@ -41,9 +32,7 @@ protected:
         return items;
     }
 
-    void expect_tallies(std::initializer_list<PathTally> tallies) const {
-        for (const auto& [path, counts] : tallies) EXPECT_TRUE(holds(tally(live, path), counts)) << path;
-    }
+    void expect_tallies(std::initializer_list<Sample> tallies) const { ConfigTest::expect_tallies(live, tallies); }
 
     void expect_kinds(std::initializer_list<KindTally> tallies) const {
         for (const auto& [what, kind_of, expected] : tallies) {

@@ -7,16 +7,6 @@ namespace {
 
 class ItemGlyphsAndGear : public ConfigTest {
 protected:
-    // The records that hold a value at a path; without a value, those that hold anything there.
-    static Value having(ValueView records, std::string_view path, ValueView value = {}) {
-        Value found = Value::table();
-        for (const auto& [id, item] : records.pairs()) {
-            const Value held = at_path(item, path);
-            if (value.is_nothing() ? !held.is_nothing() : held == value) found.set(id, item);
-        }
-        return found;
-    }
-
     static Value desc(int id) { return cfg_item[id]["desc"]; }
 };
 

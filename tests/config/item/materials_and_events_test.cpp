@@ -6,14 +6,7 @@
 namespace sablecrest {
 namespace {
 
-class ItemMaterialsAndEvents : public ConfigTest {
-protected:
-    static Value records_with(ValueView items, std::string_view path) {
-        const Value found = Value::table();
-        for (const auto& [id, item] : items.pairs()) found.set(id, when(!at_path(item, path).is_nothing(), item));
-        return found;
-    }
-};
+using ItemMaterialsAndEvents = ConfigTest;
 
 TEST_F(ItemMaterialsAndEvents, EachPageTakesItsStretchOfEveryFamily) {
     struct Counts {
@@ -25,7 +18,7 @@ TEST_F(ItemMaterialsAndEvents, EachPageTakesItsStretchOfEveryFamily) {
         SCOPED_TRACE(page);
         const Value items = item_page(page);
         const Value actions = tally(items, "usedf");
-        EXPECT_EQ(records_with(items, "param.zhe").count(), coupons);
+        EXPECT_EQ(having(items, "param.zhe").count(), coupons);
         EXPECT_EQ(actions["shizhuang"].integer_or(0), fashion);
         EXPECT_EQ(actions["chenghao"].integer_or(0), titles);
         EXPECT_EQ(actions["yanhua"].integer_or(0), fireworks);
@@ -52,9 +45,9 @@ TEST_F(ItemMaterialsAndEvents, StandAtTheirPlacesInThePages) {
 }
 
 TEST_F(ItemMaterialsAndEvents, CouponsCutThePriceOfPacksThatExist) {
-    const Value coupons = records_with(cfg_item, "param.zhe");
+    const Value coupons = having(cfg_item, "param.zhe");
     EXPECT_EQ(coupons.count(), 129);
-    EXPECT_EQ(records_with(coupons, "param.times").count(), 119);
+    EXPECT_EQ(having(coupons, "param.times").count(), 119);
     EXPECT_EQ(tally(coupons, "param.itemid").count(), 43);
     for (const auto& [id, coupon] : coupons.pairs()) EXPECT_TRUE(cfg_item[coupon["param"]["itemid"]]) << id;
 }

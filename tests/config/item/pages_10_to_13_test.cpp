@@ -136,7 +136,7 @@ TEST_F(ItemPages10To13, OtherItemsMeetTheTalliesOfTheLiveCatalogue) {
          "{[1] = 10, [10] = 1, [917] = 3, [922] = 2, [923] = 1, [924] = 27, [925] = 6, [926] = 2, [927] = 1}"},
     };
     const Value items = other_items({12, 13});
-    for (const auto& [field, counts] : tallies) EXPECT_TRUE(holds(tally(items, field), counts)) << field;
+    expect_tallies(items, tallies);
     EXPECT_EQ(tally(items, "usable")[Value(false)], 73);
     EXPECT_EQ(tally(items, "bln")[""], 13);
 }

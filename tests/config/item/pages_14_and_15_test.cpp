@@ -51,17 +51,13 @@ TEST_F(ItemPages14And15, MeetTheTalliesOfTheLiveCatalogue) {
         {"param.onlineaward", "{[82278] = 2, [82286] = 1}"},
     };
     const Value items = item_pages({14, 15});
-    for (const auto& [field, counts] : tallies) EXPECT_TRUE(holds(tally(items, field), counts)) << field;
+    expect_tallies(items, tallies);
 
-    const struct {
-        Literal field;
-        Value value;
-        int records;
-    } counts[] = {
+    const Count counts[] = {
         {"modelid", 80002, 29},  {"modelid", 80003, 85}, {"modelid", 80004, 360}, {"modelid", 80005, 28},
         {"modelid", 200007, 46}, {"lv", 9999, 33},       {"usable", true, 471},   {"turn.isscene", false, 206},
         {"path", "", 33},        {"bln", "", 3},         {"desc", "", 48}};
-    for (const auto& [field, value, records] : counts) EXPECT_EQ(tally(items, field)[value], records) << field;
+    expect_counts(items, counts);
     EXPECT_EQ(tally(items, "param.drop").count(), 188);
     EXPECT_EQ(tally(items, "param.spop.id").count(), 28 + 21);  // pets and wings
 }

@@ -50,16 +50,13 @@ TEST_F(ItemPages16And17, MeetTheTalliesOfTheLiveCatalogue) {
     };
     const Value items = item_pages({16, 17});
     EXPECT_EQ(items.count(), 600);
-    for (const auto& [field, counts] : tallies) EXPECT_TRUE(holds(tally(items, field), counts)) << field;
+    expect_tallies(items, tallies);
 
-    const struct {
-        Literal field;
-        Value value;
-        int records;
-    } counts[] = {{"modelid", 200007, 62}, {"modelid", 200024, 1}, {"modelid", 200031, 1}, {"modelid", 200042, 1},
-                  {"sort", 20300, 188},    {"sort", 30, 62},       {"sort", 70, 6},        {"lv", 9999, 18},
-                  {"usable", false, 239},  {"path", "", 22},       {"bln", "", 8},         {"param.panduan2", true, 5}};
-    for (const auto& [field, value, records] : counts) EXPECT_EQ(tally(items, field)[value], records) << field;
+    const Count counts[] = {{"modelid", 200007, 62}, {"modelid", 200024, 1}, {"modelid", 200031, 1},
+                            {"modelid", 200042, 1},  {"sort", 20300, 188},   {"sort", 30, 62},
+                            {"sort", 70, 6},         {"lv", 9999, 18},       {"usable", false, 239},
+                            {"path", "", 22},        {"bln", "", 8},         {"param.panduan2", true, 5}};
+    expect_counts(items, counts);
 }
 
 TEST_F(ItemPages16And17, DescriptionsKeepTheirHeadingsAndOddTags) {

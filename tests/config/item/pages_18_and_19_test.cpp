@@ -64,15 +64,11 @@ TEST_F(ItemPages18And19, MeetTheTalliesOfTheLiveCatalogue) {
     };
     const Value items = item_pages({18, 19});
     EXPECT_EQ(items.count(), 600);
-    for (const auto& [field, counts] : tallies) EXPECT_TRUE(holds(tally(items, field), counts)) << field;
+    expect_tallies(items, tallies);
 
-    const struct {
-        Literal field;
-        Value value;
-        int records;
-    } counts[] = {{"usable", true, 309}, {"lv", 9999, 30},        {"bln", "", 5},
-                  {"desc", "", 56},      {"name", "不灭之尘", 9}, {"name", "雕文超级奖", 15}};
-    for (const auto& [field, value, records] : counts) EXPECT_EQ(tally(items, field)[value], records) << field;
+    const Count counts[] = {{"usable", true, 309}, {"lv", 9999, 30},        {"bln", "", 5},
+                            {"desc", "", 56},      {"name", "不灭之尘", 9}, {"name", "雕文超级奖", 15}};
+    expect_counts(items, counts);
 }
 
 TEST_F(ItemPages18And19, TranslateEachShownTextOnceAndNoEmptyOne) {
