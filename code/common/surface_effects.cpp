@@ -76,9 +76,10 @@ void setLiuguang(Mesh& mesh, std::string_view job, int star, bool is_weapon, std
     });
 }
 
+// The pieces keep their own light maps, without their animation, until the light resumes.
 void pauseClothLiuguang(Mesh& mesh) {
+    mesh.environment_map = {};
     on_mesh_and_pieces(mesh, [](Mesh& part) {
-        part.environment_map = {};
         if (part.blender) info(part).tempblender = std::exchange(part.blender, nullptr);
     });
 }

@@ -112,10 +112,13 @@ TEST_F(ModelsTest, FlowingLightFollowsTheStarAndSurvivesPauses) {
     world.iname = "create";
     EXPECT_EQ(brightness(6), 0.5);
 
+    engine::Mesh& piece = *mesh->sub_meshes()[0];
+    setLiuguang(piece, "frozen", 6, false);
     pauseClothLiuguang(*mesh);
     pauseClothLiuguang(*mesh);
-    EXPECT_FALSE(mesh->sub_meshes()[0]->blender);
+    EXPECT_FALSE(piece.blender);
     EXPECT_EQ(mesh->environment_map.image, "");
+    EXPECT_EQ(piece.environment_map.image, "liuguang_frozen.tga");
     resumeClothLiuguang(*mesh);
     EXPECT_TRUE(mesh->sub_meshes()[0]->blender);
     EXPECT_EQ(mesh->environment_map.image, "liuguang_frozen_weapon.tga");
