@@ -60,6 +60,16 @@ TEST_F(Extensions, CopyingAndArithmetic) {
     EXPECT_TRUE(holds(after(table::table_add_table, true, 1), "{a = 2, b = {c = 2}, d = 4}"));
     EXPECT_TRUE(holds(after(table::table_mul_table, true, 9), "{a = 1, b = {c = 6}, d = 0}"));
     EXPECT_EQ(clone(start, 1)["b"], start["b"]);
+    const Value looped = unserialize("{inner = {}}");
+    looped["inner"].set("outer", looped);
+    Value copy = clone(looped);
+    for (int level = 1; level < 9; ++level) copy = copy[level % 2 ? "inner" : "outer"];
+    EXPECT_NE(copy, looped);                    // the ninth level is still a copy,
+    EXPECT_EQ(copy["inner"], looped["inner"]);  // and what it holds is shared
+
+    std::vector<Value> walked;
+    for (const Entry& entry : kpairs(unserialize("{[3] = 'c', [1] = 'a', [2] = 'b'}"))) walked.push_back(entry.value);
+    EXPECT_EQ(walked, (std::vector<Value>{"a", "b", "c"}));
     EXPECT_TRUE(holds(table::double_(list({3, 5, -3}), 1.5), "{4, 7, -4}"));
 
     const Value counts = unserialize("{[50] = 1, coin = false, off = false}");
