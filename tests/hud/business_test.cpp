@@ -84,6 +84,7 @@ TEST_F(BusinessTest, ExpressionJudgesReadTheStateOfTheMoment) {
     const Value seven = list({7});
     set_state("{horses = {[7] = {}}, pets = {[7] = {star = 0}}, pnuyi = {[7] = {star = 4}}}");
     EXPECT_EQ(biz.foolsday_cond_value("login", seven), 0);
+    EXPECT_EQ(biz.foolsday_cond_value("horse", seven), 1) << "without the activity's record";
     set_state(R"({riches = {foolsday = {data = {login = 3, cost = "x", czshop_buy = {[7] = 2}}},
                             hdtj = {data = {pray = 5}}}})");
     const struct {

@@ -91,6 +91,10 @@ TEST_F(ButtonGroupTest, Clicks) {
     set_state("{riches = {zhekou = {data = {}}}, rexuezrgroup = {teamid = 4}}");
     EXPECT_EQ(press_for("zhekou"), "zhekou");
     EXPECT_EQ(press_for("rexuezr"), "rexuezr_award");
+    Sdata.set("rexuezrgroup", record());
+    EXPECT_EQ(press_for("rexuezr"), "rexuezr_award") << "a team without an id is still a team";
+    Sdata.set("rexuezrgroup", nothing);
+    EXPECT_EQ(press_for("rexuezr"), "rexuezr");
 }
 
 TEST_F(ButtonGroupTest, TheSwornBattleChecksSeasonHoursAndMembers) {

@@ -214,6 +214,9 @@ TEST_F(SweepTest, RuneRealmSweepsTheBestStageOfTheHighestGroup) {
                      {with("", "pinfo = {level = 64}"), "cond", "Danger: 没有可以扫荡的秘境!"},
                      {"{ptiaozhan = {{isplayed = true, max_score = 11}}}", "cond", "Danger: 没有可以扫荡的秘境!"},
                  });
+    gating.open("tz", 71);
+    expect_cases("tiaozhan", {{with(""), "cond", "Danger: 没有可以扫荡的秘境!"}});
+    gating.features = Value::table();
     EXPECT_EQ(reset("tiaozhan", with("")),
               "[new_limit] caty=tiaozhan from=tiaozhan id=8003 index1=1 name=fwmjsweep reset_fwmjsweep_cb=action");
     data["reset_fwmjsweep_cb"]();

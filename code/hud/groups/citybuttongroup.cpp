@@ -27,9 +27,10 @@ bool chk_hd_isopen(const ButtonEntry& entry) {
     return activity && player("level") >= activity["lvlt"].integer_or();
 }
 
+// With a team record the player is in a team, unless it names team 0.
 bool has_hot_blood_team() {
-    const Value team = Sdata["rexuezrgroup"]["teamid"];
-    return team && team != 0;
+    const Value team = Sdata["rexuezrgroup"];
+    return team.is_table() && team["teamid"] != 0;
 }
 
 // Three dialogs have a say in whether and how they open.
