@@ -301,9 +301,12 @@ TEST_F(ActorsTest, AFixedBulletLiesAlongItsDirectionAndLeavesItsRemovalEffect) {
     EXPECT_TRUE(is_at(world.scene.particles.effects().at(0).transform->translation(), {110, 20, 0}));
 
     published("cfg_bullet").set(7, parse("{move = {0, -100}, pfx = 'fire', pfx_scale = {2, 2, 1}}"));  // none ships
-    const Bullet& scaled = shoot({.id = 7});
+    const Bullet& scaled = shoot({.id = 7, .pos0 = {3, 4}});
     frame();
     EXPECT_EQ(scaled.mat->local, engine::translation({0, -100, 0}) * engine::scaling({2, 2, 1}));
+    EXPECT_TRUE(is_at(place_of(scaled), {3, -96, 0})) << "a shot along -y is not turned";
+    published("cfg_bullet").set(8, parse("{move = {0, 0}, pfx = 'fire'}"));
+    EXPECT_TRUE(is_at(place_of(shoot({.id = 8, .pos0 = {3, 4}, .dir0 = {1, 0}})), {3, 4, 0}));
 }
 
 TEST_F(ActorsTest, AFollowingBulletMovesWithItsShooterAndOutlivesIt) {
