@@ -79,6 +79,13 @@ TEST_F(CamerasTest, ZoomsAndDragsKeepTheirBounds) {
     EXPECT_EQ(CameraBase->deltar(2), 20);
     EXPECT_EQ(CameraBase->deltar(2, 10, true), 0);
     EXPECT_EQ(CameraBase->getRPT().r, 70);
+    for (const double no_time : {0.0, -500.0}) {
+        CameraBase->moveRadius(5, no_time);
+        CameraBase->update(16);
+        CameraBase->update(0);
+        EXPECT_EQ(CameraBase->getRPT().r, 75) << "a zoom without a positive time is done at once";
+        CameraBase->setRPT(70, CameraBase->getRPT().phi, CameraBase->getRPT().theta);
+    }
 
     const double theta = CameraBase->getRPT().theta;
     CameraBase->deltax(-1e6, 0.3, -0.2);
