@@ -100,6 +100,7 @@ double FollowCamera::deltar(double dr, double mul, bool reset) {
 }
 
 void FollowCamera::moveRadius(double dr, double t) {
+    // Without a positive time the speed would be infinite, undefined or the wrong way: the zoom is done at once.
     if (t <= 0) orbit_.r += dr;
     zoom_ = t > 0 ? std::optional(Zoom{.speed = dr / t, .radius = orbit_.r + dr}) : std::nullopt;
 }

@@ -47,6 +47,13 @@ TEST_F(ActorsTest, TheCountdownRemovesAllButPlayers) {
     EXPECT_EQ(world.ants.all().size(), 2u);
     EXPECT_EQ(world.scene.nodes().size(), 2u);
     EXPECT_EQ(main_ui.removed_marks, std::vector<Value>{2});
+
+    FakePlayer& pet = add_player(4, 0, 0);
+    pet.iname = "pet";
+    pet.removeMe(500);
+    pet.on_update = [] { ADD_FAILURE() << "an actor was updated after its countdown removed it"; };
+    frame(500);
+    EXPECT_FALSE(world.ants.find(4));
 }
 
 TEST_F(ActorsTest, AnyActorMayBeRemovedOrAddedDuringTheWalk) {
@@ -126,6 +133,37 @@ TEST_F(ActorsTest, TurnsOnlyTowardsAnotherCell) {
     EXPECT_TRUE(is_at(facing_of(*me), modelFace));
     me->faceToPos(11, 5.9);
     EXPECT_TRUE(is_at(facing_of(*me), {1, 0, 0}));
+}
+
+TEST_F(ActorsTest, AGlideWithoutAPositiveTimeTakes200Milliseconds) {
+    frame();
+    for (const std::optional<double> t : {std::optional<double>(), {0}, {-5}}) {
+        const double from = me->pos.x, to = from + 40;
+        t ? me->piaoGuoQu(to, 0, *t) : me->piaoGuoQu(to, 0);
+        EXPECT_EQ(me->pos.x, to);
+        frame(100);
+        EXPECT_TRUE(is_at(me->sceneNode->transform->translation(), {from + 20, 0, 0})) << t.value_or(200);
+        frame(100);
+        EXPECT_TRUE(is_at(me->sceneNode->transform->translation(), {to, 0, 0})) << t.value_or(200);
+    }
+}
+
+TEST_F(ActorsTest, HpIsDeathOnlyWhenSetAndMovesTheBarOnlyWithAMaximum) {
+    FakePlayer& peer = add_player(2, 0, 0);
+    frame();
+    EXPECT_FALSE(peer.isDead());
+    peer.modify("hp", 50);
+    EXPECT_EQ(peer.hp, 50);
+    EXPECT_FALSE(peer.isDead());
+    frame();
+    EXPECT_TRUE(renderer.draw_list.images().empty()) << "no bar without hpmax";
+    peer.hpmax = 200;
+    peer.modify("hp", 0);
+    EXPECT_TRUE(peer.isDead());
+    peer.modify("hp", 100);
+    frame();
+    ASSERT_EQ(renderer.draw_list.images().size(), 2u);
+    EXPECT_NEAR(renderer.draw_list.images()[1].target.width(), 52, 1e-9);
 }
 
 TEST_F(ActorsTest, ATimedFollowTracksTheGlidingModel) {
@@ -263,9 +301,12 @@ TEST_F(ActorsTest, AFixedBulletLiesAlongItsDirectionAndLeavesItsRemovalEffect) {
     EXPECT_TRUE(is_at(world.scene.particles.effects().at(0).transform->translation(), {110, 20, 0}));
 
     published("cfg_bullet").set(7, parse("{move = {0, -100}, pfx = 'fire', pfx_scale = {2, 2, 1}}"));  // none ships
-    const Bullet& scaled = shoot({.id = 7});
+    const Bullet& scaled = shoot({.id = 7, .pos0 = {3, 4}});
     frame();
     EXPECT_EQ(scaled.mat->local, engine::translation({0, -100, 0}) * engine::scaling({2, 2, 1}));
+    EXPECT_TRUE(is_at(place_of(scaled), {3, -96, 0})) << "a shot along -y is not turned";
+    published("cfg_bullet").set(8, parse("{move = {0, 0}, pfx = 'fire'}"));
+    EXPECT_TRUE(is_at(place_of(shoot({.id = 8, .pos0 = {3, 4}, .dir0 = {1, 0}})), {3, 4, 0}));
 }
 
 TEST_F(ActorsTest, AFollowingBulletMovesWithItsShooterAndOutlivesIt) {

@@ -34,6 +34,19 @@ TEST_F(CamerasTest, TheLookPointTrailsExceptInTheCity) {
     EXPECT_FALSE(CameraBase->getDampingEye());
 }
 
+TEST_F(CamerasTest, InTheCityFollowDampingEndsOnItsFirstFrameAndSetCameraRestoresTheLook) {
+    world.iname = "city";
+    CameraBase->setFloowDamping(true, 0, 0.1);
+    step_to(10, 20, 5);
+    EXPECT_EQ(view->look(), engine::Vec3(10, 20, 15));
+    EXPECT_FALSE(CameraBase->getForceDampingEye());
+
+    CameraBase->set_look(20);
+    CameraBase->setCamera(view);
+    step_to(10, 20, 5);
+    EXPECT_EQ(view->look(), engine::Vec3(10, 20, 15));
+}
+
 TEST_F(CamerasTest, EyeDampingEndsWhenItHasCaughtUp) {
     CameraBase->setDampingEye(true);
     step_to(3, 0, 0);
@@ -66,6 +79,13 @@ TEST_F(CamerasTest, ZoomsAndDragsKeepTheirBounds) {
     EXPECT_EQ(CameraBase->deltar(2), 20);
     EXPECT_EQ(CameraBase->deltar(2, 10, true), 0);
     EXPECT_EQ(CameraBase->getRPT().r, 70);
+    for (const double no_time : {0.0, -500.0}) {
+        CameraBase->moveRadius(5, no_time);
+        CameraBase->update(16);
+        CameraBase->update(0);
+        EXPECT_EQ(CameraBase->getRPT().r, 75) << "a zoom without a positive time is done at once";
+        CameraBase->setRPT(70, CameraBase->getRPT().phi, CameraBase->getRPT().theta);
+    }
 
     const double theta = CameraBase->getRPT().theta;
     CameraBase->deltax(-1e6, 0.3, -0.2);
@@ -96,7 +116,15 @@ TEST_F(CamerasTest, AScriptedOffsetIsTakenBack) {
     Camera->stopAnima();
     Camera->stopAnima();
     ASSERT_EQ(Camera->goBackCameras.size(), 1u);
+    EXPECT_EQ(Camera->goBackCameras[0].offset, engine::Vec3(5, 0, -10));
     EXPECT_TRUE(is_at(Camera->goBackCameras[0].change, {0.01, 0, -0.02}));
+    EXPECT_EQ(Camera->goBackCameras[0].t, 500);
+    EXPECT_FALSE(Camera->playCameraP);
+
+    Camera->setCameraP(5, 0, 0);
+    Camera->setCameraP(-5, 0, 0);
+    Camera->stopAnima();
+    EXPECT_EQ(Camera->goBackCameras.size(), 1u) << "no move takes back an offset of nothing";
     EXPECT_FALSE(Camera->playCameraP);
 }
 
