@@ -92,6 +92,7 @@ TEST_F(NewPlayerGuide, MeetsItsTotals) {
     EXPECT_TRUE(holds(tally(steps, "girl.pos"), "{left = 40, mid = 35}"));
     EXPECT_TRUE(holds(tally(steps, "girl.t"), "{[3000] = 72, [5000] = 1, [5] = 2}"));
     EXPECT_EQ(tally(steps, "girl.sound")[""], 8);
+    EXPECT_TRUE(holds(tally(steps, "isend"), "{[true] = 34}"));
     EXPECT_EQ(tally(steps, "from").count(), 192);
 }
 
