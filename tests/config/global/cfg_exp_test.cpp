@@ -17,8 +17,10 @@ TEST_F(LevelCurves, MeetTheirKnownRows) {
         {"cfg_tianfudian.100", "63"},
         {"cfg_tianfudian.130", "318"},
         {"cfg_tianfudian.150", "588"},
+        {"cfg_tianfudian.151", "nil"},
         {"cfg_tianfudian_desc.jichu.91", "{desc = '获得4点天赋'}"},
         {"cfg_tianfudian_desc.dianfengxiangxi.46", "{desc = '获得15点天赋'}"},
+        {"cfg_buyexp", "{exp = 600000, limit = 5, diamond = {50, 100, 200, 400, 600}}"},
     });
 }
 

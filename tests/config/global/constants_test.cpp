@@ -1,3 +1,4 @@
+#include "code/config/global/cfg_glb.h"
 #include "code/core/number_texts.h"
 #include "engine/renderer.h"
 #include "tests/support/config_test.h"
@@ -33,6 +34,7 @@ TEST_F(Constants, ListsHaveTheirSizes) {
         {"FLY_ID2IP", 21},
         {"LIUGUANG_LIGHT.flame", 31},
     });
+    EXPECT_EQ(at("CCC.coefficient").length(), 1);  // the entry for threshold 1 is its only positional one
 }
 
 TEST_F(Constants, RulesMeetTheirKnownRows) {
@@ -46,6 +48,11 @@ TEST_F(Constants, RulesMeetTheirKnownRows) {
         {"CCC.specialDamage.9006.player", "300"},
         {"CCC.cbdgbx.boss.clubitems.859", "{num = 1, possibility = {6000, 5000, 4000, 2000, 2000, 2000, 2000}}"},
         {"CCC.cbdgbx.soldier.time", "nil"},
+        {"CCC.cbdgbx.boss.drops", "{50011, 50012, 50013, 50013}"},
+        {"CCC.xindaoju.2", "86"},
+        {"CCC.xindaoju.21", "86"},
+        {"CCC.maoxian.zddbqb", "{vipbuytimes = {2}, times_price = {200}}"},
+        {"SHILIAN_TIMES_PRICE.2", "150"},
         {"ENERGY_VIP_BUY_TIMES.16", "17"},
         {"COIN_STORE_PRICE.4", "10"},
         {"COIN_STORE_PRICE.44", "100"},
@@ -70,6 +77,8 @@ TEST_F(Constants, CurrenciesTellAbsentSourcesFromEmptyOnes) {
         {"VD.shengwang", "{caty = 'vd', name = '声望', path = 'item_huobi_tubiaoshengwang', quality = 4}"},
         {"VD.liquan.whereget", "{}"},
         {"VD.energy.whereget", "nil"},
+        {"VD.dahengzong3.bln", "'6-10名'"},
+        {"VD.coin.bln", "nil"},
     });
 }
 
@@ -90,9 +99,35 @@ TEST_F(Constants, WorshipPaysByLevelAndIsCapped) {
 }
 
 TEST_F(Constants, LoadingAgainDropsTheKeysThatOthersAdded) {
-    CCC.get().set("fly_learn", record());
+    constexpr Literal added[] = {"fly_learn", "icefire", "icefire_learn", "if_learn"};
+    for (const Literal key : added) EXPECT_TRUE(CCC[key]) << key;
     run_module("code/config/cfg_glb");
-    EXPECT_FALSE(CCC["fly_learn"]);
+    for (const Literal key : added) EXPECT_FALSE(CCC[key]) << key;
+}
+
+TEST_F(Constants, QuizBandsTakeEveryCountOnce) {
+    const std::pair<int, Value> awards[] = {{-1, {}}, {0, 1},  {4, 1},  {5, 2},  {9, 3},
+                                            {11, 4},  {14, 5}, {15, 6}, {16, {}}};
+    for (const auto& [right, quality] : awards) EXPECT_EQ(quiz_award(right)["pz"], quality) << right;
+    int counted = 0;
+    for (const Value& chest : at("CCC.EXAM.award").items()) {
+        EXPECT_EQ(chest["l"], counted);
+        counted = static_cast<int>(chest["r"].integer()) + 1;
+    }
+    EXPECT_EQ(counted, 16);
+}
+
+TEST_F(Constants, EquipmentStagesFollowTheDisplayTable) {
+    const Value stages = at("cfg_equipshow");
+    EXPECT_EQ(at("CCC.equip_jie").count(), stages.count());
+    for (const auto& [stage, shown] : stages.pairs()) {
+        for (const int slot : {1, 8}) EXPECT_EQ(equip_stage(shown["baseid"].integer() + slot), stage) << stage;
+    }
+    EXPECT_FALSE(equip_stage(11190));
+    const int dressed_stages[] = {1, 2, 4, 6, 8, 10};  // by quality
+    for (int quality = 1; quality <= 6; ++quality) {
+        EXPECT_EQ(at("CLOTH_QUALITY")[quality], stages[dressed_stages[quality - 1]]["baseid"]) << quality;
+    }
 }
 
 TEST_F(Constants, EveryDigitHasItsNumeral) {

@@ -70,6 +70,9 @@ TEST_F(TipCards, MeetTheirTotals) {
     expect_samples({
         {"cfg_guide_tip.17.missionid", "''"},
         {"cfg_guide_tip.wing.scale", "nil"},
+        {"cfg_guide_tip.wing.skill",
+         "'<font color=\"#ffddaa\">【圣光护佑】：</font>释放必杀技后，怒翼所提供的属性翻倍！'"},
+        {"cfg_guide_tip.6", "nil"},
         {"cfg_guide_tip.6200.name", "'幽灵浮鬼'"},
         {"cfg_guide_tip.6220.missionid", "6096"},
         {"cfg_guide_tip.66120.name", "'堕落暗魔·魔'"},
@@ -92,6 +95,7 @@ TEST_F(NewPlayerGuide, MeetsItsTotals) {
     EXPECT_TRUE(holds(tally(steps, "girl.pos"), "{left = 40, mid = 35}"));
     EXPECT_TRUE(holds(tally(steps, "girl.t"), "{[3000] = 72, [5000] = 1, [5] = 2}"));
     EXPECT_EQ(tally(steps, "girl.sound")[""], 8);
+    EXPECT_TRUE(holds(tally(steps, "isend"), "{[true] = 34}"));
     EXPECT_EQ(tally(steps, "from").count(), 192);
 }
 

@@ -1,4 +1,5 @@
 // CCC: level gates, prices, dates, reward bundles and the purchases of the adventure activities.
+#include "code/config/global/cfg_glb.h"
 #include "code/config/global/glb/families.h"
 
 namespace sablecrest::glb {
@@ -126,3 +127,15 @@ void add_general(ValueView constants) {
 }
 
 }  // namespace sablecrest::glb
+
+namespace sablecrest {
+
+// Both ends of a band count as in it.
+Value quiz_award(std::int64_t right_answers) {
+    for (const Value& chest : CCC["EXAM"]["award"].items()) {
+        if (chest["l"].integer() <= right_answers && right_answers <= chest["r"].integer()) return chest;
+    }
+    return {};
+}
+
+}  // namespace sablecrest

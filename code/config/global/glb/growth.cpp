@@ -109,3 +109,12 @@ void add_growth(ValueView constants) {
 }
 
 }  // namespace sablecrest::glb
+
+namespace sablecrest {
+
+// The table is keyed by the id divided by 10, so that the eight slots of a stage share their key.
+Value equip_stage(std::int64_t item_id) {
+    return CCC["equip_jie"][item_id / 10];
+}
+
+}  // namespace sablecrest
