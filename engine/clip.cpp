@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "engine/error.h"
 #include "engine/stage.h"
@@ -64,14 +66,19 @@ Clip& Clip::instantiate(const ClipTemplate& source, std::string name, int depth)
     return clip;
 }
 
+// A new child mostly goes above all others, where its place is found without a search.
 Clip& Clip::adopt(std::unique_ptr<Clip> child, int depth) {
-    if (const auto held = children_.find(depth); held != children_.end()) held->second->remove();
+    const bool on_top = children_.empty() || depth > children_.rbegin()->first;
+    auto place = on_top ? children_.end() : children_.lower_bound(depth);
+    if (place != children_.end() && place->first == depth) std::exchange(place, std::next(place))->second->remove();
     child->parent_ = this;
     child->depth_ = depth;
     child->removed_ = removed_;
     drawn_is_stale_ = true;
     if (children_.empty()) looks_changed();
-    return *children_.emplace(depth, std::move(child)).first->second;
+    Clip& adopted = *child;
+    adopted.place_ = children_.emplace_hint(place, depth, std::move(child));
+    return adopted;
 }
 
 std::size_t Clip::descendant_count() const {
@@ -105,14 +112,15 @@ int Clip::next_depth() const {
 
 void Clip::swap_depths(Clip& sibling) {
     require(parent_ && parent_ == sibling.parent_, "only siblings can swap depths");
-    std::swap(parent_->children_[depth_], parent_->children_[sibling.depth_]);
+    std::swap(place_->second, sibling.place_->second);
+    std::swap(place_, sibling.place_);
     std::swap(depth_, sibling.depth_);
     parent_->drawn_is_stale_ = true;
 }
 
 void Clip::remove() {
     if (!parent_) return;
-    stage_.removed_.push_back(std::move(parent_->children_.extract(depth_).mapped()));
+    stage_.removed_.push_back(std::move(parent_->children_.extract(place_).mapped()));
     parent_->drawn_is_stale_ = true;
     parent_ = nullptr;
     mark_removed();

@@ -49,8 +49,9 @@ struct Placement {
 };
 
 // A parent owns its children. A removed clip leaves the tree at once but is freed only when the next frame starts, so
-// any callback may remove any clip, and references that are in use stay good.
-class Clip {
+// any callback may remove any clip, and references that are in use stay good. A clip starts a cache line, which its
+// position shares with what drawing reads.
+class alignas(64) Clip {
 public:
     using Handler = std::function<void(Clip& target)>;
 
@@ -161,11 +162,14 @@ private:
     bool removed_ = false;
     int frame_ = 1;
 
+    using Children = std::map<int, std::unique_ptr<Clip>>;
+
     Stage& stage_;
     Clip* parent_ = nullptr;
     int depth_ = 0;
+    Children::iterator place_;  // its entry among the parent's children, so that leaving needs no search
     std::string name_;
-    std::map<int, std::unique_ptr<Clip>> children_;
+    Children children_;
     ClipRef ref_;
     std::forward_list<std::any> data_;
 

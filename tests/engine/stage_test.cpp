@@ -53,6 +53,27 @@ TEST_F(Clips, AClickGoesToTheForemostVisibleClipOrElseToTheScene) {
     EXPECT_EQ(log, "bab.") << "a press that slides off is no click";
 }
 
+// A clip leaves its parent by the entry that it holds, so that entry must follow every swap and replacement.
+TEST_F(Clips, ChildrenKeepTheirDepthsThroughSwapsReplacementsAndRemovals) {
+    Clip& root = ui.root();
+    Clip& low = add_button("low", 1);
+    Clip& high = add_button("high", 5);
+    add_button("middle", 3);
+    high.swap_depths(low);
+    Clip& replacement = add_button("replacement", 3);
+    low.remove();
+    EXPECT_EQ(root.child_count(), 2);
+    EXPECT_EQ(root.child("middle"), nullptr);
+    EXPECT_EQ(root.child("high")->depth(), 1);
+    EXPECT_EQ(root.next_depth(), 4);
+
+    replacement.swap_depths(high);
+    high.remove();
+    ASSERT_EQ(root.child_count(), 1);
+    EXPECT_EQ(root.child("replacement")->depth(), 1);
+    EXPECT_EQ(root.next_depth(), 2);
+}
+
 TEST_F(Clips, ALongPressIsNoClickAndEndsEvenIfItsClipIsRemoved) {
     Clip& a = add_button("a", 1);
     a.longClickStart = [&](Clip&) { log += '['; };
