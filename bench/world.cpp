@@ -47,14 +47,22 @@ void push_walk(benchmark::State& state) {
 }
 BENCHMARK(push_walk)->Arg(100)->Arg(1000)->Arg(10000);
 
-// Removed actors are freed by the next frame, and none runs here, so the run is kept short.
+// A client draws frames between pushes, and a frame frees the actors that left. So one runs every few pushes, untimed.
 void push_exit_and_enter(benchmark::State& state) {
-    const FakeCity city;
+    constexpr int pushes_a_frame = 8;
+    FakeCity city;
     for (int i = 0; i < state.range(0); ++i) enter(i + 2);
+    city.frame(16);
     const ActorId id = state.range(0) / 2;
+    int pairs = 0;
     for (auto _ : state) {
         pushes->deliver("OnExitGame", record({{"ID", id}}));
         enter(id);
+        if (++pairs % (pushes_a_frame / 2) == 0) {
+            state.PauseTiming();
+            city.frame(16);
+            state.ResumeTiming();
+        }
     }
 }
 BENCHMARK(push_exit_and_enter)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(2000)->Unit(benchmark::kMicrosecond);
