@@ -33,7 +33,8 @@ private:
     std::vector<Due> due_;
 };
 
-class Animation : public std::enable_shared_from_this<Animation> {
+// What a frame reads of it comes first, in a cache line of its own.
+class alignas(64) Animation : public std::enable_shared_from_this<Animation> {
 public:
     struct Tag {
         double time;
@@ -75,7 +76,7 @@ struct Bone {
     Mat4 matrix;  // in the model's frame
 };
 
-class Skeleton {
+class alignas(64) Skeleton {
 public:
     explicit Skeleton(std::string file = {}) : path(std::move(file)) {}
 

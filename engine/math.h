@@ -57,7 +57,8 @@ Vec3 scaling_of(const Mat4& matrix);
 Rotation rotation_of(const Mat4& matrix);
 
 // A placement that scene nodes, particles and their owners share, and that can move and turn over time.
-class Matrix3D {
+// Aligned to a cache line, since a frame reads one for every node.
+class alignas(64) Matrix3D {
 public:
     Matrix3D() = default;
     explicit Matrix3D(const Mat4& matrix) : local(matrix) {}

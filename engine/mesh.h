@@ -27,7 +27,8 @@ struct EnvironmentMap {
     double strength = 0;
 };
 
-class Mesh {
+// A frame reads its first fields for every model and sub-mesh, so they start a cache line of their own.
+class alignas(64) Mesh {
 public:
     explicit Mesh(std::string file = {}) : path(std::move(file)) {}
 

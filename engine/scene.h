@@ -16,7 +16,8 @@
 namespace engine {
 
 // A mesh at a place. Once removed it is never updated, drawn or picked again, but stays usable to those who hold it.
-class SceneNode {
+// A frame reads its first fields for every node, so they start a cache line of their own.
+class alignas(64) SceneNode {
 public:
     SceneNode(SharedMesh shown, SharedMatrix place) : mesh(std::move(shown)), transform(std::move(place)) {}
 

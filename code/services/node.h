@@ -9,7 +9,8 @@ namespace sablecrest {
 
 // A parent owns its children. A removed node takes no further part in any frame, but is freed only when its parent has
 // finished walking its children, so any update or callback may remove any node, itself included.
-class Node {
+// What a frame reads of every node comes first and starts a cache line of its own.
+class alignas(64) Node {
 public:
     explicit Node(std::string kind = {}) : iname(std::move(kind)) {}
     Node(const Node&) = delete;
