@@ -1,6 +1,7 @@
 // The fixture of the tests that check whole catalogue pages: their order, their tallies and their mark-up.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/support/config_test.h"
@@ -22,6 +23,28 @@ protected:
         int found = 0;
         for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++found;
         return found;
+    }
+
+    // How a description's spans stand, read as the text reader reads them.
+    struct SpanShape {
+        bool left_open = false;       // a span still open at the end
+        bool closes_nothing = false;  // an end tag while no span is open
+        bool nests = false;           // an opening tag while a span is open
+    };
+    static SpanShape span_shape(std::string_view text) {
+        SpanShape shape;
+        int depth = 0;
+        for (auto at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
+            if (text.substr(at).starts_with("</")) {
+                shape.closes_nothing |= depth == 0;
+                depth = std::max(depth - 1, 0);
+            } else {
+                shape.nests |= depth > 0;
+                ++depth;
+            }
+        }
+        shape.left_open = depth > 0;
+        return shape;
     }
 
     // A stretch of records of one family.

@@ -1,6 +1,5 @@
-#include <algorithm>
-
 #include "code/core/translate.h"
+#include "engine/rich_text.h"
 #include "tests/support/item_pages_test.h"
 
 namespace sablecrest {
@@ -142,30 +141,35 @@ TEST_F(ItemPages18And19, HoldTheirTellingRecords) {
     });
 }
 
-// Whether a span is still open at the end. An end tag that closes nothing is ignored.
-bool leaves_a_span_open(std::string_view text) {
-    int depth = 0;
-    for (auto at = text.find('<'); at != text.npos; at = text.find('<', at + 1)) {
-        depth = text.substr(at).starts_with("</") ? std::max(depth - 1, 0) : depth + 1;
-    }
-    return depth > 0;
-}
-
 TEST_F(ItemPages18And19, DescriptionsKeepTheirHeadingsAndOddTags) {
     constexpr std::pair<Literal, int> marks[] = {
-        {"【道具用途】", 511}, {"【道具用途】\n", 456}, {"【获取途径】", 79}, {"【限时】", 6}, {"【附赠】", 4},
-        {"【道具来源】", 2},   {"<font  color", 41},    {"#f2a62a", 54},      {"#ffa800", 13}, {"#FFA800", 6},
-        {"#e8af51", 4},        {"#ff0000", 4},          {"#21ff00", 4},       {"#e2ff11", 2},
+        {"【道具用途】", 511}, {"【道具用途】\n", 456}, {"【获取途径】", 79},  {"【限时】", 6}, {"【附赠】", 4},
+        {"【道具来源】", 2},   {"<font  color", 41},    {"#f2a62a", 54},       {"#ffa800", 13}, {"#FFA800", 6},
+        {"#e8af51", 4},        {"#ff0000", 4},          {"#21ff00", 4},        {"#e2ff11", 2},  {"#20ff00", 358},
+        {"#20ff01", 16},       {"#20ff02", 17},         {"#20ff03", 7},        {"#20ff04", 7},  {"#20ff05", 7},
+        {"#20ff06", 9},        {"#20ff07", 5},          {"#20ff00\"称号+", 2},  // two bonus tags without their ">"
     };
     const Value items = item_pages({18, 19});
     std::string descriptions;
     int left_open = 0;
     for (const auto& [id, item] : items.pairs()) {
-        left_open += leaves_a_span_open(item["desc"].text());
+        left_open += span_shape(item["desc"].text()).left_open;
         descriptions += item["desc"].text();
     }
     for (const auto& [mark, times] : marks) EXPECT_EQ(occurrences(descriptions, mark), times) << mark;
     EXPECT_EQ(left_open, 88);
+}
+
+TEST_F(ItemPages18And19, ShowTheBonusOfATagWithoutItsBracketInGreen) {
+    for (const int id : {30078, 30079}) {
+        const std::string text(at(concat("cfg_item.", id, ".desc")).text());
+        const std::vector<engine::Span> spans = engine::read_rich_text(text);
+        EXPECT_EQ(engine::words_of(spans).find_first_of("<>\""), std::string::npos) << id;
+        const auto bonus =
+            std::ranges::find_if(spans, [](const auto& span) { return span.content.starts_with("称号+"); });
+        ASSERT_NE(bonus, spans.end()) << id;
+        EXPECT_EQ(bonus->style.color, 0x20ff00) << id;
+    }
 }
 
 }  // namespace

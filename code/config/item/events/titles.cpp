@@ -105,6 +105,7 @@ constexpr IdRange glowing_bonus_titles = {21001, 21005};
 constexpr IdRange charm_titles = {30062, 30064};
 constexpr Literal charm_taglines[] = {"魅力第一，倾倒众生。", "风华无双，世间罕有。", "魅力榜上，自有大名。"};
 constexpr int title_with_short_span = 30089;
+constexpr IdRange bonus_tags_without_bracket = {30078, 30079};  // as written; the reader takes the tag all the same
 
 std::string icon_of(Icon icon, int title) {
     if (icon == Icon::shared) return "item_title";
@@ -181,15 +182,18 @@ std::string award_description(const AwardTitle& row, ValueView name) {
 
 std::string bonus_lines(const BonusTitle& row) {
     const std::string bonus = concat("称号+", row.bonus);
+    const std::string line = bonus_tags_without_bracket.has(row.id)
+                                 ? concat("<font color=\"", colour::green, "\"", bonus, end_tag)
+                                 : green(bonus);
     switch (row.ending) {
         case Ending::none: break;
-        case Ending::line_feed: return green(bonus) + "\n";
-        case Ending::one_week: return lines({green(bonus), "【限时】", green("称号持续7天")});
-        case Ending::until_next_event: return lines({green(bonus), "【限时】", green("称号持续至下次活动开启")});
-        case Ending::days: return lines({green(bonus), span("#FFA800", concat("限时", row.days, "天"))});
+        case Ending::line_feed: return line + "\n";
+        case Ending::one_week: return lines({line, "【限时】", green("称号持续7天")});
+        case Ending::until_next_event: return lines({line, "【限时】", green("称号持续至下次活动开启")});
+        case Ending::days: return lines({line, span("#FFA800", concat("限时", row.days, "天"))});
         case Ending::anniversary: return lines({green(concat(bonus, source_heading)), green("周年庆限定称号")});
     }
-    return green(bonus);
+    return line;
 }
 
 std::string bonus_description(const BonusTitle& row, ValueView name) {

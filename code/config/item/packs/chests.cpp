@@ -63,9 +63,11 @@ constexpr IdRange bounty_chests = {344004, 344005};
 constexpr IdRange pet_gift_boxes = {630001, 630004};
 constexpr IdRange snowfield_packs = {307101, 307102};
 constexpr int coin_box = 310005;
+// What they may give is in near-greens; 630004 names the count in the next shade.
+constexpr Shade yield_shades[] = {{{14022}, 7}, {{630001, 630003}, 5}, {{630004}, 3}};
 
-std::string at_random(ValueView yield) {
-    return "使用可随机获得：" + green(yield);
+std::string at_random(ValueView yield, std::string_view colour = colour::green) {
+    return "使用可随机获得：" + span(colour, yield);
 }
 
 std::string with_flying_wing_fragment(Goods certain, Literal and_also) {
@@ -73,11 +75,13 @@ std::string with_flying_wing_fragment(Goods certain, Literal and_also) {
 }
 
 std::string drop_text(int id) {
+    const std::string colour = shade_of(yield_shades, id);
     switch (id) {
         case 64: return "蕴藏着远古力量的盒子，似乎能源源不断地取出涅魔符和诅咒石。";
         case 14022:
-            return at_random(counted(
-                       {{"怒魂", 200}, {"聚灵点", 300}, {"一级符文宝箱", 2}, {"幻域凭证", 1}, {"情谊币", 150}})) +
+            return at_random(
+                       counted({{"怒魂", 200}, {"聚灵点", 300}, {"一级符文宝箱", 2}, {"幻域凭证", 1}, {"情谊币", 150}}),
+                       colour) +
                    "中的一项。";
         case 344000: return concat("开启可获得", green("高品质怒翼碎片"), "。");
         case 344001: return concat("开启可获得", green("高品质宠物碎片"), "。");
@@ -87,14 +91,15 @@ std::string drop_text(int id) {
         case 344008: return at_random("橙色宠物碎片");
         case 344009: return with_flying_wing_fragment({{"金线", 10}}, "，并可获得");
         case 364350: return with_flying_wing_fragment({{"金线", 10}, {"怒魂", 20}}, "，并可随机获得");
-        case 630001: return at_random("任意等级的宠物觉醒原力*1");
-        case 630002: return at_random("初级、中级或高级宠物石*1");
-        case 630003: return at_random("初级、中级或高级神炼石*1");
+        case 630001: return at_random("任意等级的宠物觉醒原力*1", colour);
+        case 630002: return at_random("初级、中级或高级宠物石*1", colour);
+        case 630003: return at_random("初级、中级或高级神炼石*1", colour);
         default:
             return at_random(
                        "碎空兽、雷刃豹、火焱鬼、捣蛋鬼、仙踪麋、麒异兽、梦精灵、蛛魔皇、不死者、魔眼蛛、新月猫、蛇祭"
-                       "司") +
-                   "中一种宠物的碎片*1。";
+                       "司",
+                       colour) +
+                   concat("中一种宠物的", span(green_shade(4), "碎片*1"), "。");
     }
 }
 

@@ -97,6 +97,9 @@ constexpr Run runs[] = {
 };
 // clang-format on
 
+// Their lists of what they grant are in near-greens, a shade a series.
+constexpr Shade grant_shades[] = {{{341194, 341198}, 6}, {{341216, 341217}, 1}, {{341221, 341222}, 2}};
+
 constexpr Roll hatching_letters = {{341020, 341021, 341022, 341023}};
 constexpr IdRange tycoon_chests = {341024, 341026};
 constexpr IdRange flower_packs = {341194, 341197};
@@ -136,16 +139,19 @@ Item drop_rest(const DropPack& pack) {
 
 std::string fixed_text(const Pack& pack) {
     const GoodsView all = pack.contents;
-    if (flower_packs.has(pack.id)) return "使用后可获得" + green(concat(all[0].num, "朵", goods_name(all[0].id)));
+    const std::string colour = shade_of(grant_shades, pack.id);
+    if (flower_packs.has(pack.id))
+        return "使用后可获得" + span(colour, concat(all[0].num, "朵", goods_name(all[0].id)));
     if (wedding_packs.has(pack.id)) return "开启礼包可获得" + in_shades(all, {0, 1, 1});
     switch (pack.id) {
         case 341053:
         case 341054: return holiday_text(pack.id);
         case 341221:
-        case 341222: return concat(opening_gives(all), "\n可将雷霆飞翼的“灭世”技能提升至", all.size(), "级。");
+        case 341222:
+            return concat(opening_gives(all, "。", colour), "\n可将雷霆飞翼的“灭世”技能提升至", all.size(), "级。");
         case 341224:
         case 341225: return pick_one(each_green(all, "/"));  // although all six are granted
-        default: return opening_gives(all);
+        default: return opening_gives(all, "。", colour);
     }
 }
 

@@ -48,8 +48,8 @@ Catalogue opened_for(const Catalogue& series, int diamonds) {
     return series.family({.usecost = diamonds, .usecosttype = "diamond"});
 }
 
-std::string opening_gives(GoodsView goods, Literal ending) {
-    return concat("开启礼包可获得", green(listed(goods)), ending);
+std::string opening_gives(GoodsView goods, Literal ending, std::string_view colour) {
+    return concat("开启礼包可获得", span(colour, listed(goods)), ending);
 }
 
 std::string use_gives(GoodsView goods) {

@@ -39,8 +39,9 @@ void add_drop_pack(const Catalogue& series, const DropPack& pack, const Item& re
 // The series of packs that cost diamonds to open. Their `param` also holds `panduan2`.
 Catalogue opened_for(const Catalogue& series, int diamonds);
 
-std::string opening_gives(GoodsView goods, Literal ending = "。");  // 开启礼包可获得<list>。
-std::string use_gives(GoodsView goods);                             // 使用后可获得：<list>
+std::string opening_gives(GoodsView goods, Literal ending = "。",
+                          std::string_view colour = colour::green);  // 开启礼包可获得<list>。
+std::string use_gives(GoodsView goods);                              // 使用后可获得：<list>
 std::string use_gives_in_amber(GoodsView goods);
 std::string pick_one(ValueView options);  // 使用可从：, and on a new line ...中选择一个
 std::string holiday_claim(GoodsView gift, Literal window);
