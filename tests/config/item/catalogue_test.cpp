@@ -311,11 +311,18 @@ TEST_F(ItemCatalogue, TextsMeetTheLiveTallies) {
         EXPECT_EQ(found, expected) << piece;
     }
 
-    // Not the greens and amber, many of which stand in provisional wording.
-    const std::pair<Text, int> tags[] = {{"<font  color", 257}, {"#f2a62a", 584}, {"#FFA800", 6}, {"#e8af51", 5},
-                                         {"#d200ff", 4},        {"#ff0000", 4},   {"#21ff00", 4}, {"#e2ff11", 2}};
+    // Not the green and the amber, many of which stand in provisional wording.
+    const std::pair<Text, int> tags[] = {
+        {"<font  color", 257}, {"</font>", 4545}, {"#f2a62a", 584}, {"#FFA800", 6},  {"#e8af51", 5},  {"#d200ff", 4},
+        {"#ff0000", 4},        {"#21ff00", 4},    {"#e2ff11", 2},   {"#20ff01", 59}, {"#20ff02", 33}, {"#20ff03", 13},
+        {"#20ff04", 13},       {"#20ff05", 13},   {"#20ff06", 15},  {"#20ff07", 10}, {"#20ff08", 1}};
     std::string all;
-    for (const Entry& entry : live.pairs()) all += entry.value["desc"].text();
+    int ending_in_a_break = 0;
+    for (const Entry& entry : live.pairs()) {
+        all += entry.value["desc"].text();
+        ending_in_a_break += entry.value["desc"].text().ends_with('\n');
+    }
+    EXPECT_EQ(ending_in_a_break, 183);
     for (const auto& [piece, expected] : tags) {
         int found = 0;
         for (auto place = all.find(piece); place != Text::npos; place = all.find(piece, place + 1)) ++found;

@@ -63,14 +63,30 @@ TEST_F(ItemPages14And15, MeetTheTalliesOfTheLiveCatalogue) {
 }
 
 TEST_F(ItemPages14And15, DescriptionsKeepTheirHeadingsAndOddTags) {
+    // The live pages have three amber spans more, and so 706 opening tags with one blank and 616 end tags. No family
+    // of these pages has a choice or a pet fragment left that is not in amber already.
     constexpr std::pair<Literal, int> marks[] = {
-        {"【道具用途】", 517}, {"【道具用途】\n", 369}, {"【获取途径】", 33}, {"【道具来源】", 3}, {"<font  color", 48},
-        {"#f2a62a", 12},       {"#20ff01", 28},         {"#20ff02", 5},       {"#20ff03", 2},      {"#20ff07", 2},
+        {"【道具用途】", 517}, {"【道具用途】\n", 369}, {"【获取途径】", 33}, {"【道具来源】", 3}, {"<font color", 703},
+        {"<font  color", 48},  {"</font>", 613},        {"#20ff00", 654},     {"#ffa800", 42},     {"#f2a62a", 12},
+        {"#20ff01", 28},       {"#20ff02", 5},          {"#20ff03", 2},       {"#20ff04", 2},      {"#20ff05", 2},
+        {"#20ff06", 2},        {"#20ff07", 2},
     };
     const Value items = item_pages({14, 15});
     std::string descriptions;
-    for (const auto& [id, item] : items.pairs()) descriptions += item["desc"].text();
+    int left_open = 0;
+    int closing_nothing = 0;
+    int nesting = 0;
+    for (const auto& [id, item] : items.pairs()) {
+        const SpanShape shape = span_shape(item["desc"].text());
+        left_open += shape.left_open;
+        closing_nothing += shape.closes_nothing;
+        nesting += shape.nests;
+        descriptions += item["desc"].text();
+    }
     for (const auto& [mark, times] : marks) EXPECT_EQ(occurrences(descriptions, mark), times) << mark;
+    EXPECT_EQ(left_open, 164);
+    EXPECT_EQ(closing_nothing, 26);
+    EXPECT_EQ(nesting, 35);  // the glyphs of wing 40250
 }
 
 TEST_F(ItemPages14And15, KeepTheRowsThatBreakTheirFamiliesRules) {

@@ -47,8 +47,9 @@ constexpr Series all_series[] = {
 };
 // clang-format on
 
-constexpr int ppe_series = 1101;       // experience through an action of its own
-constexpr int panduan2_series = 1841;  // energy packs with that flag
+constexpr int ppe_series = 1101;                    // experience through an action of its own
+constexpr int first_pack_naming_in_green = 341040;  // the diamond packs from here on name their currency in green too
+constexpr int panduan2_series = 1841;               // energy packs with that flag
 constexpr Numbers with_whereget = {1829, 1843, 1845, 1856, 1861};
 constexpr Numbers with_remark = {1802, 1805, 1806, 1807, 1815, 1829, 1843, 1845,
                                  1851, 1852, 1853, 1854, 1855, 1856, 1861};
@@ -71,7 +72,8 @@ std::string use_text(int id, const Currency& currency, int amount) {
     if (within(id, 1301, 1305)) return concat("打开可获得", gain, "。");
     const Literal verb = within(id, 1101, 1205) ? Literal("打开可获得") : Literal("使用可获得");
     const Literal quantity = within(id, 1001, 1004) ? coin_quantities[id - 1001] : Literal();
-    return lines({concat(verb, quantity, currency.word, "。"), gain});
+    const std::string word = id >= first_pack_naming_in_green ? green(currency.word) : std::string(currency.word);
+    return lines({concat(verb, quantity, word, "。"), gain});
 }
 
 std::string_view first_sentence(std::string_view text) {

@@ -19,15 +19,16 @@ struct Festival { int price; Literal days_on_sale; bool coloured; };
 constexpr Festival qingming    = {  0, "4月1日至7日",  true};
 constexpr Festival celebration = {100, "6月9日至13日", false};
 
-struct Firework { int id; Literal name; const Festival& festival; int tier; Literal icon; int pack; Cells effects; Literal flavour; Literal yield; };
+// A coloured festival words what its fireworks give by the rule below.
+struct Firework { int id; Literal name; const Festival& festival; int tier; Literal icon; int pack; Cells effects; Literal flavour; Literal yield = {}; };
 constexpr Firework fireworks[] = {
     // id     name       festival   tier  icon              pack     effects
     {341034, "鞭炮",     qingming,    1, "item_qm_bp",      341037, {"qm_zhabianpao"},
-             "鞭炮声声，告慰先人。", "使用可获得鞭炮礼包，并增加全服祭祀经验。"},
+             "鞭炮声声，告慰先人。"},
     {341035, "米糕",     qingming,    2, "item_qm_mg",      341038, {"qm_migao"},
-             "一碟米糕，聊表思念。", "使用可获得米糕礼包，并增加全服祭祀经验。"},
+             "一碟米糕，聊表思念。"},
     {341036, "油灯",     qingming,    3, "item_qm_yd",      341039, {"qm_youdeng"},
-             "一盏油灯，照亮归途。", "使用可获得油灯礼包，并增加全服祭祀经验。"},
+             "一盏油灯，照亮归途。"},
     {341043, "火光飞舞", celebration, 1, "item_hd_yanhua1", 341046, {"env_banzhounian_yanhua_01"},
              "火光飞舞，点亮夜空。", "燃放后同屏玩家都能看到烟花效果。"},
     {341044, "迷烟四射", celebration, 2, "item_hd_yanhua2", 341047, {"env_banzhounian_yanhua_02"},
@@ -52,12 +53,18 @@ constexpr Pack packs[] = {
 constexpr int server_gift_drop = 82278;
 constexpr int server_gifts = 20;
 
+// The pack and the experience in green.
+std::string coloured_yield(const Firework& firework) {
+    const Pack& pack = rows_in(packs, {firework.pack}).front();
+    return concat("使用可获得", green(concat(pack.subject, "礼包")), "，并增加", green("全服祭祀经验"), "。");
+}
+
 std::string description(const Firework& firework) {
     const Festival& festival = firework.festival;
     const std::string supply = firework.tier == 1 ? "节日期间由野外怪物掉落，每天最多掉落50个。"
                                                   : concat(festival.days_on_sale, "限时出售",
                                                            firework.tier == top_tier ? "，VIP4可购买。" : "。");
-    if (festival.coloured) return lines({purpose(firework.flavour), green(firework.yield), orange(supply)});
+    if (festival.coloured) return lines({purpose(firework.flavour), coloured_yield(firework), orange(supply)});
     return lines({purpose(firework.flavour), firework.yield, supply});
 }
 
@@ -116,7 +123,8 @@ void add_grand_prank_box(const Catalogue& page) {
         {.id = 13003,
          .name = "搞怪宝盒",
          .desc = lines({purpose("整蛊活动期间可赠送给其他玩家。"),
-                        green("赠送后自己的整蛊值+375，对方的惊吓值+150，自己还有几率获得宠物碎片。")}),
+                        concat("赠送后自己的", green("整蛊值+375"), "，对方的", green("惊吓值+150"),
+                               "，自己还有几率获得", green("宠物碎片"), "。")}),
          .path = "item_yurenjie3",
          .modelid = 80003,
          .quality = 6,
