@@ -11,7 +11,7 @@ constexpr HelpPage pages[] = {
         "每{$(BloodFeast.days:weekdays)}的{$(BloodFeast:start)}开启，"
             "开启后{$(BloodFeast.bmtime:minutes)分钟}内可以入场。",
         "入场结束后开始混战，战斗至多持续{$(BloodFeast.limittime:minutes)分钟}。",
-        head("玩法"),
+        head("混战"),
         "场上的所有玩家都是对手，击败对手可以获得积分。",
         "场地中会不断刷新{增益效果}，抢到它们能让你占据上风。",
         "坚持到最后的玩家就是本场的胜者。",

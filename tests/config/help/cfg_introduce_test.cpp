@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "code/config/help/pages.h"
 #include "code/config/help/quotes.h"
@@ -68,6 +69,42 @@ TEST_F(HelpPages, MatchTheLiveTallies) {
     };
     // clang-format on
     for (const auto& [mark, count] : marks) EXPECT_EQ(occurrences(all, mark), count) << mark;
+}
+
+// The pages of the table's first edition; the later ones were added apart. Each edition's pages share segments, and so
+// their translations, in the live numbers.
+// clang-format off
+constexpr std::string_view first_edition[] = {
+    "wing", "precious", "fusion", "skill_zhudong", "skill_tuteng", "skill_fuwen", "zijin_from", "dig", "relic",
+    "shilian", "shouhu", "coinfeast", "expfeast", "xuezhan", "longjing", "gonghuizhan", "gonggao", "jssl", "jjc",
+    "jinku", "tiaozhan", "icefire", "shenmi", "jcfb", "pet_preview", "pet_connect", "club_dt", "club_fb", "club_sc",
+    "club_zf", "club_qd", "egg", "shenqi", "shenqi_tequan", "petzz", "skill_wuhun", "chuban", "transform",
+    "worldboss", "diaowen", "fusion_dw", "jfkl", "zhekou", "cjkc", "cjkc_cj", "cjkc_ld", "yuanzheng", "tianti",
+    "tianti_jifen", "fmsy", "huanyu", "hyzd", "darksuit", "wingzy", "lianmeng", "wwsz", "shizhuang",
+    "xingyunlunpan", "fxlp", "luckywheel", "xiaozhouka", "shangjin", "juling", "sdcj", "zqcj", "hunter",
+    "supertycoon", "hlg", "yhzf", "yurenjie", "jbgz", "jbjn", "jbkf", "jbcj", "bfbx", "snowman", "gongxun",
+    "equiptalent", "nvshenjie", "hlfb", "pet_main", "jlfz", "zqsl", "rysb", "yyfz",
+};
+// clang-format on
+
+TEST_F(HelpPages, ShareTheLiveNumberOfDistinctSegments) {
+    std::set<std::string_view> earlier;  // a tag seen again belongs to the later edition
+    std::size_t segments[2] = {};
+    std::set<std::string> distinct[2];
+    for (const auto group : help::groups) {
+        for (const help::HelpPage& page : group()) {
+            const bool first = std::ranges::count(first_edition, page.tag) > 0 && earlier.insert(page.tag).second;
+            for (const help::Line& line : page.lines) {
+                if (line.kind == help::Line::Kind::spacer) continue;
+                ++segments[first ? 0 : 1];
+                distinct[first ? 0 : 1].insert(help::segment_of(line, page.form));
+            }
+        }
+    }
+    EXPECT_EQ(earlier.size(), std::size(first_edition));
+    EXPECT_EQ(segments[0], 621U);
+    EXPECT_EQ(distinct[0].size(), 556U);
+    EXPECT_EQ(distinct[1].size(), 1313U);
 }
 
 TEST_F(HelpPages, KeepTheirOddities) {
