@@ -1,7 +1,7 @@
 #include "shell/services/offline_user.h"
 
 #include "code/core/globals.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/services/world.h"
 #include "code/world/ant.h"
 #include "engine/rich_text.h"

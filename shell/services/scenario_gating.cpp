@@ -4,7 +4,8 @@
 
 #include "code/core/format.h"
 #include "code/core/translate.h"
-#include "code/hud/helpers.h"
+#include "code/hud/answers.h"
+#include "code/hud/reads.h"
 
 namespace sablecrest {
 namespace {

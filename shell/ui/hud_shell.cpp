@@ -5,10 +5,11 @@
 #include "code/common/screen.h"
 #include "code/common/server_tags.h"
 #include "code/core/format.h"
+#include "code/hud/answers.h"
 #include "code/hud/groups/cityrightbottom.h"
 #include "code/hud/groups/cityrighttop.h"
 #include "code/hud/groups/clubrightbottom.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/services/ui_movie.h"
 #include "engine/platform.h"
 

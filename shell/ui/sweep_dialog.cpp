@@ -4,8 +4,8 @@
 
 #include "code/core/format.h"
 #include "code/core/translate.h"
+#include "code/hud/answers.h"
 #include "code/hud/biz.h"
-#include "code/hud/helpers.h"
 #include "code/hud/sweep/rows.h"
 #include "engine/platform.h"
 #include "shell/ui/shell_templates.h"

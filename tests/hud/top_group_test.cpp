@@ -1,5 +1,5 @@
 #include "code/hud/groups/cityrighttop.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "tests/hud/group_test.h"
 
 namespace sablecrest {

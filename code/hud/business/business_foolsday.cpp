@@ -1,7 +1,7 @@
 #include "code/hud/business/business_foolsday.h"
 
 #include "code/core/format.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 
 namespace sablecrest {
 

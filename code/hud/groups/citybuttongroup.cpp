@@ -4,8 +4,9 @@
 
 #include "code/common/images.h"
 #include "code/config/names.h"
+#include "code/hud/answers.h"
 #include "code/hud/groups/sworn_battle.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/services/gating.h"
 #include "code/services/main_ui.h"
 

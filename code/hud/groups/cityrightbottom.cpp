@@ -3,8 +3,9 @@
 #include "code/config/names.h"
 #include "code/config/transform/cfg_bianshen.h"
 #include "code/core/format.h"
+#include "code/hud/answers.h"
 #include "code/hud/groups/rules.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/services/gating.h"
 #include "code/services/main_ui.h"
 

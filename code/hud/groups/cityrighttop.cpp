@@ -1,10 +1,10 @@
 #include "code/hud/groups/cityrighttop.h"
 
 #include "code/config/names.h"
+#include "code/hud/answers.h"
 #include "code/hud/groups/rules.h"
 #include "code/hud/groups/sworn_battle.h"
 #include "code/hud/groups/top/top_rules.h"
-#include "code/hud/helpers.h"
 #include "code/services/main_ui.h"
 #include "code/services/user_state.h"
 #include "engine/platform.h"

@@ -4,7 +4,8 @@
 #include "code/core/globals.h"
 #include "code/core/math_ext.h"
 #include "code/core/translate.h"
-#include "code/hud/helpers.h"
+#include "code/hud/answers.h"
+#include "code/hud/reads.h"
 #include "code/services/gating.h"
 #include "code/services/requests.h"
 

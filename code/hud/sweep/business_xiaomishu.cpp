@@ -1,7 +1,7 @@
 #include "code/hud/sweep/business_xiaomishu.h"
 
 #include "code/config/builders.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/hud/sweep/rows.h"
 #include "code/services/gating.h"
 #include "code/services/world.h"

@@ -4,7 +4,8 @@
 #include "code/core/globals.h"
 #include "code/core/table_ext.h"
 #include "code/core/translate.h"
-#include "code/hud/helpers.h"
+#include "code/hud/answers.h"
+#include "code/hud/reads.h"
 #include "code/hud/sweep/rows.h"
 #include "code/services/main_ui.h"
 

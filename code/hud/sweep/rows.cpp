@@ -5,7 +5,8 @@
 
 #include "code/core/function.h"
 #include "code/core/globals.h"
-#include "code/hud/helpers.h"
+#include "code/hud/answers.h"
+#include "code/hud/reads.h"
 #include "code/services/gating.h"
 #include "code/services/user_state.h"
 

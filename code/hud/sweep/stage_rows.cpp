@@ -2,7 +2,8 @@
 // personal illusion realm.
 #include "code/config/names.h"
 #include "code/core/translate.h"
-#include "code/hud/helpers.h"
+#include "code/hud/answers.h"
+#include "code/hud/reads.h"
 #include "code/hud/sweep/rows.h"
 #include "code/services/main_ui.h"
 

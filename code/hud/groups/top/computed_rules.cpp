@@ -7,7 +7,7 @@
 #include "code/core/math_ext.h"
 #include "code/hud/groups/rules.h"
 #include "code/hud/groups/top/top_rules.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/services/gating.h"
 #include "code/services/requests.h"
 #include "code/services/user_state.h"

@@ -3,7 +3,7 @@
 #include "code/core/format.h"
 #include "code/core/translate.h"
 #include "code/hud/groups/top/top_rules.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/services/gating.h"
 
 namespace sablecrest {

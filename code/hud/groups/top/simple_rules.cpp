@@ -1,7 +1,7 @@
 // The top group's rules that only ask a service. A button's other rules, if it has any, are in the files beside this.
 #include "code/hud/groups/rules.h"
 #include "code/hud/groups/top/top_rules.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/services/gating.h"
 #include "code/services/requests.h"
 #include "code/services/user_state.h"

@@ -7,8 +7,9 @@
 #include "code/core/format.h"
 #include "code/core/time_texts.h"
 #include "code/core/translate.h"
+#include "code/hud/answers.h"
 #include "code/hud/groups/top/top_rules.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "code/services/gating.h"
 #include "code/services/main_ui.h"
 

@@ -4,7 +4,7 @@
 #include "code/core/format.h"
 #include "code/core/time_texts.h"
 #include "code/core/translate.h"
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 #include "engine/text_field.h"
 
 namespace sablecrest {

@@ -1,4 +1,4 @@
-// What the HUD's rules read of the player, and the two ways in which they answer a click.
+// What the HUD's rules read of the player and of the clock.
 // The readers never fail: a record that is absent or of the wrong kind counts as not started.
 #pragma once
 
@@ -23,12 +23,5 @@ std::int64_t time_of_day();
 // Whether now lies from some entry of the schedule's `opens` up to the same entry of its `offs`.
 bool in_window(ValueView schedule);
 bool is_today_among(ValueView weekdays);
-
-// Toasts a translated text as a refusal.
-void refuse(ValueView text);
-// Does nothing while the player is between worlds.
-void open_dialog(std::string_view name, ValueView data = {}, ValueView options = {}, bool flag = false);
-// Closes all dialogs if this one is among them, and tells whether it was.
-bool close_dialogs_with(std::string_view name);
 
 }  // namespace sablecrest

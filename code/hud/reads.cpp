@@ -1,8 +1,6 @@
-#include "code/hud/helpers.h"
+#include "code/hud/reads.h"
 
 #include "code/core/table_ext.h"
-#include "code/services/main_ui.h"
-#include "code/services/world.h"
 
 namespace sablecrest {
 
@@ -37,20 +35,6 @@ bool in_window(ValueView schedule) {
 
 bool is_today_among(ValueView weekdays) {
     return table::inarray(getWeek(), weekdays);
-}
-
-void refuse(ValueView text) {
-    UiTop->showTiShi(text, "Danger");
-}
-
-void open_dialog(std::string_view name, ValueView data, ValueView options, bool flag) {
-    if (currWorld) currWorld->popDialog(name, data, options, flag);
-}
-
-bool close_dialogs_with(std::string_view name) {
-    if (!currWorld || !currWorld->getDialog(name)) return false;
-    currWorld->removeAllDialog();
-    return true;
 }
 
 }  // namespace sablecrest
