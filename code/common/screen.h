@@ -1,4 +1,4 @@
-// Screen positions and the status displays: signal bars, the experience bar and the level badge.
+// Screen positions: where a point of the design screen lands on the device's, and type sizes in pixels.
 #pragma once
 
 #include "engine/clip.h"
@@ -9,13 +9,5 @@ namespace sablecrest {
 engine::Vec2 getScreenPos(double x, double y);
 // In pixels, at 96 to the inch.
 double getFontHeight(double points);
-// From 5 bars down to 1, for the delay between two times in milliseconds.
-int getSignalStrength(double sent, double received);
-
-// On an "ExpBarMC": the bar (jindutiao), and the text that pops up over it.
-void refresh_expjindutiao(engine::Clip& clip);
-void pop_expinfo(engine::Clip& clip);
-// On a "LevelBadgeMC".
-void set_dianfenglv_head(engine::Clip& clip);
 
 }  // namespace sablecrest

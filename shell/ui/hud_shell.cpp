@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "code/common/screen.h"
 #include "code/common/server_tags.h"
+#include "code/common/status_displays.h"
 #include "code/core/format.h"
 #include "code/hud/answers.h"
 #include "code/hud/groups/cityrightbottom.h"
