@@ -10,7 +10,6 @@ namespace sablecrest {
 namespace {
 
 constexpr Global upper_nums{"upper_nums"};
-constexpr Global cfg_string{"cfg_string"};
 
 constexpr std::int64_t wan = 10'000;
 constexpr std::int64_t yi = wan * wan;
@@ -55,12 +54,6 @@ std::vector<int> getNumByStep(std::int64_t n, int showNum) {
     } while (n != 0 || std::ssize(digits) < showNum);
     std::reverse(digits.begin(), digits.end());
     return digits;
-}
-
-Value getstr(ValueView key) {
-    if (!key) return "no strkey";
-    const Value text = cfg_string[key];
-    return text ? text : format("str:%s", key);
 }
 
 }  // namespace sablecrest

@@ -1,4 +1,4 @@
-// Numbers as the player reads them, and the string table.
+// Numbers as the player reads them.
 #pragma once
 
 #include <vector>
@@ -25,8 +25,5 @@ std::string get00Num(std::optional<std::int64_t> n, std::optional<int> len);
 
 // The decimal digits, the highest first, padded at the front to `showNum`.
 std::vector<int> getNumByStep(std::int64_t n, int showNum = 0);
-
-// The entry of `cfg_string`, or a text that shows which key is missing.
-Value getstr(ValueView key);
 
 }  // namespace sablecrest

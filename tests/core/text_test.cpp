@@ -2,6 +2,7 @@
 #include "code/core/identity.h"
 #include "code/core/number_texts.h"
 #include "code/core/string_ext.h"
+#include "code/core/string_table.h"
 #include "code/core/translate.h"
 #include "engine/md5.h"
 #include "tests/core/core_test.h"
