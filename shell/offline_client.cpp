@@ -7,6 +7,7 @@
 #include "code/world/world_modules.h"
 #include "shell/looks/models.h"
 #include "shell/offline_player.h"
+#include "shell/services/idle_services.h"
 #include "shell/services/offline_user.h"
 #include "shell/services/scenario_gating.h"
 #include "shell/ui/shell_templates.h"

@@ -1,7 +1,6 @@
-// `Udata` from a scenario, and the services that have nothing to do offline.
+// `Udata` from a scenario.
 #pragma once
 
-#include "code/services/main_ui.h"
 #include "code/services/user_state.h"
 #include "engine/local_storage.h"
 
@@ -31,14 +30,6 @@ private:
     void remind(std::string_view /*activity*/, int /*mode*/) override {}
 
     engine::LocalStorage kept_;
-};
-
-struct NoGuide : NewPlayerGuide {
-    void remove_last_show() override {}
-};
-
-struct Silence : Sound {
-    void playEffect(std::string_view /*name*/) override {}
 };
 
 }  // namespace sablecrest

@@ -1,4 +1,4 @@
-// The fixture of tests in a world, and checks of places and models.
+// The fixture of tests in a world. It brings the checks of places and models with it.
 #pragma once
 
 #include "tests/support/fake_player.h"
