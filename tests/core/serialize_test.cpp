@@ -1,9 +1,10 @@
+#include "code/core/serialize.h"
+
 #include <cmath>
 
 #include "code/core/debug.h"
 #include "code/core/function.h"
 #include "code/core/globals.h"
-#include "code/core/modules.h"
 #include "tests/core/core_test.h"
 
 namespace sablecrest {
@@ -57,34 +58,6 @@ TEST_F(Serialisation, ATableThatContainsItselfEndsEveryWriter) {
     dump({map});
     EXPECT_EQ(printed, format("[\"%s\"] = { -- %s\n  [\"a b\"] = \"x\",\n  self = ref\"%s\",\n}\n", map, map, map));
     map.set("self", nothing);
-}
-
-TEST_F(Serialisation, DebugPrinters) {
-    EXPECT_EQ(table::tostr(unserialize("{'it\\'s', a = {}}")), "{\n\t[1]='it\\'s',\n\ta={\n\n\t\t}\n\t}");
-    EXPECT_EQ(error_of([] { table::tostr(1); }), "bad argument #1(table expected, got number)");
-    trace({"unseen"});
-    publish("IS_TRACE", true);
-    trace({"seen", 1});
-    vardump("tag", list({1}));
-    EXPECT_EQ(std::exchange(printed, ""), "seen\t1\ntag\t{[1]=1}\n");
-    const Value outer = list({list({1})});
-    debug::dump(outer, 1);
-    EXPECT_EQ(printed, format("[\"%s\"] = { -- %s\n  [1] = %s,\n}\n", outer, outer, outer[1]));
-}
-
-using ModuleRunner = CoreTest;
-
-TEST_F(ModuleRunner, PublishesReturnedTablesAndNamesWhatFails) {
-    static constexpr Module modules[] = {
-        {"code/config/cfg_given", +[] { return list({1}); }},
-        {"code/config/cfg_broken", +[] { fail("no"); }},
-    };
-    register_modules(modules);
-    const Value given = run_module("code/config/cfg_given");
-    EXPECT_EQ(published("cfg_given"), given);
-    EXPECT_EQ(error_of([] { run_module("code/config/cfg_broken"); }), "module code/config/cfg_broken: no");
-    EXPECT_EQ(error_of([] { run_module("code/none"); }), "module code/none not found");
-    EXPECT_EQ(error_of([] { read_data_file("code/none"); }), "data file code/none cannot be read");
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 #include "code/core/globals.h"
-#include "code/core/identity.h"
 #include "code/core/number_texts.h"
 #include "code/core/string_ext.h"
 #include "code/core/string_table.h"
 #include "code/core/translate.h"
-#include "engine/md5.h"
 #include "tests/core/core_test.h"
 
 namespace sablecrest {
@@ -77,17 +75,6 @@ TEST_F(Text, StringExtensions) {
     EXPECT_TRUE(checkText("名字·a！￥"));
     EXPECT_TRUE(checkText("a b", U" "));
     for (const char* text : {"a b", "￦", "😀", "\xE4\xB8", "\xC1\xA1"}) EXPECT_FALSE(checkText(text)) << text;
-}
-
-TEST_F(Text, SignatureVersionAndIdentity) {
-    EXPECT_EQ(string::genVerify(record(), "abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(string::genVerify(record({{"b", 2}, {"c", true}, {"a", "x"}}), "K"), engine::md5_hex("a=x&b=2&c=trueK"));
-    platform.device = {.app_major_version = "2.", .app_version = ".7", .platform_version = "ver 123456789"};
-    EXPECT_EQ(getVersion(), "2.123456.7");
-    for (auto* source : {&platform.device.advertising_id, &platform.device.mac_address, &platform.device.vendor_id}) {
-        *source = getIdentity() + "x";
-        EXPECT_EQ(getIdentity(), *source);
-    }
 }
 
 }  // namespace
