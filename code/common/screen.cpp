@@ -1,9 +1,12 @@
 #include "code/common/screen.h"
 
 #include "code/services/ui_movie.h"
+#include "engine/platform.h"
 
 namespace sablecrest {
 namespace {
+
+constexpr int notch_width = 88;
 
 double from_nearer_edge(double position, double design_size, double screen_size) {
     const double scale = windowScaleP();
@@ -16,6 +19,11 @@ engine::Vec2 getScreenPos(double x, double y) {
     const engine::Renderer& screen = engine::renderer();
     return {from_nearer_edge(x, engine::design_width, screen.width),
             from_nearer_edge(y, engine::design_height, screen.height)};
+}
+
+double sx(double x, std::string_view side) {
+    if (!engine::platform().device.notched) return x;
+    return side == "l" ? x + notch_width : x - notch_width;
 }
 
 double getFontHeight(double points) {

@@ -5,12 +5,10 @@
 
 #include "code/core/format.h"
 #include "code/core/table_ext.h"
-#include "engine/platform.h"
 
 namespace sablecrest {
 namespace {
 
-constexpr int notch_width = 88;
 constexpr std::uint32_t cell_mask = 0xF;
 
 int cell_shift(int cell) {
@@ -60,11 +58,6 @@ void bit_matrix_set(ValueView matrix, int row, int cell, int value) {
     require(value >= 0 && value <= 15);
     const int shift = cell_shift(cell);
     matrix.set(row, (row_bits(matrix, row) & ~(cell_mask << shift)) | static_cast<std::uint32_t>(value) << shift);
-}
-
-double sx(double x, std::string_view side) {
-    if (!engine::platform().device.notched) return x;
-    return side == "l" ? x + notch_width : x - notch_width;
 }
 
 }  // namespace sablecrest

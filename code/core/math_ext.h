@@ -1,4 +1,4 @@
-// The arithmetic extensions.
+// The arithmetic extensions, and bit matrices of 4-bit cells.
 #pragma once
 
 #include <span>
@@ -42,8 +42,5 @@ double included_angle(PlanePoint a, PlanePoint b);
 // A bit matrix is a list of 32-bit rows, each of eight 4-bit cells; rows and cells count from 1.
 int bit_matrix_get(ValueView matrix, int row, int cell);
 void bit_matrix_set(ValueView matrix, int row, int cell, int value);
-
-// Moves an x at the left ("l") or right edge of the HUD clear of the notch, on a screen that has one.
-double sx(double x, std::string_view side);
 
 }  // namespace sablecrest

@@ -1,4 +1,5 @@
-// `Udata`, the data and switches kept on the device, and the helpers that go with them.
+// `Udata`: the data and switches kept on the device, and the player's counts, levels and reminders that the player's
+// own features work out.
 #pragma once
 
 #include <cstdint>

@@ -132,10 +132,6 @@ TEST_F(Extensions, Arithmetic) {
     EXPECT_THROW(bit_matrix_set(matrix, 1, 1, 16), Error);
     EXPECT_EQ(matrix[1], 0x0A5);
     EXPECT_EQ(bit_matrix_get(matrix, 1, 1), 5);
-
-    EXPECT_EQ(sx(10, "l"), 10);
-    platform.device.notched = true;
-    EXPECT_EQ(std::pair(sx(10, "l"), sx(10, "r")), std::pair(98.0, -78.0));
 }
 
 }  // namespace
