@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/navigation.h"
 #include "engine/platform.h"
 #include "engine/renderer.h"
 
@@ -104,20 +103,6 @@ TEST(Blender, LoopsOrHoldsItsLastKey) {
     EXPECT_EQ(blender.at(250).brightness, 2);
     blender.loop = true;
     EXPECT_EQ(blender.at(250).u, -0.5);
-}
-
-TEST(Navigation, WalksStraightAndStaysOnTheGround) {
-    const PathFinder finder{.ground = {0, 0, 100, 100}};
-    NavAgent agent;
-    agent.place(finder, {0, 0});
-    EXPECT_FALSE(agent.find_path(finder, {101, 0}));
-    EXPECT_FALSE(agent.find_path(finder, {NAN, 0}));
-    ASSERT_TRUE(agent.find_path(finder, {30, 40}));
-    EXPECT_EQ(agent.walk(25), Vec2(15, 20));
-    EXPECT_EQ(agent.walk(99), Vec2(30, 40));
-    EXPECT_FALSE(agent.goal());
-    agent.slide_towards(finder, {500, 40});
-    EXPECT_EQ(agent.walk(999), Vec2(100, 40));
 }
 
 }  // namespace

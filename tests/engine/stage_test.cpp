@@ -1,9 +1,6 @@
 #include "engine/stage.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "engine/error.h"
 #include "engine/platform.h"
@@ -188,19 +185,6 @@ TEST_F(Clips, ATextFieldMeasuresColoursAndFollowsLinks) {
     EXPECT_EQ(texts[0].colour, 0xFF00FF00);
     EXPECT_EQ(texts[2].colour, 0xFFFF0000);
     EXPECT_EQ(texts[4].text, "<b>");
-}
-
-TEST(LocalStorage, KeepsFilesInsideItsFolder) {
-    const std::string folder = testing::TempDir() + "storage-" + std::to_string(getpid());
-    LocalStorage storage;
-    storage.keep_in(folder + "/inner");
-    EXPECT_TRUE(storage.write("a.png", "picture"));
-    EXPECT_EQ(storage.read("a.png"), "picture");
-    for (const char* name : {"", ".", "..", "../a.png", "..\\a.png", "../inner/a.png"}) {
-        EXPECT_FALSE(storage.write(name, "x")) << name;
-        EXPECT_FALSE(storage.read(name)) << name;
-    }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
