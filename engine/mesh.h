@@ -27,7 +27,8 @@ struct EnvironmentMap {
     double strength = 0;
 };
 
-// A frame reads its first fields for every model and sub-mesh, so they start a cache line of their own.
+// A frame reads its first fields for every model and sub-mesh, so they start a cache line of their own: the time
+// passes through the first line, and drawing reads the second and the transform.
 class alignas(64) Mesh {
 public:
     explicit Mesh(std::string file = {}) : path(std::move(file)) {}
@@ -49,9 +50,9 @@ private:
 public:
     SharedSkeleton skeleton;
     ParticlePlayer particles;
-    std::string path;  // empty for a mesh that only carries others
     double radius = 4;
     double height = 22;
+    std::string path;  // empty for a mesh that only carries others
     Matrix3D transform;
 
     std::string name;
