@@ -66,6 +66,7 @@ TEST_F(Extensions, CopyingAndArithmetic) {
     for (int level = 1; level < 9; ++level) copy = copy[level % 2 ? "inner" : "outer"];
     EXPECT_NE(copy, looped);                    // the ninth level is still a copy,
     EXPECT_EQ(copy["inner"], looped["inner"]);  // and what it holds is shared
+    looped["inner"].set("outer", Value());      // a loop of handles would never be freed
 
     std::vector<Value> walked;
     for (const Entry& entry : kpairs(unserialize("{[3] = 'c', [1] = 'a', [2] = 'b'}"))) walked.push_back(entry.value);
