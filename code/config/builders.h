@@ -16,6 +16,14 @@ struct Amount {
 };
 using Amounts = std::initializer_list<Amount>;
 
+// A run of ids, both ends included. {id} is that id alone.
+struct IdRange {
+    int first;
+    int last = first;
+
+    constexpr bool has(int id) const { return id >= first && id <= last; }
+};
+
 // The two spellings of a cost, reward or drop: a list of {id, num} records, and a map from id to count.
 Value cost_list(Amounts amounts, Literal id_field = "id", Literal num_field = "num");
 Value count_map(Amounts amounts);

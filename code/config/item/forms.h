@@ -8,14 +8,6 @@
 
 namespace sablecrest {
 
-// The stretch of a family that a page takes, both ends included. {id} is that item alone.
-struct IdRange {
-    int first;
-    int last = first;
-
-    constexpr bool has(int id) const { return id >= first && id <= last; }
-};
-
 // The rows whose `id` lies in the stretch. They must stand by rising id.
 template <class Row, std::size_t N>
 std::span<const Row> rows_in(const Row (&rows)[N], IdRange ids) {

@@ -21,11 +21,6 @@ struct Drop {
     int weight;
 };
 
-struct IdRange {
-    int first;
-    int last;
-};
-
 // clang-format off
 constexpr Team teams[] = {
     // name      colour    crystal     buff   marker mesh   spawn markers

@@ -41,41 +41,27 @@ constexpr Currency currencies[] = {
      "参加美酒节活动获得的积分。"},
 };
 
-struct RankingChest { Literal key; Literal name; Literal caption; Literal icon; int quality; Literal desc; };
+struct RankingChest { Literal key; Literal name; Literal caption; Literal icon; int quality; };
 
 constexpr RankingChest tycoon_chests[] = {
     // key          name                     caption     icon              quality
-    {"daheng1",     "大亨冠军奖励",          "冠军",     "item_baoxiang1", 6,
-     "大亨排行榜冠军的奖励宝箱，活动结束后一天内领取。"},
-    {"daheng2",     "大亨亚军奖励",          "亚军",     "item_baoxiang3", 5,
-     "大亨排行榜亚军的奖励宝箱，活动结束后一天内领取。"},
-    {"daheng3",     "大亨季军奖励",          "季军",     "item_baoxiang3", 5,
-     "大亨排行榜季军的奖励宝箱，活动结束后一天内领取。"},
-    {"daheng4",     "大亨4至10名奖励",       "4-10名",   "item_baoxiang5", 5,
-     "大亨排行榜第4至10名的奖励宝箱，活动结束后一天内领取。"},
-    {"daheng5",     "大亨11至20名奖励",      "11-20名",  "item_baoxiang5", 5,
-     "大亨排行榜第11至20名的奖励宝箱，活动结束后一天内领取。"},
-    {"daheng6",     "大亨21至30名奖励",      "21-30名",  "item_baoxiang5", 4,
-     "大亨排行榜第21至30名的奖励宝箱，活动结束后一天内领取。"},
-    {"daheng7",     "大亨31至50名奖励",      "31-50名",  "item_baoxiang5", 4,
-     "大亨排行榜第31至50名的奖励宝箱，活动结束后一天内领取。"},
+    {"daheng1",     "大亨冠军奖励",          "冠军",     "item_baoxiang1", 6},
+    {"daheng2",     "大亨亚军奖励",          "亚军",     "item_baoxiang3", 5},
+    {"daheng3",     "大亨季军奖励",          "季军",     "item_baoxiang3", 5},
+    {"daheng4",     "大亨4至10名奖励",       "4-10名",   "item_baoxiang5", 5},
+    {"daheng5",     "大亨11至20名奖励",      "11-20名",  "item_baoxiang5", 5},
+    {"daheng6",     "大亨21至30名奖励",      "21-30名",  "item_baoxiang5", 4},
+    {"daheng7",     "大亨31至50名奖励",      "31-50名",  "item_baoxiang5", 4},
 };
 
 constexpr RankingChest overall_tycoon_chests[] = {
-    {"dahengzong1", "大亨总榜冠军奖励",      "冠军",     "item_baoxiang1", 6,
-     "大亨总榜冠军的奖励宝箱，活动结束后一天内领取。"},
-    {"dahengzong2", "大亨总榜亚军奖励",      "亚军",     "item_baoxiang3", 5,
-     "大亨总榜亚军的奖励宝箱，活动结束后一天内领取。"},
-    {"dahengzong3", "大亨总榜6-10名奖励",    "6-10名",   "item_baoxiang3", 5,
-     "大亨总榜第6至10名的奖励宝箱，活动结束后一天内领取。"},
-    {"dahengzong4", "大亨总榜11至20名奖励",  "11-20名",  "item_baoxiang5", 5,
-     "大亨总榜第11至20名的奖励宝箱，活动结束后一天内领取。"},
-    {"dahengzong5", "大亨总榜21至30名奖励",  "21-30名",  "item_baoxiang5", 5,
-     "大亨总榜第21至30名的奖励宝箱，活动结束后一天内领取。"},
-    {"dahengzong6", "大亨总榜31至50名奖励",  "31-50名",  "item_baoxiang5", 4,
-     "大亨总榜第31至50名的奖励宝箱，活动结束后一天内领取。"},
-    {"dahengzong7", "大亨总榜51至100名奖励", "51-100名", "item_baoxiang5", 4,
-     "大亨总榜第51至100名的奖励宝箱，活动结束后一天内领取。"},
+    {"dahengzong1", "大亨总榜冠军奖励",      "冠军",     "item_baoxiang1", 6},
+    {"dahengzong2", "大亨总榜亚军奖励",      "亚军",     "item_baoxiang3", 5},
+    {"dahengzong3", "大亨总榜6-10名奖励",    "6-10名",   "item_baoxiang3", 5},
+    {"dahengzong4", "大亨总榜11至20名奖励",  "11-20名",  "item_baoxiang5", 5},
+    {"dahengzong5", "大亨总榜21至30名奖励",  "21-30名",  "item_baoxiang5", 5},
+    {"dahengzong6", "大亨总榜31至50名奖励",  "31-50名",  "item_baoxiang5", 4},
+    {"dahengzong7", "大亨总榜51至100名奖励", "51-100名", "item_baoxiang5", 4},
 };
 // clang-format on
 
@@ -97,13 +83,21 @@ Value currency_record(const Currency& currency) {
     });
 }
 
-Value chest_record(const RankingChest& chest) {
+// "大亨排行榜冠军的奖励宝箱" or, for a span of places, "大亨总榜第4至10名的奖励宝箱".
+std::string chest_text(Literal board, const RankingChest& chest) {
+    std::string place(chest.caption);
+    if (const auto dash = place.find('-'); dash != std::string::npos)
+        place = concat("第", place.replace(dash, 1, "至"));
+    return concat(board, place, "的奖励宝箱，活动结束后一天内领取。");
+}
+
+Value chest_record(Literal board, const RankingChest& chest) {
     return record({
         {"caty", "vd"},
         {"name", __(chest.name)},
         {"path", chest.icon},
         {"quality", chest.quality},
-        {"desc", __(chest.desc)},
+        {"desc", __(chest_text(board, chest))},
         {"bln", __(chest.caption)},
         {"recom", list()},
     });
@@ -117,8 +111,8 @@ void publish_currencies() {
     for (const Literal key : with_empty_sources) items[key].set("whereget", list());
     items["shengwang"].set("recom", nothing);
 
-    for (const RankingChest& chest : tycoon_chests) items.set(chest.key, chest_record(chest));
-    for (const RankingChest& chest : overall_tycoon_chests) items.set(chest.key, chest_record(chest));
+    for (const RankingChest& chest : tycoon_chests) items.set(chest.key, chest_record("大亨排行榜", chest));
+    for (const RankingChest& chest : overall_tycoon_chests) items.set(chest.key, chest_record("大亨总榜", chest));
     VD.publish(items);
 }
 
