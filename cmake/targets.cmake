@@ -39,7 +39,9 @@ function(add_layer_tests)
             add_executable(${layer}_tests EXCLUDE_FROM_ALL ${sources})
             target_compile_options(${layer}_tests PRIVATE -O0)
             target_link_libraries(${layer}_tests PRIVATE ${layer} GTest::gmock GTest::gtest_main)
-            gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${layer}.)
+            # The C library then keeps no freed blocks aside per thread, so the live bytes that a test counts are exact.
+            gtest_discover_tests(${layer}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${layer}.
+                                 PROPERTIES ENVIRONMENT GLIBC_TUNABLES=glibc.malloc.tcache_count=0)
             add_dependencies(tests ${layer}_tests)
         endif()
     endforeach()

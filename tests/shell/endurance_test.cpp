@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <cstring>
+
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -15,16 +18,20 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace sablecrest {
 namespace {
 
-// The sanitizer counts exactly, so a week may add nothing. The C library also counts the freed blocks that it keeps
-// for reuse (some 2 KB here, and none with glibc.malloc.tcache_count=0); the allowance is less than the smallest leak
-// of one block an hour.
+// The sanitizer counts exactly, so a week may add nothing. So does the C library when it keeps no freed blocks aside
+// per thread, as the test runner has it; run by hand without that, it may keep up to some 240 KB of them.
 #ifdef __SANITIZE_ADDRESS__
-constexpr std::size_t memory_allowance = 0;
+std::size_t memory_allowance() {
+    return 0;
+}
 std::size_t live_bytes() {
     return __sanitizer_get_current_allocated_bytes();
 }
 #else
-constexpr std::size_t memory_allowance = 4 << 10;
+std::size_t memory_allowance() {
+    const char* const tunables = std::getenv("GLIBC_TUNABLES");
+    return tunables && std::strstr(tunables, "glibc.malloc.tcache_count=0") ? 0 : 256 << 10;
+}
 std::size_t live_bytes() {
     return mallinfo2().uordblks;
 }
@@ -94,7 +101,7 @@ TEST(Endurance, AWeekInTheCityLeavesNoMoreBehindThanItsFirstDay) {
     EXPECT_LE(last.actors, first.actors);
     EXPECT_LE(last.clips, first.clips);
     EXPECT_LE(last.timers, first.timers);
-    EXPECT_LE(last.bytes, first.bytes + memory_allowance);
+    EXPECT_LE(last.bytes, first.bytes + memory_allowance());
 }
 
 }  // namespace
