@@ -35,11 +35,11 @@ bool has_hot_blood_team() {
 }
 
 // Three dialogs have a say in whether and how they open.
-void open_listed_dialog(std::string pname, Value data, Value options, bool flag) {
+void open_listed_dialog(std::string_view pname, ValueView data, ValueView options, bool flag) {
     if (pname == "zhekou" && !activity_data("zhekou").is_table()) return;
     if (pname == "jb_main") return SendGS("Group_getgrouplist", record(), jbkf_click);
     if (pname == "rexuezr" && has_hot_blood_team()) return open_dialog("rexuezr_award");
-    open_dialog(pname, std::move(data), std::move(options), flag);
+    open_dialog(pname, data, options, flag);
 }
 
 }  // namespace
