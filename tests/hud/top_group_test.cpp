@@ -209,6 +209,58 @@ TEST_F(TopGroupTest, TheLastActivityThatIsDueTakesTheSlot) {
     EXPECT_TRUE(holds(server.requests.at(0).param, "{iid = 'yuansuzz', mustopen = true}"));
 }
 
+// Each row at the second before its lead-in, the first and last seconds of its lead-in, the first and last of its
+// window, and the second after.
+TEST_F(TopGroupTest, EveryActivityIsDueFromTheFirstSecondOfItsLeadInToTheLastOfItsWindow) {
+    constexpr int tuesday = 7;
+    cbdgOpen = true;
+    const struct {
+        std::string_view features, joinable;
+        int day, start, end, lead;  // the window in DaySeconds, the lead in minutes
+        std::string_view icon, lead_in, soon, running, last, reminder;
+    } rows[] = {
+        {"{jyfb = 0}", "", monday, day_seconds(12), day_seconds(12, 30), 10, "u13jyhl", "10分钟后\n开启活动 red",
+         "即将开启 red", "30分钟后\n结束活动 green glowing", "即将结束 green glowing", "jyfb"},
+        {"{jyfb = 0}", "", monday, day_seconds(19, 30), day_seconds(20), 10, "u13jyhl", "10分钟后\n开启活动 red",
+         "即将开启 red", "30分钟后\n结束活动 green glowing", "即将结束 green glowing", "jyfb"},
+        {"{xzdd = 0}", "", monday, day_seconds(20, 30), day_seconds(20, 33), 10, "menu_jingji_xzdd",
+         "10分钟后\n开启活动 red", "即将开启 red", "正在报名中 green glowing", "正在报名中 green glowing", "xzdd"},
+        {"{hyzz = 0}", "", tuesday, day_seconds(20, 30), day_seconds(20, 33), 10, "menu_jingji_hyzz",
+         "10分钟后\n开启活动 red", "即将开启 red", "正在报名中 green glowing", "正在报名中 green glowing", "hyzz"},
+        {"{cbdg = 0}", "", monday, day_seconds(13), day_seconds(14), 30, "menu_jingji_db",
+         "30分钟后\n开启活动 red glowing", "即将开启 red glowing", "活动进行中 green glowing",
+         "活动进行中 green glowing", ""},
+        {"{cbdg = 0}", "", monday, day_seconds(20), day_seconds(21), 10, "menu_jingji_db",
+         "10分钟后\n开启活动 red glowing", "即将开启 red glowing", "活动进行中 green glowing",
+         "活动进行中 green glowing", ""},
+        {"{gh = 0}", "", saturday, day_seconds(21), day_seconds(21, 3), 10, "u12ghz", "10分钟后\n开启活动 red",
+         "即将开启 red", "正在准备中 red glowing", "正在准备中 red glowing", "club"},
+        {"{}", "holylight", monday, day_seconds(19), day_seconds(19, 20), 5, "menu_huodong_sgbwz",
+         "5分钟后\n开启活动 red", "即将开启 red", "大军来袭... green glowing", "大军来袭... green glowing",
+         "holylight"},
+        {"{moku = 0}", "", wednesday, day_seconds(15), day_seconds(15, 20), 5, "menu_jingji_sgmk",
+         "5分钟后\n开启活动 red", "即将开启 red", "大军来袭... green glowing", "大军来袭... green glowing", ""},
+        {"{}", "yuansuzz", monday, day_seconds(18), day_seconds(23), 5, "menu_huodong_yszz", "5分钟后\n开启活动 red",
+         "即将开启 red", "进行中... green glowing", "进行中... green glowing", "yuansuzz"},
+    };
+    for (const auto& row : rows) {
+        gating.features = parse(row.features);
+        gating.joinable = {std::string(row.joinable)};
+        const int lead_in = row.start - row.lead * MINUTE;
+        const std::pair<int, std::string_view> moments[] = {{lead_in - 1, ""},         {lead_in, row.lead_in},
+                                                            {row.start - 1, row.soon}, {row.start, row.running},
+                                                            {row.end - 1, row.last},   {row.end, ""}};
+        for (const auto& [moment, expected] : moments) {
+            user.reminders.clear();
+            refresh_at(row.day, moment / HOUR, moment % HOUR / MINUTE, moment % MINUTE);
+            const std::string when = concat(row.icon, " ", formatDate("time", serverNow()));
+            EXPECT_EQ(slot(), expected.empty() ? "" : concat(row.icon, " ", expected)) << when;
+            const bool running = moment >= row.start && moment < row.end;
+            EXPECT_EQ(user.reminders.empty() ? "" : user.reminders.back(), running ? row.reminder : "") << when;
+        }
+    }
+}
+
 TEST_F(TopGroupTest, TheGuildBattleWakesTheSlotOnlyAtItsStart) {
     gating.open("gh");
     refresh_at(saturday, 21, 5);

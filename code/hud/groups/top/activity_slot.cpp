@@ -106,12 +106,8 @@ private:
 
     void experience_instance() {
         for (const auto& [window, opening] : ExpFeast["opens"].pairs()) {
-            const std::int64_t start = opening.integer();
-            const Phase phase =
-                consider_and_wait(jyfb, start, ExpFeast["offs"][window].integer(), jyfb.lead_minutes * MINUTE);
-            if (phase != Phase::running || time == start) continue;
-            pick->js = true;
-            announce(jyfb);
+            // From its first second on, a window counts down to its end.
+            if (hold(jyfb, opening.integer(), ExpFeast["offs"][window].integer()) == Phase::running) pick->js = true;
         }
     }
 
