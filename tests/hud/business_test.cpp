@@ -85,12 +85,14 @@ TEST_F(BusinessTest, ExpressionJudgesReadTheStateOfTheMoment) {
     set_state("{horses = {[7] = {}}, pets = {[7] = {star = 0}}, pnuyi = {[7] = {star = 4}}}");
     EXPECT_EQ(biz.foolsday_cond_value("login", seven), 0);
     EXPECT_EQ(biz.foolsday_cond_value("horse", seven), 1) << "without the activity's record";
-    set_state(R"({riches = {foolsday = {data = {login = 3, cost = "x", czshop_buy = {[7] = 2}}},
-                            hdtj = {data = {pray = 5}}}})");
+    set_state(R"({riches = {foolsday = {data = {login = 3, cost = "x", czshop_buy = {[7] = 2}, jjctz = true,
+                                                lc_day = false}},
+                            hdtj = {data = {pray = 5, ljcz = true, lc_day = false}}}})");
     const struct {
         std::string_view name;
         double festival, hdtj;
-    } cases[] = {{"login", 3, 0}, {"pray", 0, 5},    {"czshop_buy", 2, 0}, {"item_use", 0, 0}, {"cost", 0, 0},
+    } cases[] = {{"login", 3, 0}, {"pray", 0, 5},    {"czshop_buy", 2, 0}, {"item_use", 0, 0},
+                 {"cost", 0, 0},  {"jjctz", 1, 0},   {"ljcz", 0, 1},       {"lc_day", 0, 0},
                  {"horse", 1, 1}, {"ny_star", 1, 4}, {"pet_star", 1, 0},   {"unknown", 0, 0}};
     for (const auto& [name, festival, hdtj] : cases) {
         EXPECT_EQ(biz.foolsday_cond_value(name, seven), festival) << name;

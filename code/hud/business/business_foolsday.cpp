@@ -7,7 +7,9 @@ namespace sablecrest {
 
 double ExpressionJudges::value(std::string_view fname, ValueView vars) {
     try {
-        return judge(fname, vars).number_or();
+        const Value answer = judge(fname, vars);
+        // Only an error, absent or false leave a condition unmet: a flag that is set meets it.
+        return answer == true ? 1 : answer.number_or();
     } catch (const Error&) {
         return 0;
     }
