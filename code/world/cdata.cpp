@@ -31,8 +31,11 @@ bool in_city() {
     return currWorld && currWorld->iname == "city";
 }
 
+// The own actor is never a peer, even under an id that the player state no longer gives as its own.
 Player* player_in_world(ActorId id) {
-    return currWorld ? dynamic_cast<Player*>(currWorld->ants.find(id)) : nullptr;
+    if (!currWorld) return nullptr;
+    Actor* const actor = currWorld->ants.find(id);
+    return actor == currWorld->me.get() ? nullptr : dynamic_cast<Player*>(actor);
 }
 
 // Gives the owner's titles.

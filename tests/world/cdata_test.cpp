@@ -84,6 +84,22 @@ TEST_F(CityPeersTest, OwnUnknownAndOddPushesDoNoHarm) {
     EXPECT_EQ(world.ants.all().size(), 2u);
 }
 
+TEST_F(CityPeersTest, PushesUnderAnIdThatWasTheOwnLeaveTheOwnActorAlone) {
+    set_state("{psid = 5}");
+    push("OnEnterGame", "{Data = {psid = 1, ats = 'city', x = 3, y = 4, name = 'Old'}}");
+    push("Aoi_update", "{ID = 1, X = 30, Y = 0}");
+    push("City_fly_on_the_ground", "{ID = 1, Fly = true}");
+    push("IBB", "{ID = 1, K = 'pinfo', V = {name = 'Bo'}}");
+    for (const char* name : {"UpdateGlory", "City_luoliwing", "City_rideHorse", "Aoi_leave", "OnExitGame"}) {
+        push(name, "{ID = 1, Psid = 1, Ridehorse = 400001, Data = {id = 7, one = {}}}");
+    }
+    frame(1000);
+    EXPECT_EQ(me->calls, Log{});
+    EXPECT_TRUE(is_at(me->pos, {0, 0, 0}));
+    EXPECT_EQ(me->board().getswf()->field("text1").text(), "玩家1");
+    EXPECT_EQ(world.ants.find(1), me);
+}
+
 TEST_F(CityPeersTest, OddNumbersInsideARecordDoNoHarm) {
     const Value nowhere = record({{"psid", 3}, {"ats", "city"}, {"x", NAN}, {"y", INFINITY}});
     pushes->deliver("OnEnterGame", record({{"Data", nowhere}}));
