@@ -47,6 +47,7 @@ Actor* findNearbyTarget(const Actor& searcher, double distance, std::optional<Ta
 }
 
 void gotoPos(Actor& actor, engine::Vec3 point, double distance, double milliseconds, bool flying) {
+    if (!flying && !currWorld) return;  // no ground to walk on
     engine::Vec3 offset = engine::normalised(point - actor.pos) * distance;
     if (!flying) offset.z = currWorld->getV3(actor.pos.x + offset.x, actor.pos.y + offset.y).z - actor.pos.z;
     move(actor, offset, milliseconds);

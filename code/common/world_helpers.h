@@ -19,7 +19,7 @@ struct TargetCondition {
 // The nearest actor that `searcher` may attack, nearer than the distance.
 Actor* findNearbyTarget(const Actor& searcher, double distance, std::optional<TargetCondition> condition = {});
 
-// Moves the actor's model the distance towards the point, over the time.
+// Moves the actor's model the distance towards the point, over the time. Without a world, only a flier moves.
 void gotoPos(Actor& actor, engine::Vec3 point, double distance, double milliseconds, bool flying = false);
 void move(Actor& actor, engine::Vec3 offset, double milliseconds);
 engine::Vec3 getObjectDirection(const engine::Rotation& rotation);

@@ -48,6 +48,12 @@ TEST_F(WorldHelpersTest, AWalkerLandsOnTheTerrainAndAFlierDoesNot) {
     walker.mat->advance(100);
     EXPECT_TRUE(is_at(walker.mat->translation(), {6, 0, 3}));
     EXPECT_TRUE(is_at(flier.mat->translation(), {6, 0, 8}));
+
+    currWorld = nullptr;
+    gotoPos(walker, {30, 0, 40}, 10, 0);
+    gotoPos(flier, {30, 0, 40}, 10, 0, true);
+    EXPECT_TRUE(is_at(walker.mat->translation(), {6, 0, 3}));
+    EXPECT_TRUE(is_at(flier.mat->translation(), {12, 0, 16}));
 }
 
 TEST_F(WorldHelpersTest, PicksTheGroundUnderTheCursor) {
