@@ -106,6 +106,8 @@ public:
     // zidong: the auto-battle label.
     void setZidong() { show("zidong", true); }
     void set_Zidong() { setZidong(); }
+    // Hides it. Nothing else takes the label down, so were this to show it as the two calls above do, a player whose
+    // auto-battle had ended would be told for the rest of the session that it still runs.
     void set_hideZidong() { show("zidong", false); }
 
 private:
