@@ -35,6 +35,9 @@ struct Item {
     ~Item();
 };
 
+// The `quality2` of an item whose icon glows; the divine weapons' top tier has a grade of its own.
+inline constexpr int glow = 7;
+
 // Stands for a field that an item lacks although its family has it.
 inline constexpr ValueView omitted = "(omitted)";
 

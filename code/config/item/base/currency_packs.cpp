@@ -130,7 +130,7 @@ void add_random_coin_pack(const Catalogue& page) {
                      .desc = lines({purpose("使用可获得金币。"), "随机获得" + orange("10~100W金币"), from_rewards()}),
                      .path = coin.icon,
                      .quality = 6,
-                     .quality2 = 7,
+                     .quality2 = glow,
                      .lv = 22,
                      .usedf = "addp",
                      .param = record({{coin.key, 1'000'000}}),

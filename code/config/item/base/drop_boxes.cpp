@@ -6,7 +6,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr int glow = 7;
 constexpr int drop_offset = 3000;  // from the id to the drop, for 1051 to 1089
 
 // clang-format off

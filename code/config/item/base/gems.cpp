@@ -126,7 +126,7 @@ void add_gem(const Catalogue& gems, const Kind& kind, int id, int level) {
               .bln = level_caption(kind.name, level),
               .desc = value_text(kind, level) + synthesis_ending(kind, id, level),
               .quality = qualities[level - 1],
-              .quality2 = when(level >= first_glowing_level, 7),
+              .quality2 = when(level >= first_glowing_level, glow),
               .lv = level,
               .price = prices[level - 1],
               .param = gem_param(kind, level),

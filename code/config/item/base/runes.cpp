@@ -121,7 +121,7 @@ void add_rune(const Catalogue& runes, const Kind& kind, int level, const Step& s
                .desc = description(kind, level, step),
                .path = concat("item_fuwen_", kind.icon),
                .quality = grade.quality,
-               .quality2 = when(kind.featured && grade.quality == 6, 7),
+               .quality2 = when(kind.featured && grade.quality == 6, glow),
                .lv = level,
                .price = grade.price,
                .sort = kind.sort,

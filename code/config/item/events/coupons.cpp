@@ -72,7 +72,7 @@ void add_coupon(const Catalogue& coupons, const Offer& offer, int tier) {
 
 void add_coupons(const Catalogue& page, IdRange ids) {
     const Catalogue coupons = page.family(
-        {.modelid = 80004, .quality = 6, .quality2 = 7, .lv = 9999, .price = 10000, .sort = 40000, .usable = false});
+        {.modelid = 80004, .quality = 6, .quality2 = glow, .lv = 9999, .price = 10000, .sort = 40000, .usable = false});
     for (const Offer& offer : offers) {
         for (int tier = 0; tier < tiers; ++tier) {
             if (ids.has(offer.id + tier)) add_coupon(coupons, offer, tier);

@@ -39,7 +39,7 @@ Catalogue fashion_items(const Catalogue& page) {
                         .path = "",
                         .modelid = 80004,
                         .quality = 6,
-                        .quality2 = 7,
+                        .quality2 = glow,
                         .lv = 1,
                         .price = 100,
                         .sort = 101,

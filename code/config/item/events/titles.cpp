@@ -127,7 +127,7 @@ Catalogue titles(const Catalogue& page) {
 
 // Listed with the titles, but using them grants nothing.
 Catalogue honours(const Catalogue& page) {
-    return titles(page).family({.itemcaty = "0", .quality2 = 7, .usedf = "{turn}"});
+    return titles(page).family({.itemcaty = "0", .quality2 = glow, .usedf = "{turn}"});
 }
 
 Value title_param(int title) {
@@ -162,7 +162,7 @@ void add_contest_honours(const Catalogue& page, const Contest& contest) {
         add_next(titles(page), {.name = title_name(winner.title),
                                 .desc = winner_description(contest, winner),
                                 .path = icon_of(contest.icon, winner.title),
-                                .quality2 = 7,
+                                .quality2 = glow,
                                 .param = title_param(winner.title)});
     }
     for (const Winner& winner : contest.winners) {
@@ -225,7 +225,7 @@ void add_award_titles(const Catalogue& page, IdRange ids) {
                    .desc = award_description(row, name),
                    .itemcaty = when(sworn_brother_titles.has(row.id), "0"),
                    .path = icon_of(captioned ? Icon::shared : Icon::own, row.title),
-                   .quality2 = when(row.id == glowing_award_title, 7),
+                   .quality2 = when(row.id == glowing_award_title, glow),
                    .lv = row.lv,
                    .param = title_param(row.title)});
     }
@@ -240,7 +240,7 @@ void add_bonus_titles(const Catalogue& page, IdRange ids) {
                    .bln = name,
                    .desc = bonus_description(row, name),
                    .path = icon_of(row.icon, row.title),
-                   .quality2 = when(glowing_bonus_titles.has(row.id), 7),
+                   .quality2 = when(glowing_bonus_titles.has(row.id), glow),
                    .lv = row.lv,
                    .param = title_param(row.title)});
     }
@@ -250,7 +250,7 @@ void add_bonus_titles(const Catalogue& page, IdRange ids) {
 void add_fashion_block_titles(const Catalogue& page) {
     constexpr Literal name = "名扬天下";
     const Catalogue items = titles(page).family(
-        {.desc = purpose(grants(name) + "\n"), .modelid = 80004, .quality2 = 7, .lv = 1, .price = 100, .sort = 101});
+        {.desc = purpose(grants(name) + "\n"), .modelid = 80004, .quality2 = glow, .lv = 1, .price = 100, .sort = 101});
     items.add({.id = 392001, .name = name, .bln = name, .path = "item_title_mytx", .param = title_param(10302)});
     items.add({.id = 392002, .name = "套装", .bln = "永久", .path = ""});
 }

@@ -6,7 +6,7 @@ namespace sablecrest {
 namespace {
 
 // clang-format off
-constexpr Traits offering(Literal bln) { return {.bln = bln, .quality2 = 7, .usedf = ""}; }
+constexpr Traits offering(Literal bln) { return {.bln = bln, .quality2 = glow, .usedf = ""}; }
 constexpr Traits dig_chest(Literal grade) { return {.bln = grade, .usable = true, .screen = "xxwb", .accent = colour::amber}; }
 
 constexpr PlainItem tokens[] = {
@@ -56,7 +56,7 @@ constexpr PlainItem tokens[] = {
     { 14011, "钥匙宝箱",     "item_baoxiang1",            6,  11,  1000,   999, {.bln = "宝箱钥匙", .itemcaty = "libao", .usable = true,
                                                                                  .usedf = "adddj", .param = {{"drop", 82394}}},
              "使用可获得[稀世钥匙*1]，有几率获得[传奇钥匙]。"},
-    { 14012, "至尊钥匙礼包", "item_baoxiang5",            6, 173,  1000,    80, {.bln = "宝箱钥匙", .itemcaty = "libao", .quality2 = 7, .usable = true,
+    { 14012, "至尊钥匙礼包", "item_baoxiang5",            6, 173,  1000,    80, {.bln = "宝箱钥匙", .itemcaty = "libao", .quality2 = glow, .usable = true,
                                                                                  .usedf = "adddj", .param = {{"drop", 82395}}},
              "使用可获得[稀世钥匙*2]、[传奇钥匙*2]。"},
     { 14013, "食材",         "item_food",                 6,  12,  1000,   999, {}, "可在烹饪节的活动场景中烹饪。]\n"},
@@ -85,7 +85,7 @@ constexpr PlainItem tokens[] = {
              "情侣专用的货币，在[喜蛋迎新]、[种下幸福]、[早生贵子]、[浪漫满屋]活动中获得，"
              "可在[“浪漫殿堂-才貌商城”]使用。活动结束后会被系统回收。"},
     {310007, "甜米",         "item_hd_tianmi",            5,  49,   100,  9999, {}, "香甜的米粒，是[酿酒]的原料。"},
-    {310008, "精米",         "item_hd_jingmi",            6,  50,   100,  9999, {.quality2 = 7}, "精挑细选的米粒，是[酿酒]的原料。"},
+    {310008, "精米",         "item_hd_jingmi",            6,  50,   100,  9999, {.quality2 = glow}, "精挑细选的米粒，是[酿酒]的原料。"},
     {341062, "祝福币",       "item_heart",                5,  70,   100,    78, {.modelid = 80003, .stack = 99999, .sources_under = origin_heading},
              "可在祝福节商城购买道具。", "向其他玩家赠送玫瑰花\n"},
     {341063, "玫瑰花",       "item_rose",                 4,  71, 10000,    78, {.modelid = 80003, .sources_under = origin_heading},
@@ -101,11 +101,11 @@ constexpr PlainItem tokens[] = {
     {345001, "铁手环",       "item_hd_tieshouhuan",       4,   1,     0,  9999, {.modelid = 80002, .usable = true}, "在周年庆[狩猎节]中狩猎的必需道具。"},
     {345002, "部落兽皮",     "item_hd_shoupi2",           5,   1,  1000,  9999, {.modelid = 80003}, "可在周年庆[狩猎节]中兑换指定的奖励。"},
     {400000, "蓝晶果",       "item_lanjingguo",           6,   1,  1000,  9999, {}, "魔法树结出的果实，可在飞翼宝藏的蓝晶果商店购买道具。"},
-    {620007, "黄金钥匙",     "item_key",                  6,   1,   100,  4000, {.quality2 = 7, .whereget = {1}},
+    {620007, "黄金钥匙",     "item_key",                  6,   1,   100,  4000, {.quality2 = glow, .whereget = {1}},
              "通关[国家宝藏]后用黄金钥匙开启宝箱，奖励和积分提升至[3倍]。"},
     {620008, "秘境蓝金",     "item_maoxian_lj",           6,   1,   100,  4000, {.sources_under = origin_heading},
              "可在[国家宝藏商城]购买道具。", "通关[国家宝藏]"},
-    {620011, "宠之灵",       "item_hd_czl",               6,   1,  1000,  4000, {.quality2 = 7}, "可在[神宠降临商城]界面购买想要的道具。"},
+    {620011, "宠之灵",       "item_hd_czl",               6,   1,  1000,  4000, {.quality2 = glow}, "可在[神宠降临商城]界面购买想要的道具。"},
 };
 // clang-format on
 

@@ -12,11 +12,11 @@ struct Tier { int tier; int id; int equipid; int sort; int quality; ValueView gl
 constexpr Tier tiers[] = {
     // tier  id      equipid  sort  quality  glow  lv  icon  stack  sources        recom
     { 1,     115220, 2200,    2072, 4,       {},   1,  2,      1,   {5, 905, 904}, 905},
-    { 2,     115320, 3200,    2056, 5,       7,    2,  3,      1,   {5, 905, 904}, 905},
-    { 3,     115340, 3400,    2040, 5,       7,    3,  4,      1,   {904},         904},
-    { 4,     115360, 3600,    2024, 5,       7,    4,  5,      1,   {904},         904},
-    { 5,     115420, 4200,    2000, 6,       7,    5,  6,      1,   {904},         904},
-    {12,      11510, 5100,    1908, 7,       7,    6,  9,    999,   {904},         904},
+    { 2,     115320, 3200,    2056, 5,       glow, 2,  3,      1,   {5, 905, 904}, 905},
+    { 3,     115340, 3400,    2040, 5,       glow, 3,  4,      1,   {904},         904},
+    { 4,     115360, 3600,    2024, 5,       glow, 4,  5,      1,   {904},         904},
+    { 5,     115420, 4200,    2000, 6,       glow, 5,  6,      1,   {904},         904},
+    {12,      11510, 5100,    1908, 7,       glow, 6,  9,    999,   {904},         904},
     {13,      11520, 5200,    1900, 7,       8,    6,  9,    999,   {904},         904},
 };
 // clang-format on
@@ -65,7 +65,7 @@ void add_equipment_stages(const Catalogue& page) {
                         .equipid = provisional_equipid(stage.stage, 0),
                         .sort = 1900 + slot_count * (13 - stage.stage),
                         .quality = stage.quality,
-                        .glow = stage.quality >= 5 ? ValueView(7) : nothing,
+                        .glow = stage.quality >= 5 ? ValueView(glow) : nothing,
                         .lv = stage.quality - 2,
                         .icon = stage.grade,
                         .stack = 999,
@@ -105,7 +105,7 @@ void add_dragon_soul(const Catalogue& page) {
               .path = "item_longhun",
               .modelid = 80003,
               .quality = 6,
-              .quality2 = 7,
+              .quality2 = glow,
               .lv = 3,
               .sort = 4001,
               .stack = 99999,

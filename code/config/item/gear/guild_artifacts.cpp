@@ -12,8 +12,8 @@ constexpr Chest graded_chests[] = {
     // holds  quality  glow
     {2,       5,       {}},
     {3,       6,       {}},
-    {4,       6,       7},
-    {5,       7,       7},
+    {4,       6,       glow},
+    {5,       7,       glow},
 };
 // clang-format on
 
@@ -58,7 +58,7 @@ void add_energy(const Catalogue& items) {
 }
 
 void add_charms(const Catalogue& items) {
-    const Catalogue charms = items.family({.quality = 1, .quality2 = 7, .sort = 1, .usedf = "{turn}"});
+    const Catalogue charms = items.family({.quality = 1, .quality2 = glow, .sort = 1, .usedf = "{turn}"});
     material(charms, 51000, "锻造符")
         .add({.desc = lines({purpose("神器升级时的必备符咒。"), source(green("会长在“兑换材料”中消耗公会积分获得"))}),
               .path = "item_ghsq_dzf",

@@ -82,7 +82,7 @@ void add_mount_fragment_chest(const Catalogue& page) {
               .path = "item_baoxiang2",
               .modelid = 80002,
               .quality = 6,
-              .quality2 = 7,
+              .quality2 = glow,
               .lv = 120,
               .sort = 78,
               .usedf = "adddj",

@@ -58,7 +58,7 @@ void add_line(const Catalogue& books, const BookLine& line, IdRange ids) {
                    .desc = description(line, level),
                    .path = concat("item_hd_jns", line.tier),
                    .quality = qualities[line.group - 1][line.tier - 1],
-                   .quality2 = when(line.tier == tiers, 7),
+                   .quality2 = when(line.tier == tiers, glow),
                    .lv = level});
     }
 }
@@ -86,7 +86,7 @@ void add_skill_books(const Catalogue& page, int group, IdRange ids) {
 
 void add_skill_book_boxes(const Catalogue& page) {
     const Catalogue boxes =
-        page.family({.path = "item_baoxiang3", .modelid = 200013, .quality2 = 7, .sort = 77, .usedf = "ntoone"});
+        page.family({.path = "item_baoxiang3", .modelid = 200013, .quality2 = glow, .sort = 77, .usedf = "ntoone"});
     for (int tier = 1; tier <= tiers; ++tier) {
         const auto& [series, skills] = box_texts[tier - 1];
         for (int level = 1; level <= levels; ++level) {

@@ -55,7 +55,7 @@ constexpr Potion potions[] = {
 
 void add_snow_survival_potions(const Catalogue& page) {
     const Catalogue family = page.family({.quality = 3,
-                                          .quality2 = 7,
+                                          .quality2 = glow,
                                           .lv = 3,
                                           .sort = 2909,
                                           .stack = 999,

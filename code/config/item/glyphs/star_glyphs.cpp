@@ -55,7 +55,7 @@ void add_glyph(const Catalogue& glyphs, int kind, int star) {
                                format("%s+%d,所镶嵌怒翼全属性+%d%%。", word, amount, values.wing_percent)}),
                 .path = kinds[kind - 1].icon,
                 .quality = values.quality,
-                .quality2 = when(star > 1, 7),
+                .quality2 = when(star > 1, glow),
                 .lv = star,
                 .param = record({{"per", values.wing_percent / 100.0},
                                  {"quality", star},
@@ -71,7 +71,7 @@ Value one_of_each_kind(int star) {
 
 // Their `lv` is one running number: the primary chest, the seven chests, the nine boxes.
 Catalogue containers(const Catalogue& page) {
-    return page.family({.itemcaty = "libao", .path = "item_baoxiang3", .modelid = 80004, .quality2 = 7, .sort = 76});
+    return page.family({.itemcaty = "libao", .path = "item_baoxiang3", .modelid = 80004, .quality2 = glow, .sort = 76});
 }
 
 }  // namespace

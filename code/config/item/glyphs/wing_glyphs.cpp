@@ -58,7 +58,7 @@ void add_glyphs_of(const Catalogue& page, const GlyphWing& wing, IdRange ids) {
                         .bln = level_caption(slot_names[slot - 1], level),
                         .desc = description(wording, attr),
                         .quality = wing.quality[level - 1],
-                        .quality2 = when(level >= wing.glows_from, 7),
+                        .quality2 = when(level >= wing.glows_from, glow),
                         .lv = level,
                         .param = record({{"caty", slot}, {"wingid", wing.id}, {"attr", attr}}),
                         .whereget = when(level <= wing.sourced_up_to, sources)});

@@ -73,7 +73,7 @@ void add_divine_weapon_materials(const Catalogue& page) {
                       .desc = description(concat("用于提升", weapon.series, "神兵的兵魂等级。"), "黑暗深渊"),
                       .path = concat("hunshi_", icon_colour),
                       .quality = 6,
-                      .quality2 = 7,
+                      .quality2 = glow,
                       .turn = turn_to("divine_weapon_soul", tab)});
     }
 }

@@ -161,7 +161,7 @@ bool among(ItemIds ids, int id) {
 Catalogue fragments_for(const Catalogue& page, Literal screen) {
     return page.family({.caty = "suipian",
                         .modelid = 80004,
-                        .quality2 = 7,
+                        .quality2 = glow,
                         .lv = 3,
                         .sort = 2909,
                         .usecosttype = "{ }",

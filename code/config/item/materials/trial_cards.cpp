@@ -27,7 +27,7 @@ void add_trial_cards(const Catalogue& page) {
     const Catalogue trials = page.family({.itemcaty = "libao",
                                           .modelid = 80004,
                                           .quality = 4,
-                                          .quality2 = 7,
+                                          .quality2 = glow,
                                           .lv = 3,
                                           .price = 100,
                                           .sort = 2909,

@@ -6,8 +6,6 @@
 
 namespace sablecrest {
 
-inline constexpr int glow = 7;  // as `quality2`
-
 // A pack or box whose record holds its contents.
 struct Pack {
     int id;
