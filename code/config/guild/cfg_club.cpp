@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "code/config/builders.h"
+#include "code/config/global/cfg_attr.h"
 #include "code/config/guild/club_parts.h"
 
 namespace sablecrest {
@@ -78,21 +79,20 @@ Value level_record(int level) {
 
 constexpr int top_blessing_level = 50;
 
+// A blessing is named by its attribute's labels.
 struct Blessing {
     Literal key;
-    Literal name;
-    Literal attrname;
     int first_ten[10];
     int step;  // from level 11 on
 };
 
 // clang-format off
 constexpr Blessing blessings[] = {
-    // key       name        attrname levels 1 to 10                                                 step
-    {"hp",       "生命上限", "生命", {1000, 1500, 2500, 4000, 6000, 8000, 10000, 12000, 16000, 20000}, 5000},
-    {"phydef",   "物理防御", "物防", { 120,  160,  250,  400,  600,  800,  1000,  1200,  1600,  2000},  500},
-    {"magdef",   "魔法防御", "魔防", { 120,  160,  250,  400,  600,  800,  1000,  1200,  1600,  2000},  500},
-    {"attbasic", "基础攻击", "攻击", { 100,  150,  250,  400,  600,  800,  1000,  1200,  1600,  2000},  500},
+    // key       levels 1 to 10                                                 step
+    {"hp",       {1000, 1500, 2500, 4000, 6000, 8000, 10000, 12000, 16000, 20000}, 5000},
+    {"phydef",   { 120,  160,  250,  400,  600,  800,  1000,  1200,  1600,  2000},  500},
+    {"magdef",   { 120,  160,  250,  400,  600,  800,  1000,  1200,  1600,  2000},  500},
+    {"attbasic", { 100,  150,  250,  400,  600,  800,  1000,  1200,  1600,  2000},  500},
 };
 // clang-format on
 
@@ -107,8 +107,8 @@ Value blessing_record(const Blessing& blessing) {
     const auto value = [&](int level) {
         return level <= 10 ? blessing.first_ten[level - 1] : blessing.first_ten[9] + blessing.step * (level - 10);
     };
-    return record({{"name", __(blessing.name)},
-                   {"attrname", __(blessing.attrname)},
+    return record({{"name", __(attr_label(blessing.key))},
+                   {"attrname", __(attr_short_label(blessing.key))},
                    {"nums", ladder(1, top_blessing_level, value)}});
 }
 

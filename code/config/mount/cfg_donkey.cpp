@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "code/config/builders.h"
+#include "code/config/global/cfg_attr.h"
 #include "code/config/mount/cfg_horse.h"
 #include "code/config/mount/mount_effects.h"
 #include "code/config/mount/mount_names.h"
@@ -48,18 +49,13 @@ Value striker_level_bonus(int level) {
 using ByStar = std::array<int, top_star>;
 using ByTier = std::array<int, tiers>;
 
-struct LabelledKey {
-    Literal key;
-    Literal label;
-};
-
 // The war mounts of one quality grow alike.
 struct Breed {
     Literal effect;
     ByStar level_cap;
     ByStar attack;
     ByStar life;
-    LabelledKey damage_keys[2];
+    Literal damage_keys[2];
     int damage_per_star;
     Literal talent;
     Literal talent_flavour;
@@ -79,7 +75,7 @@ constexpr Breed guardian = {
                      105, 111, 117, 123, 129, 135, 144, 150, 156, 162, 168, 174},
     .life =         { 30,  36,  45,  51,  60,  66,  75,  81,  90,  96, 105, 111, 120,
                      126, 135, 141, 150, 156, 165, 171, 180, 186, 195, 201, 210},
-    .damage_keys = {{"jnalldownp", "技能免伤"}, {"jnallupp", "技能增伤"}},
+    .damage_keys = {"jnalldownp", "jnallupp"},
     .damage_per_star = 2,
     .talent = "神力",
     .talent_flavour = "战骑体内沉睡的神力被唤醒，与骑手共享。",
@@ -98,7 +94,7 @@ constexpr Breed striker = {
                      158, 168, 178, 188, 196, 206, 216, 224, 234, 244, 252, 262},
     .life =         { 44,  56,  66,  78,  90, 100, 112, 124, 134, 146, 156, 168, 180,
                      190, 202, 214, 224, 236, 248, 258, 270, 282, 292, 304, 316},
-    .damage_keys = {{"zuizhongalldownp", "最终免伤"}, {"zuizhongallupp", "最终增伤"}},
+    .damage_keys = {"zuizhongalldownp", "zuizhongallupp"},
     .damage_per_star = 3,
     .talent = "命运之力",
     .talent_flavour = "战骑与骑手的命运相连，彼此的力量一同增长。",
@@ -130,7 +126,7 @@ int damage_percent(const Breed& breed, int star) {
 
 Value star_record(const Breed& breed, int fragment, int star) {
     const Value attr = record({{"attbasicper", breed.attack[star - 1]}, {"hpper", breed.life[star - 1]}});
-    for (const LabelledKey& damage : breed.damage_keys) attr.set(damage.key, damage_percent(breed, star));
+    for (const Literal key : breed.damage_keys) attr.set(key, damage_percent(breed, star));
     return record({
         {"max_level", breed.level_cap[star - 1]},
         {"cost", count_map({{fragment, star_costs[star - 1]}})},
@@ -206,8 +202,8 @@ Value full_grown_lines(const Breed& breed) {
         __(format("攻击         +%s%%", breed.attack.back())),
         __(format("生命         +%s%%", breed.life.back())),
     });
-    for (const LabelledKey& damage : breed.damage_keys)
-        shown.push(__(format("%s      +%s%%", damage.label, damage_percent(breed, top_star))));
+    for (const Literal key : breed.damage_keys)
+        shown.push(__(format("%s      +%s%%", attr_short_label(key), damage_percent(breed, top_star))));
     shown.push(__(format("继承管制坐骑%s%%的升级、升星、异变属性", breed.inherited_percent.back())));
     return shown;
 }

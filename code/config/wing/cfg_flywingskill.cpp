@@ -1,6 +1,7 @@
 #include "code/config/wing/cfg_flywingskill.h"
 
 #include "code/config/builders.h"
+#include "code/config/global/cfg_attr.h"
 #include "code/config/wing/materials.h"
 
 namespace sablecrest {
@@ -15,18 +16,15 @@ struct Job {
 };
 constexpr Job jobs[] = {{"flame", 1, "火焰"}, {"thunder", 2, "闪电"}, {"frozen", 3, "冰霜"}};
 
-struct Stat {
-    Literal key;
-    Literal label;
-};
-constexpr Stat life{"hpper", "生命上限"};
-constexpr Stat attack{"attbasicper", "基础攻击"};
-constexpr Stat element{"attelementper", "元素攻击"};
-constexpr Stat phydef{"phydefper", "物理防御"};
-constexpr Stat magdef{"magdefper", "魔法防御"};
+// The attribute that a milestone raises, named in its text by the attribute catalogue's label.
+constexpr Literal life = "hpper";
+constexpr Literal attack = "attbasicper";
+constexpr Literal element = "attelementper";
+constexpr Literal phydef = "phydefper";
+constexpr Literal magdef = "magdefper";
 
 struct Milestone {
-    Stat stat;
+    Literal stat;
     int raise;
     int figure;  // of the skill's improvement: percent of damage or seconds of cooldown; unused at the turn
 };
@@ -95,8 +93,8 @@ Value milestones_of(const Job& job, const Skill& skill) {
     int level = 0;
     for (const auto& [stat, raise, figure] : skill.milestones) {
         level += 5;
-        const Value pattern = __(concat(stat.label, "+%s%%，", improvement(job, skill, level)));
-        milestones.add(level, {{stat.key, raise}}, format(pattern, raise, figure));
+        const Value pattern = __(concat(attr_label(stat), "+%s%%，", improvement(job, skill, level)));
+        milestones.add(level, {{stat, raise}}, format(pattern, raise, figure));
     }
     return milestones.table();
 }

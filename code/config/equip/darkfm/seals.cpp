@@ -1,5 +1,6 @@
 // The seals (lingyin; `qianzhui` in the tables) that a dark enchantment draws, and the combinations that they form.
 #include "code/config/equip/darkfm/tables.h"
+#include "code/config/global/cfg_attr.h"
 
 namespace sablecrest {
 namespace {
@@ -9,17 +10,18 @@ namespace {
 constexpr int ordinary_weights[] =      {500, 250,  25,  4, 0};
 constexpr int supreme_weights[] =       {800, 600, 200, 50, 6};
 
-struct Bonus { Literal label; Cells keys; bool percent; };
+// A bonus of one attribute is named by the attribute catalogue's label, unless it has `own_label`.
+struct Bonus { Literal own_label; Cells keys; bool percent; };
 constexpr Bonus final_damage       {"最终伤害",  {"attbasicupp", "elementsup"},                     true};
 constexpr Bonus final_reduction    {"最终免伤",  {"attbasicdownp", "elementsdown"},                 true};
-constexpr Bonus critical_damage    {"暴击伤害",  {"criticalage"},                                   true};
-constexpr Bonus critical_reduction {"暴伤减免",  {"anticriticalage"},                               true};
-constexpr Bonus life_percent       {"生命上限",  {"hpper"},                                         true};
-constexpr Bonus attack_percent     {"基础攻击",  {"attbasicper"},                                   true};
-constexpr Bonus element_percent    {"元素攻击",  {"attelementper"},                                 true};
+constexpr Bonus critical_damage    {{},          {"criticalage"},                                   true};
+constexpr Bonus critical_reduction {{},          {"anticriticalage"},                               true};
+constexpr Bonus life_percent       {{},          {"hpper"},                                         true};
+constexpr Bonus attack_percent     {{},          {"attbasicper"},                                   true};
+constexpr Bonus element_percent    {{},          {"attelementper"},                                 true};
 constexpr Bonus defence_percent    {"基础防御",  {"magdefper", "phydefper"},                        true};
 constexpr Bonus resistance_percent {"元素防御",  {"flamedefper", "frozendefper", "thunderdefper"},  true};
-constexpr Bonus life               {"生命上限",  {"hp"},                                            false};
+constexpr Bonus life               {{},          {"hp"},                                            false};
 constexpr Bonus defence            {"基础防御",  {"magdef", "phydef"},                              false};
 constexpr Bonus resistance         {"元素防御",  {"flamedef", "frozendef", "thunderdef"},           false};
 constexpr Bonus critical_and_tough {"暴击/韧性", {"critical", "tough"},                             false};
@@ -78,7 +80,8 @@ constexpr Combination combinations[] = {
 // clang-format on
 
 std::string bonus_text(const Bonus& bonus, int value) {
-    return concat(bonus.label, "+", value, bonus.percent ? "%" : "");
+    const Literal label = bonus.own_label.empty() ? attr_label(bonus.keys.begin()->text()) : bonus.own_label;
+    return concat(label, "+", value, bonus.percent ? "%" : "");
 }
 
 Value combination_record(const Combination& combination) {

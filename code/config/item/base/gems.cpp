@@ -1,6 +1,7 @@
 // The gems (baoshi) that are socketed into equipment: seventeen kinds and their fragments, ids from 3999.
 #include <algorithm>
 
+#include "code/config/global/cfg_attr.h"
 #include "code/config/item/base/families.h"
 
 namespace sablecrest {
@@ -9,9 +10,10 @@ namespace {
 enum class Group { main, mind, resistance, rating, critical_damage };
 
 // clang-format off
-struct Attribute { Literal key; Literal label; int level_1 = 0; };
-constexpr Attribute life = {"hp", "生命值上限", 3600};
-constexpr Attribute attack = {"attbasic", "基础攻击", 120};
+// `own_label` is the gems' wording where it is not the attribute catalogue's.
+struct Attribute { Literal key; int level_1 = 0; Literal own_label = {}; };
+constexpr Attribute life = {"hp", 3600, "生命值上限"};
+constexpr Attribute attack = {"attbasic", 120};
 
 // Ids fall from level 6 at `id` to level 1, which the fragment follows, and rise from level 7 at `high_id`.
 struct Kind { int id; int high_id; Literal name; Literal icon; int socket; int sort; Group group; Attribute attribute; };
@@ -21,20 +23,20 @@ constexpr Kind kinds[] = {
     {4001, 4301, "生命", "shengming", 1,          9801, Group::main,            life},
     {4011,    0, "思维", "mofa",      any_socket, 1002, Group::mind,            life},  // and attack
     {4021, 4311, "攻击", "wugong",    2,          9803, Group::main,            attack},
-    {4041, 4331, "元素", "huogong",   3,          9804, Group::main,            {"attelement",  "元素攻击", 360}},
-    {4081, 4341, "物防", "wufang",    4,          9805, Group::main,            {"phydef",      "物理防御", 120}},
-    {4091, 4351, "魔防", "mofang",    5,          9806, Group::main,            {"magdef",      "魔法防御", 120}},
-    {4101,    0, "火防", "huofang",   any_socket, 9807, Group::resistance,      {"flamedef",    "火焰防御", 360}},
-    {4111,    0, "电防", "dianfang",  any_socket, 9808, Group::resistance,      {"thunderdef",  "闪电防御", 360}},
-    {4121,    0, "冰防", "bingfang",  any_socket, 9809, Group::resistance,      {"frozendef",   "冰霜防御", 360}},
-    {4131,    0, "毒防", "dufang",    any_socket, 9810, Group::resistance,      {"toxindef",    "毒素防御", 360}},
-    {4141,    0, "暴击", "baoji",     any_socket, 9811, Group::rating,          {"critical",    "暴击"}},
-    {4151,    0, "暴伤", "baoshang",  any_socket, 9812, Group::critical_damage, {"criticalage", "暴击伤害"}},
-    {4161,    0, "命中", "mingzhong", any_socket, 9813, Group::rating,          {"hit",         "命中"}},
-    {4171,    0, "破挡", "podang",    any_socket, 9814, Group::rating,          {"antiblock",   "破挡"}},
-    {4181,    0, "韧性", "renxing",   any_socket, 9815, Group::rating,          {"tough",       "韧性"}},
-    {4191,    0, "闪避", "shanbi",    any_socket, 9816, Group::rating,          {"dodge",       "闪避"}},
-    {4201,    0, "格挡", "gedang",    any_socket, 9817, Group::rating,          {"block",       "格挡"}},
+    {4041, 4331, "元素", "huogong",   3,          9804, Group::main,            {"attelement", 360}},
+    {4081, 4341, "物防", "wufang",    4,          9805, Group::main,            {"phydef", 120}},
+    {4091, 4351, "魔防", "mofang",    5,          9806, Group::main,            {"magdef", 120}},
+    {4101,    0, "火防", "huofang",   any_socket, 9807, Group::resistance,      {"flamedef", 360, "火焰防御"}},
+    {4111,    0, "电防", "dianfang",  any_socket, 9808, Group::resistance,      {"thunderdef", 360, "闪电防御"}},
+    {4121,    0, "冰防", "bingfang",  any_socket, 9809, Group::resistance,      {"frozendef", 360, "冰霜防御"}},
+    {4131,    0, "毒防", "dufang",    any_socket, 9810, Group::resistance,      {"toxindef", 360, "毒素防御"}},
+    {4141,    0, "暴击", "baoji",     any_socket, 9811, Group::rating,          {"critical"}},
+    {4151,    0, "暴伤", "baoshang",  any_socket, 9812, Group::critical_damage, {"criticalage"}},
+    {4161,    0, "命中", "mingzhong", any_socket, 9813, Group::rating,          {"hit"}},
+    {4171,    0, "破挡", "podang",    any_socket, 9814, Group::rating,          {"antiblock"}},
+    {4181,    0, "韧性", "renxing",   any_socket, 9815, Group::rating,          {"tough"}},
+    {4191,    0, "闪避", "shanbi",    any_socket, 9816, Group::rating,          {"dodge"}},
+    {4201,    0, "格挡", "gedang",    any_socket, 9817, Group::rating,          {"block"}},
 };
 
 // By level.
@@ -81,7 +83,8 @@ double value(const Kind& kind, int level) {
 }
 
 std::string value_line(const Attribute& attribute, double shown) {
-    return green(concat("+", shown, " ", attribute.label));
+    const Literal label = attribute.own_label.empty() ? attr_label(attribute.key) : attribute.own_label;
+    return green(concat("+", shown, " ", label));
 }
 
 std::string value_text(const Kind& kind, int level) {

@@ -1,6 +1,7 @@
 // The extra attributes of each wing at every fifth milestone. In some ladders a record holds only its own amounts, in
 // others the total so far; the text names what the record adds.
 #include "code/config/builders.h"
+#include "code/config/global/cfg_attr.h"
 #include "code/config/wing/nuyi/tables.h"
 
 namespace sablecrest::nuyi {
@@ -11,16 +12,15 @@ constexpr int base_ladder[] = {25, 40, 50, 60, 75, 100, 125, 150, 175, 200};
 
 struct Flat {
     Literal key;
-    Literal label;
     int percent_of_base;
 };
 using FlatPair = Flat[2];
 
-constexpr FlatPair life_and_attack = {{"hp", "生命", 2000}, {"attbasic", "攻击", 100}};
-constexpr FlatPair critical_and_tough = {{"critical", "暴击", 100}, {"tough", "韧性", 80}};
-constexpr FlatPair dodge_and_hit = {{"dodge", "闪避", 100}, {"hit", "命中", 80}};
-constexpr FlatPair block_and_antiblock = {{"block", "格挡", 100}, {"antiblock", "破挡", 80}};
-constexpr FlatPair both_defences = {{"phydef", "物防", 100}, {"magdef", "魔防", 100}};
+constexpr FlatPair life_and_attack = {{"hp", 2000}, {"attbasic", 100}};
+constexpr FlatPair critical_and_tough = {{"critical", 100}, {"tough", 80}};
+constexpr FlatPair dodge_and_hit = {{"dodge", 100}, {"hit", 80}};
+constexpr FlatPair block_and_antiblock = {{"block", 100}, {"antiblock", 80}};
+constexpr FlatPair both_defences = {{"phydef", 100}, {"magdef", 100}};
 
 // The percentage that milestones 55 and 60 add.
 struct Percentage {
@@ -37,7 +37,7 @@ constexpr Percentage element{{"attelementper"}, {"总元素攻击"}, 2, 5};
 constexpr Percentage attack{{"attbasicper"}, {"总攻击"}, 2, 5};
 
 Value flat_text(const FlatPair& pair, int first, int second) {
-    return __(concat(pair[0].label, "+", first, pair[1].label, "+", second));
+    return __(concat(attr_short_label(pair[0].key), "+", first, attr_short_label(pair[1].key), "+", second));
 }
 
 // Holds `held` percent beside the `flat` amounts, and names `named` percent.
