@@ -47,6 +47,13 @@ TEST_F(TraditionalChinese, ChangesTheCharactersAndNothingElse) {
     }
 }
 
+// A help line quotes other tables as "$(path)", and is filled before it is translated.
+TEST_F(TraditionalChinese, KeysTheTextsAsTheyAreShown) {
+    for (const auto& [key, text] : read_data_file("code/config/text-tw").pairs()) {
+        EXPECT_EQ(key.text().find("$("), std::string_view::npos) << key;
+    }
+}
+
 TEST_F(TraditionalChinese, HoldsEveryTextOfTheConfiguration) {
     static Value texts;
     texts = Value::table();

@@ -1,6 +1,7 @@
 // The help pages by feature tag: a title, the rich text `info`, and for some the viewer's flag `slide`.
 #include "code/config/help/pages.h"
 #include "code/config/help/quotes.h"
+#include "code/config/progress/cfg_auction.h"
 #include "code/config/settings.h"
 #include "code/core/globals.h"
 #include "code/core/tables.h"
@@ -9,16 +10,19 @@
 namespace sablecrest {
 namespace {
 
-// What a line may quote: every published table, and the operator's publication details under "settings".
+// What a line may quote: every published table, and the operator's publication details under "settings". A line is
+// filled before it is translated, so the texts that it quotes are those as written: the auction's descriptions of its
+// privileges stand in for their translations.
 Value quotable_tables() {
     const Value details = record({{"rights_holder", settings::rights_holder},
                                   {"publishing_company", settings::publishing_company},
                                   {"approval_number", settings::approval_number},
                                   {"publication_number", settings::publication_number}});
-    return with(all_published(), {{"settings", details}});
+    const Value auction = with(cfg_auction, {{"items", auction_offers_as_written()}});
+    return with(all_published(), {{"settings", details}, {"cfg_auction", auction}});
 }
 
-// Quotes are filled after translating, so a translation outlasts a change of the number that its line quotes.
+// Each line is filled and then translated whole, so that its key is the text that the page shows.
 std::string info_of(const help::HelpPage& page, ValueView tables) {
     std::string info;
     for (const help::Line& line : page.lines) {
@@ -26,7 +30,9 @@ std::string info_of(const help::HelpPage& page, ValueView tables) {
         if (line.kind == help::Line::Kind::spacer) {
             info += segment;
         } else {
-            help::append_quoted(info, __(segment).text_or(segment), tables);
+            std::string filled;
+            help::append_quoted(filled, segment, tables);
+            info += __(filled).text_or(filled);
         }
     }
     return info;

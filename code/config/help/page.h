@@ -5,8 +5,8 @@
 //     {#46abfd words}            highlighted in that colour
 //     $(ExpFeast.quota)          the value at that path of the configuration; quotes.h lists the units
 //
-// A line with its tags is a translation key. So two spellings of a tag that look alike are still two forms, and a tag
-// that a page leaves open, or closes twice, stays so.
+// A line with its tags, and its quotes filled, is a translation key. So two spellings of a tag that look alike are
+// still two forms, and a tag that a page leaves open, or closes twice, stays so.
 #pragma once
 
 #include <span>

@@ -3,7 +3,6 @@
 #include "code/core/clock.h"
 #include "code/core/format.h"
 #include "code/core/paths.h"
-#include "code/core/translate.h"
 
 namespace sablecrest::help {
 namespace {
@@ -21,8 +20,7 @@ Value clock_text(ValueView seconds) {
 
 Value clock_words(ValueView seconds) {
     if (!seconds.is_number()) return {};
-    return string::format1(__("$1点$2分").text_or(),
-                           list({seconds.integer() / HOUR, seconds.integer() % HOUR / MINUTE}));
+    return format("%d点%d分", seconds.integer() / HOUR, seconds.integer() % HOUR / MINUTE);
 }
 
 // Activities write their start as `hour` and `min`, or as `h` and `m`.
@@ -40,7 +38,7 @@ Value end_of(ValueView activity) {
 
 Value weekday_name(ValueView day) {
     const std::int64_t index = day.integer_or(-1);
-    return index >= 0 && index < std::ssize(weekday_names) ? __(weekday_names[index]) : Value();
+    return index >= 0 && index < std::ssize(weekday_names) ? Value(weekday_names[index]) : Value();
 }
 
 Value weekday_list(ValueView days) {

@@ -14,8 +14,9 @@
 
 namespace sablecrest::help {
 
-// Appends the text with its quotes filled from `tables`. A quote that leads to no fitting value stays as written, so a
-// slip in a translation spoils one line and no more.
+// Appends the text with its quotes filled from `tables`, in the language in which the lines are written: weekdays and
+// times in words stay Chinese, so that the filled line is the translation key. A quote that leads to no fitting value
+// stays as written.
 void append_quoted(std::string& out, std::string_view text, ValueView tables);
 
 }  // namespace sablecrest::help

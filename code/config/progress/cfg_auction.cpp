@@ -185,4 +185,12 @@ Value auction_privilege_line(int level, std::string_view key) {
     return nothing;
 }
 
+Value auction_offers_as_written() {
+    const Value written = Value::copy_of(cfg_auction["items"]);
+    for (const PrivilegeOffer& offer : privilege_offers) {
+        written.set(offer.id, with(written[offer.id], {{"name", offer.name}, {"desc", offer.desc}}));
+    }
+    return written;
+}
+
 }  // namespace sablecrest

@@ -175,21 +175,27 @@ TEST_F(HelpPages, ShowNoMarkUpAndNoUnfilledQuote) {
     }
 }
 
-TEST_F(HelpPages, TranslateEachSegmentWholeAndThenQuoteTheTables) {
+// A language table is keyed by the texts that the pages show, numbers and quoted texts filled in as written.
+TEST_F(HelpPages, FillEachSegmentAndThenTranslateItWhole) {
     platform.files.overlay("code/config/text-xx", R"xx({
         ["金币副本"] = "Gold", ["周一"] = "Mon",
         ["<font size = '26' color = '#d2b27d'>【玩法说明】</font><br />"] = "<b>How</b><br />",
         ["<font size = '6' color = '#cacaca'></font><br />"] = "spacer",
-        ["<font size = '22' color = '#cacaca'> ·每天可以挑战<font color = '#23ff00'>$(ShouhuFeast.quota)次</font>，)xx"
-                                                  R"xx(可单人进入，也可以组队。</font><br />"]
-            = "$(ShouhuFeast.quota) a day<br />"})xx");
+        ["<font size = '22' color = '#cacaca'> ·每天可以挑战<font color = '#23ff00'>7次</font>，)xx"
+                                                  R"xx(可单人进入，也可以组队。</font><br />"] = "7 a day<br />",
+        ["公会所有成员签到获得的公会资金增加20%，可叠加，最多增加100%"] = "More funds",
+        ["<font size = '22' color = '#cacaca'> ·签到金币：公会所有成员签到获得的公会资金增加20%，可叠加，)xx"
+                                                  R"xx(最多增加100%。<br />"] = "Sign-in: more funds<br />"})xx");
     load_language("xx");
     publish("ShouhuFeast", with(at("ShouhuFeast"), {{"quota", 7}}));
+    run_module("code/config/cfg_auction");
     run_module("code/config/cfg_introduce");
 
     EXPECT_EQ(at("cfg_introduce.coinfeast.title"), "Gold");
     EXPECT_TRUE(shown("shouhu").starts_with("How\n7 a day\n ·怪物"));
-    EXPECT_EQ(occurrences(shown("xuezhan"), "Mon、周三"), 1);
+    EXPECT_EQ(at("cfg_auction.items.201.desc"), "More funds");
+    EXPECT_EQ(occurrences(shown("auction"), "Sign-in: more funds\n"), 1);
+    EXPECT_EQ(occurrences(shown("xuezhan"), "周一、周三"), 1);
     EXPECT_EQ(occurrences(info("wing"), "spacer"), 0);
     EXPECT_TRUE(shown("kaifuqd").starts_with("【玩法說明】"));
 }
