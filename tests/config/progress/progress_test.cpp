@@ -5,6 +5,7 @@
 #include "code/config/progress/cfg_chongzhi.h"
 #include "code/config/progress/cfg_daily.h"
 #include "code/config/progress/lottery.h"
+#include "code/core/clock.h"
 #include "tests/support/config_test.h"
 
 namespace sablecrest {
@@ -105,6 +106,20 @@ TEST_F(ProgressTables, TitlesMeetTheirTallies) {
     });
     EXPECT_EQ(title_by_condition("exile", 20), 12153);
     EXPECT_EQ(title_by_condition("exile", 21), std::nullopt);
+}
+
+// Each is one title in three lengths: name, line, icon, bonus and effect are the same.
+TEST_F(ProgressTables, TitlesOfOneFamilyDifferOnlyInTime) {
+    const Value titles = at("LB.CHENGHAO");
+    constexpr int times[] = {5 * DAY, 10 * DAY, 20 * DAY};
+    for (const int first : {12101, 15101}) {
+        const Value shared = with(titles[first], {{"time", nothing}});
+        for (int step = 0; step < 3; ++step) {
+            const Value title = titles[first + step];
+            EXPECT_EQ(title["time"], times[step]) << first + step;
+            EXPECT_TRUE(same_content(with(title, {{"time", nothing}}), shared)) << first + step;
+        }
+    }
 }
 
 TEST_F(ProgressTables, AuctionLevelsAccumulateAndEveryOfferIsInOneShop) {
