@@ -2,16 +2,28 @@
 #pragma once
 
 #include <span>
+#include <type_traits>
 
 #include "code/config/item/catalogue.h"
 #include "code/config/item/use.h"
 
 namespace sablecrest {
 
-// The rows whose `id` lies in the stretch. They must stand by rising id.
+// Whether each row's `id` is greater than the one before it.
 template <class Row, std::size_t N>
-std::span<const Row> rows_in(const Row (&rows)[N], IdRange ids) {
-    std::span<const Row> taken = rows;
+constexpr bool by_rising_id(const Row (&rows)[N]) {
+    for (std::size_t i = 1; i < N; ++i) {
+        if (rows[i].id <= rows[i - 1].id) return false;
+    }
+    return true;
+}
+
+// The rows of the table whose `id` lies in the stretch. Only the ends are trimmed, so the table must stand by
+// rising id, and a table that doesn't fails to compile.
+template <const auto& rows>
+std::span<const std::remove_cvref_t<decltype(rows[0])>> rows_in(IdRange ids) {
+    static_assert(by_rising_id(rows), "the rows of this table must stand by rising id");
+    std::span<const std::remove_cvref_t<decltype(rows[0])>> taken = rows;
     while (!taken.empty() && taken.front().id < ids.first) taken = taken.subspan(1);
     while (!taken.empty() && taken.back().id > ids.last) taken = taken.first(taken.size() - 1);
     return taken;

@@ -65,12 +65,12 @@ void add_block(const Catalogue& items, const Block& block) {
 
 void add_fashion_blocks(const Catalogue& page, IdRange ids) {
     const Catalogue items = fashion_items(page);
-    for (const Block& block : rows_in(blocks, ids)) add_block(items, block);
+    for (const Block& block : rows_in<blocks>(ids)) add_block(items, block);
 }
 
 void add_fashion_sets(const Catalogue& page, IdRange ids) {
     const Catalogue items = fashion_items(page);
-    for (const auto& [id, fashion] : rows_in(sets, ids)) {
+    for (const auto& [id, fashion] : rows_in<sets>(ids)) {
         add_block(items, {id, clothes, fashion + 1});
         add_block(items, {id + 5, weapon, fashion + 2});
         add_block(items, {id + 10, full_body, fashion});

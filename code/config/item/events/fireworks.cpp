@@ -55,7 +55,7 @@ constexpr int server_gifts = 20;
 
 // The pack and the experience in green.
 std::string coloured_yield(const Firework& firework) {
-    const Pack& pack = rows_in(packs, {firework.pack}).front();
+    const Pack& pack = rows_in<packs>({firework.pack}).front();
     return concat("使用可获得", green(concat(pack.subject, "礼包")), "，并增加", green("全服祭祀经验"), "。");
 }
 
@@ -87,7 +87,7 @@ void add_scene_firework(const Catalogue& page, Item item) {
 
 void add_fireworks(const Catalogue& page, IdRange ids) {
     const Catalogue items = page.family({.modelid = 80004, .sort = 78, .usedf = "yanhua"});
-    for (const Firework& firework : rows_in(fireworks, ids)) {
+    for (const Firework& firework : rows_in<fireworks>(ids)) {
         const Tier& tier = tiers[firework.tier - 1];
         items.add({.id = firework.id,
                    .name = firework.name,
@@ -104,7 +104,7 @@ void add_fireworks(const Catalogue& page, IdRange ids) {
 
 void add_firework_packs(const Catalogue& page, IdRange ids) {
     const Catalogue items = page.family({.path = "item_lihe6", .modelid = 80004, .sort = 78, .usedf = "adddj"});
-    for (const Pack& pack : rows_in(packs, ids)) {
+    for (const Pack& pack : rows_in<packs>(ids)) {
         const Tier& tier = tiers[pack.tier - 1];
         items.add({.id = pack.id,
                    .name = concat(pack.subject, "礼包"),

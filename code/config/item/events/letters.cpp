@@ -81,7 +81,7 @@ Catalogue letters_of(const Catalogue& page, Event event) {
 }  // namespace
 
 void add_festival_letters(const Catalogue& page, IdRange ids) {
-    for (const auto& [id, name, lv, icon, event] : rows_in(letters, ids)) {
+    for (const auto& [id, name, lv, icon, event] : rows_in<letters>(ids)) {
         letters_of(page, event).add({.id = id, .name = name, .path = icon, .lv = lv});
     }
 }

@@ -216,7 +216,7 @@ void add_peak_contest_honours(const Catalogue& page) {
 
 void add_award_titles(const Catalogue& page, IdRange ids) {
     const Catalogue items = titles(page);
-    for (const AwardTitle& row : rows_in(award_titles, ids)) {
+    for (const AwardTitle& row : rows_in<award_titles>(ids)) {
         const ValueView name = row.name ? row.name : title_name(row.title);
         const bool captioned = !uncaptioned_titles.has(row.id);
         items.add({.id = row.id,
@@ -233,7 +233,7 @@ void add_award_titles(const Catalogue& page, IdRange ids) {
 
 void add_bonus_titles(const Catalogue& page, IdRange ids) {
     const Catalogue items = titles(page);
-    for (const BonusTitle& row : rows_in(bonus_titles, ids)) {
+    for (const BonusTitle& row : rows_in<bonus_titles>(ids)) {
         const ValueView name = row.name ? row.name : title_name(row.title);
         items.add({.id = row.id,
                    .name = name,
@@ -256,7 +256,7 @@ void add_fashion_block_titles(const Catalogue& page) {
 }
 
 void add_battle_glories(const Catalogue& page, IdRange ids) {
-    for (const auto& [id, lv, title, icon, percent] : rows_in(glories, ids)) {
+    for (const auto& [id, lv, title, icon, percent] : rows_in<glories>(ids)) {
         honours(page).add({.id = id,
                            .name = title_name(title),
                            .desc = lines({purpose("全服唯一的称号。"), green(concat("称号+", percent, "% 所有属性"))}),

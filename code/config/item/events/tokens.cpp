@@ -112,7 +112,7 @@ constexpr PlainItem tokens[] = {
 }  // namespace
 
 void add_event_tokens(const Catalogue& page, IdRange ids) {
-    add_plain_items(page, rows_in(tokens, ids));
+    add_plain_items(page, rows_in<tokens>(ids));
 }
 
 }  // namespace sablecrest

@@ -287,7 +287,7 @@ void add_pet_fragments(const Catalogue& page, ItemIds ids) {
 
 void add_mount_fragments(const Catalogue& page, IdRange ids) {
     const Catalogue fragments = fragments_for(page, "horse").family({.usecost = usual_usecost, .uselimitlv = 50});
-    for (const Mount& mount : rows_in(ordinary_mounts, ids)) {
+    for (const Mount& mount : rows_in<ordinary_mounts>(ids)) {
         add_fragment(fragments, mount.name,
                      {.id = fragment_item(mount),
                       .desc = mount_description(mount),
@@ -323,7 +323,7 @@ void add_relic_fragments(const Catalogue& page, IdRange ids) {
 void add_transformation_fragments(const Catalogue& page, IdRange ids) {
     const Catalogue fragments =
         fragments_for(page, "bianshen_main").family({.uselimitlv = transformation_unlock_level});
-    for (const auto& [id, transformation, quality] : rows_in(transformation_fragments, ids)) {
+    for (const auto& [id, transformation, quality] : rows_in<transformation_fragments>(ids)) {
         const TransformationName& whole = transformation_name(transformation);
         add_fragment(fragments, whole.name,
                      {.id = id,

@@ -113,7 +113,7 @@ constexpr int potion_among_materials = 322000;
 }  // namespace
 
 void add_growth_materials(const Catalogue& page, IdRange ids) {
-    add_plain_items(page, rows_in(materials, ids));
+    add_plain_items(page, rows_in<materials>(ids));
 }
 
 // Copies of item 1 that keep ids occupied: one among the materials, the others among the fashion items.

@@ -78,7 +78,7 @@ constexpr PlainItem materials[] = {
 }  // namespace
 
 void add_provisional_materials(const Catalogue& page, IdRange ids) {
-    add_plain_items(page, rows_in(materials, ids));
+    add_plain_items(page, rows_in<materials>(ids));
 }
 
 }  // namespace sablecrest

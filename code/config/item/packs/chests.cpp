@@ -163,14 +163,14 @@ void add_coin_box(const Catalogue& page) {
 }  // namespace
 
 void add_chests(const Catalogue& page, IdRange ids) {
-    for (const DropChest& chest : rows_in(drop_chests, ids)) add_drop_chest(page, chest);
-    for (const Pack& chest : rows_in(choice_chests, ids)) add_choice_chest(page, chest);
-    for (const LuckyPack& pack : rows_in(coin_packs, ids)) {
+    for (const DropChest& chest : rows_in<drop_chests>(ids)) add_drop_chest(page, chest);
+    for (const Pack& chest : rows_in<choice_chests>(ids)) add_choice_chest(page, chest);
+    for (const LuckyPack& pack : rows_in<coin_packs>(ids)) {
         add_lucky_pack(page.family({.path = "item_huobi_jinbi", .quality = 5, .price = 2500, .sort = 80}), pack,
                        green(concat("使用后可随机开出", pack.yield, "金币")));
     }
     if (ids.has(coin_box)) add_coin_box(page);
-    for (const LuckyPack& chest : rows_in(material_chests, ids)) {
+    for (const LuckyPack& chest : rows_in<material_chests>(ids)) {
         const Literal lead = chest.rolls.size() > 1 ? Literal("使用可随机获得") : Literal("使用可获得");
         add_lucky_pack(
             page.family({.path = "item_baoxiang3", .quality = 6, .quality2 = glow, .price = 100, .sort = 77}), chest,

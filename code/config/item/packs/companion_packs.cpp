@@ -278,19 +278,19 @@ void add_companion_packs(const Catalogue& page, IdRange ids) {
         add_activation_pack(packs, molten_wing_pack,
                             {.path = wing_icon(molten_wing_pack.fragment), .lv = 66, .sort = 300, .uselimitlv = 14});
     }
-    for (const ActivationPack& pack : rows_in(activation_packs, ids)) {
+    for (const ActivationPack& pack : rows_in<activation_packs>(ids)) {
         add_activation_pack(in_run(pack.id), pack, own_texts(pack));
     }
     if (ids.has(blue_snow_pack.id)) {
         add_drop_pack(in_run(blue_snow_pack.id), blue_snow_pack,
                       {.desc = blue_snow_description(), .itemcaty = "daoju", .modelid = 80003});
     }
-    for (const StatedPack& pack : rows_in(stated_packs, ids)) add_stated_pack(in_run(pack.id), pack);
-    for (const Pack& pack : rows_in(promotion_packs, ids)) {
+    for (const StatedPack& pack : rows_in<stated_packs>(ids)) add_stated_pack(in_run(pack.id), pack);
+    for (const Pack& pack : rows_in<promotion_packs>(ids)) {
         add_fixed_pack(in_run(pack.id), pack, {.desc = promotion_description(pack), .modelid = 80004});
     }
-    for (const ActivationPack& pack : rows_in(early_packs, ids)) add_activation_pack(packs, pack, {.lv = 1, .sort = 1});
-    for (const CountedPack& pack : rows_in(counted_packs, ids)) {
+    for (const ActivationPack& pack : rows_in<early_packs>(ids)) add_activation_pack(packs, pack, {.lv = 1, .sort = 1});
+    for (const CountedPack& pack : rows_in<counted_packs>(ids)) {
         add_activation_pack(packs, pack,
                             {.desc = closed_promise(pack.fragments, pack.fragment),
                              .lv = 1,

@@ -159,8 +159,8 @@ std::string bracketed(GoodsView group) {
 }
 
 std::string groups_of(int choice_id) {
-    return joined(rows_in(easter_choices, {choice_id})[0].contents, " 或", [](const Good& option) {
-        return bracketed(rows_in(easter_packs, {static_cast<int>(option.id.integer())})[0].promise);
+    return joined(rows_in<easter_choices>({choice_id})[0].contents, " 或", [](const Good& option) {
+        return bracketed(rows_in<easter_packs>({static_cast<int>(option.id.integer())})[0].promise);
     });
 }
 
@@ -214,16 +214,16 @@ void add_main_run(const Catalogue& page, IdRange ids) {
         return page.family({.itemcaty = "libao", .modelid = 80003, .lv = 100 + id - 13004, .sort = 80});
     };
     const auto unusable = [&](int id) { return usable(id).family({.usable = false}); };
-    for (const DropPack& pack : rows_in(easter_packs, ids)) {
+    for (const DropPack& pack : rows_in<easter_packs>(ids)) {
         add_drop_pack(unusable(pack.id), pack, {.desc = purpose(easter_text(pack))});
     }
-    for (const Pack& box : rows_in(easter_choices, ids)) {
+    for (const Pack& box : rows_in<easter_choices>(ids)) {
         add_choice_box(unusable(box.id), box, {.desc = purpose(lines({"可从以下组合中选择一组", groups_of(box.id)}))});
     }
-    for (const DropPack& pack : rows_in(event_packs, ids)) {
+    for (const DropPack& pack : rows_in<event_packs>(ids)) {
         add_drop_pack(usable(pack.id), pack, {.desc = purpose(event_text(pack))});
     }
-    for (const Pack& pack : rows_in(value_packs, ids)) {
+    for (const Pack& pack : rows_in<value_packs>(ids)) {
         add_fixed_pack(unusable(pack.id), pack, {.desc = purpose(value_text(pack))});
     }
 }
@@ -238,13 +238,13 @@ void add_event_packs(const Catalogue& page, IdRange ids) {
                        .modelid = 80004,
                        .lv = 1});
     }
-    for (const DropPack& pack : rows_in(happy_buy_packs, ids)) {
+    for (const DropPack& pack : rows_in<happy_buy_packs>(ids)) {
         add_drop_pack(
             page, pack,
             {.desc = purpose(happy_buy_text(pack)), .modelid = 80003, .lv = 88 + pack.id - 12101, .sort = 80});
     }
     add_main_run(page, ids);
-    for (const DropPack& pack : rows_in(material_packs, ids)) {
+    for (const DropPack& pack : rows_in<material_packs>(ids)) {
         add_drop_pack(
             page, pack,
             {.desc = purpose(use_gives(pack.promise)), .modelid = 80004, .lv = 290 + pack.id - 17001, .sort = 80});

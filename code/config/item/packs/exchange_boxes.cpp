@@ -114,13 +114,13 @@ void add_box(const Catalogue& page, const ExchangeBox& box, ValueView text) {
 }  // namespace
 
 std::string offer_of_box(int exchange_box_id) {
-    const auto found = rows_in(boxes, {exchange_box_id});
+    const auto found = rows_in<boxes>({exchange_box_id});
     require(!found.empty(), "no such exchange box");
     return offer_text(found[0].form, found[0].options);
 }
 
 void add_exchange_boxes(const Catalogue& page, IdRange ids) {
-    for (const ExchangeBox& box : rows_in(boxes, ids)) add_box(page, box, box_text(box));
+    for (const ExchangeBox& box : rows_in<boxes>(ids)) add_box(page, box, box_text(box));
     if (ids.has(equipment_voucher.id))
         add_box(page, equipment_voucher, open_span(colour::green, "可兑换任意9阶装备。"));
 }

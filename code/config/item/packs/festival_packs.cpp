@@ -107,7 +107,7 @@ constexpr IdRange wedding_gifts = {341194, 341198};
 constexpr IdRange wedding_packs = {341202, 341212};
 
 Catalogue numbered(const Catalogue& page, int id) {
-    const Run& run = rows_in(runs, {0, id}).back();
+    const Run& run = rows_in<runs>({0, id}).back();
     return page.family({.modelid = 80004, .lv = run.lv + id - run.id, .price = 100, .sort = 78});
 }
 
@@ -211,14 +211,14 @@ void add_letter_chest(const Catalogue& page, const LetterChest& chest) {
 void add_festival_packs(const Catalogue& page, IdRange ids) {
     for (int id = ids.first; id <= ids.last; ++id) {
         const Catalogue series = numbered(page, id);
-        for (const DropPack& chest : rows_in(enchant_stone_chests, {id})) {
+        for (const DropPack& chest : rows_in<enchant_stone_chests>({id})) {
             add_drop_pack(series, chest, {.desc = purpose(enchant_stone_text(chest)), .modelid = 80003});
         }
-        for (const DropPack& pack : rows_in(drop_packs, {id})) add_drop_pack(series, pack, drop_rest(pack));
-        for (const Pack& pack : rows_in(fixed_packs, {id})) add_festival_pack(series, pack);
-        for (const Pack& box : rows_in(choice_boxes, {id}))
+        for (const DropPack& pack : rows_in<drop_packs>({id})) add_drop_pack(series, pack, drop_rest(pack));
+        for (const Pack& pack : rows_in<fixed_packs>({id})) add_festival_pack(series, pack);
+        for (const Pack& box : rows_in<choice_boxes>({id}))
             add_choice_box(series, box, {.desc = purpose(choice_text(box))});
-        for (const LetterChest& chest : rows_in(letter_chests, {id})) add_letter_chest(page, chest);
+        for (const LetterChest& chest : rows_in<letter_chests>({id})) add_letter_chest(page, chest);
     }
 }
 

@@ -349,17 +349,17 @@ Item gem_chest(int id) {
 
 void add_gift(const Catalogue& page, int id) {
     const Catalogue series = numbered(page, id);
-    for (const DropPack& pack : rows_in(drop_packs, {id})) {
+    for (const DropPack& pack : rows_in<drop_packs>({id})) {
         const bool libao = flying_wing_packs.has(id) || id == 15135;
         add_drop_pack(series, pack, {.desc = purpose(drop_text(pack)), .itemcaty = when(libao, "libao")});
     }
-    for (const Pack& pack : rows_in(fixed_packs, {id})) add_fixed_pack(series, pack, fixed_rest(pack));
-    for (const Pack& box : rows_in(choice_boxes, {id}))
+    for (const Pack& pack : rows_in<fixed_packs>({id})) add_fixed_pack(series, pack, fixed_rest(pack));
+    for (const Pack& box : rows_in<choice_boxes>({id}))
         add_choice_box(series, box, {.desc = purpose(choice_text(box))});
 
     const Catalogue chests =
         series.family({.path = "item_baoxiang3", .quality = 6, .quality2 = glow, .usedf = "addgqdl"});
-    for (const DarkPack& pack : rows_in(dark_packs, {id})) add_dark_pack(chests, pack);
+    for (const DarkPack& pack : rows_in<dark_packs>({id})) add_dark_pack(chests, pack);
     if (armour_chests.has(id)) chests.add(armour_chest(id));
     if (random_armour_chests.has(id)) chests.add(random_armour_chest(id));
     if (gem_chests.has(id)) chests.add(gem_chest(id));

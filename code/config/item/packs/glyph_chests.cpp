@@ -52,7 +52,7 @@ void add_wing_chest(const Catalogue& chests, const WingChest& chest, Literal lea
 
 void add_single_wing_glyph_chests(const Catalogue& page, IdRange ids) {
     const Catalogue chests = glyph_chests(page);
-    for (const WingChest& chest : rows_in(wing_chests, ids)) add_wing_chest(chests, chest, "开启可随机获得");
+    for (const WingChest& chest : rows_in<wing_chests>(ids)) add_wing_chest(chests, chest, "开启可随机获得");
 }
 
 void add_graded_wing_glyph_chests(const Catalogue& page) {

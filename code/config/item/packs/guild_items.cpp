@@ -116,10 +116,10 @@ void add_guild_items(const Catalogue& page, IdRange ids) {
 
     const Catalogue territory =
         page.family({.modelid = 80005, .quality2 = glow, .price = 1000, .usable = false, .usedf = "{turn}"});
-    for (const Instance& instance : rows_in(instances, ids)) territory.add(instance_item(instance));
+    for (const Instance& instance : rows_in<instances>(ids)) territory.add(instance_item(instance));
     const Catalogue power = territory.family({.itemcaty = "clubpower", .lv = 1});
-    for (const PowerSource& source : rows_in(power_sources, ids)) power.add(source_item(source));
-    for (const PowerSource& source : rows_in(power_sources, ids)) power.add(fragment_of(source));
+    for (const PowerSource& source : rows_in<power_sources>(ids)) power.add(source_item(source));
+    for (const PowerSource& source : rows_in<power_sources>(ids)) power.add(fragment_of(source));
 }
 
 }  // namespace sablecrest

@@ -38,7 +38,7 @@ std::string holiday_claim(GoodsView gift, Literal window) {
 }
 
 void add_holiday_packs(const Catalogue& page, IdRange ids) {
-    for (const HolidayPack& pack : rows_in(packs, ids)) {
+    for (const HolidayPack& pack : rows_in<packs>(ids)) {
         page.add(
             {.id = pack.id,
              .name = pack.name,

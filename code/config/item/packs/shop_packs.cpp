@@ -181,15 +181,15 @@ void add_shop_packs(const Catalogue& page, IdRange ids) {
     const Catalogue packs = page.family({.itemcaty = "libao", .modelid = 80003, .sort = 77});
     for (int id = ids.first; id <= ids.last; ++id) {
         const int lv = 12 + id - 364035;
-        for (const DropPack& pack : rows_in(early_packs, {id})) add_early_pack(packs, pack);
-        for (const DropPack& pack : rows_in(drop_packs, {id})) {
+        for (const DropPack& pack : rows_in<early_packs>({id})) add_early_pack(packs, pack);
+        for (const DropPack& pack : rows_in<drop_packs>({id})) {
             add_drop_pack(packs, pack, {.desc = description(pack), .lv = lv});
         }
-        for (const Pack& pack : rows_in(fixed_packs, {id})) {
+        for (const Pack& pack : rows_in<fixed_packs>({id})) {
             add_fixed_pack(packs, pack, {.desc = purpose(opening_gives(pack.contents)), .lv = lv});
         }
-        for (const VipPack& pack : rows_in(vip_packs, {id})) add_vip_pack(page, pack);
-        for (const StoneBox& box : rows_in(stone_boxes, {id})) add_stone_box(page, box);
+        for (const VipPack& pack : rows_in<vip_packs>({id})) add_vip_pack(page, pack);
+        for (const StoneBox& box : rows_in<stone_boxes>({id})) add_stone_box(page, box);
         add_exchange_boxes(page, {id});
     }
 }
