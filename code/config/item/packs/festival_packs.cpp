@@ -90,10 +90,15 @@ constexpr LetterChest letter_chests[] = {
     {343214, "孵蛋宝箱", 115, {},    "龙、巢、孵、蛋"},
 };
 
-// `lv` counts along the ids from each of these on.
-struct Run { int id; int lv; };
 constexpr Run runs[] = {
-    {341024, 36}, {341050, 58}, {341185, 82}, {341194, 100}, {341199, 83}, {341210, 92}, {341218, 105},
+    // id    sort lv
+    {341024, 78,  36},
+    {341050, 78,  58},
+    {341185, 78,  82},
+    {341194, 78, 100},
+    {341199, 78,  83},
+    {341210, 78,  92},
+    {341218, 78, 105},
 };
 // clang-format on
 
@@ -106,9 +111,10 @@ constexpr IdRange flower_packs = {341194, 341197};
 constexpr IdRange wedding_gifts = {341194, 341198};
 constexpr IdRange wedding_packs = {341202, 341212};
 
+static_assert(by_rising_id(runs));
+
 Catalogue numbered(const Catalogue& page, int id) {
-    const Run& run = rows_in<runs>({0, id}).back();
-    return page.family({.modelid = 80004, .lv = run.lv + id - run.id, .price = 100, .sort = 78});
+    return in_run(page.family({.modelid = 80004, .price = 100}), runs, id);
 }
 
 std::string enchant_stone_text(const DropPack& chest) {

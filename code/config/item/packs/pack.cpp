@@ -32,6 +32,28 @@ std::string options_text(Offer form, Cells options) {
 
 }  // namespace
 
+namespace {
+
+const Run& run_of(std::span<const Run> runs, int id) {
+    const Run* found = nullptr;
+    for (const Run& run : runs) {
+        if (run.id <= id) found = &run;
+    }
+    require(found != nullptr, "an id before the first of its runs");
+    return *found;
+}
+
+}  // namespace
+
+int lv_in(std::span<const Run> runs, int id) {
+    const Run& run = run_of(runs, id);
+    return run.lv + run.step * (id - run.id);
+}
+
+Catalogue in_run(const Catalogue& series, std::span<const Run> runs, int id) {
+    return series.family({.lv = lv_in(runs, id), .sort = run_of(runs, id).sort});
+}
+
 void add_fixed_pack(const Catalogue& series, const Pack& pack, const Item& rest) {
     labelled(series, pack, "addgqdl", granting(pack.contents)).add(rest);
 }

@@ -6,6 +6,22 @@
 
 namespace sablecrest {
 
+// A run of `lv`: from the record `id` on, until the next run of the family's table, `lv` counts along the ids
+// among the items of one `sort`. The packs' `lv` is no level but this running number. A table of runs stands by
+// rising id.
+struct Run {
+    int id;        // the first of the run
+    int sort;      // the sort that the run counts in
+    int lv;        // that of the first
+    int step = 1;  // -1 where the numbers fall along the ids; 0 where all have the first
+};
+
+// The `lv` of `id` in the last of the runs that starts at or before it.
+int lv_in(std::span<const Run> runs, int id);
+
+// The family of the items of `series` that stand in the run of `id`: its `lv` and its `sort`.
+Catalogue in_run(const Catalogue& series, std::span<const Run> runs, int id);
+
 // A pack or box whose record holds its contents.
 struct Pack {
     int id;
