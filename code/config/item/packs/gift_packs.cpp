@@ -7,9 +7,63 @@
 namespace sablecrest {
 namespace {
 
+// How the description of a drop pack lists what it promises.
+enum class Promise {
+    used,               // 使用后可获得：<list in green>
+    opened,             // 开启礼包可获得<list in green> 。
+    each_random,        // 开启礼包可随机获得<each entry in green> 、...。
+    one_and_maybe_one,  // one of the promise for certain, and by chance one of `maybe`
+};
+
+struct GiftDrop : DropPack {
+    struct Own {
+        Promise promise = Promise::used;
+        Goods maybe = {};
+        ValueView itemcaty = {};
+    } own = {};
+};
+
+// What a fixed pack's description says besides 开启礼包可获得<contents>, and what else its record has of its own.
+struct GiftPack : Pack {
+    struct Own {
+        ValueView heading = {};  // a line of its own before, in green
+        Literal lead = "开启礼包可获得";
+        Literal separator = "、";
+        bool comma_after_first = false;  // 甲，、乙、丙
+        ValueView closing = {};          // lines after
+        bool random_diamonds = false;  // 开启礼包可随机获得钻石*<least>~<most>, of the first and the last entry
+        bool auctioned = false;        // 特殊礼包，使用后可获得<the first entry>, all in green
+        bool wing_choice_inside = false;  // closes with how the wing choice box among the contents is used
+        ValueView modelid = {};
+        ValueView price = {};
+        int previewed_pet = 0;
+    } own = {};
+};
+
+// How the description of a choice box puts its options.
+enum class Choice {
+    brewed,         // 使用可从：<each in green> / ...中选择一个, then where the box comes from
+    rising_shades,  // 使用可从：<in near-greens>中选择一个
+    shuffled_shades,
+    names,        // 开启宝箱可选择<names in green> 。
+    green_names,  // 开启礼包可从<each name in green> 、... 中选择一个。
+    wing_packs,   // 开启礼包可从<the flying-wing packs> 中选择一个, and what they hold
+    listed,       // 使用可从<list in green>, and on a new line 中选择一个。
+};
+
+struct GiftBox : Pack {
+    struct Own {
+        Choice choice = Choice::brewed;
+        Literal source = "美酒节“酿酒”出窖";
+    } own = {};
+};
+
+constexpr Literal ultimate_skill = "启动后可佩戴蓝雪飞翼必杀技能。";
+constexpr Literal cage_and_ultimate_skill = "牢笼技能书\n启动后可佩戴蓝雪飞翼必杀技能。";
+
 // clang-format off
-constexpr DropPack drop_packs[] = {
-    // id   name            bln           icon                        quality  drop   promise
+constexpr GiftDrop drop_packs[] = {
+    // id   name            bln           icon                        quality  drop   promise, own
     {15001, "精炼强化礼包", "精炼材料",   "item_duanzaoshi",          5, {},   82307,
      {{"精炼石", 20}, {"扫荡券", 3}, {"金币礼包", 1}}},
     {15002, "宠物助力礼包", "宠物材料",   "item_huobi_cwq",           5, {},   82308,
@@ -24,15 +78,15 @@ constexpr DropPack drop_packs[] = {
     {15101, "聚灵点礼包",   "聚灵点",     "item_julingdian",          6, glow, 82315, {{"聚灵点", 200}}},
     {15102, "天赋石礼包",   "天赋石",     "item_zb_tianfushi",        6, glow, 82316, {{"天赋石", 100}}},
     {15103, "笙茉莉妤礼包", "欢乐购礼包", "item_hlg.libao3",          6, glow, 82386,
-     {{"星魂石", 20}, {"星芒石", 20}, {"升星石", 40}, {"高级附魔石", 10}, {"中级附魔石", 15}}},
+     {{"星魂石", 20}, {"星芒石", 20}, {"升星石", 40}, {"高级附魔石", 10}, {"中级附魔石", 15}}, {.promise = Promise::opened}},
     {15104, "星语心愿礼包", "欢乐购礼包", "item_hlg.libao1",          6, glow, 82387,
-     {{"高级宠物石", 50}, {"高级神炼石", 20}, {"聚灵点", 500}, {"神印", 500}, {"进阶精华", 30}}},
+     {{"高级宠物石", 50}, {"高级神炼石", 20}, {"聚灵点", 500}, {"神印", 500}, {"进阶精华", 30}}, {.promise = Promise::opened}},
     {15105, "灵歌菀舞礼包", "欢乐购礼包", "item_hlg.libao2",          6, glow, 82388,
-     {{"圣羽", 20}, {"怒魂", 200}, {"魔眼", 50}, {"琥珀", 50}, {"红石", 500}}},
+     {{"圣羽", 20}, {"怒魂", 200}, {"魔眼", 50}, {"琥珀", 50}, {"红石", 500}}, {.promise = Promise::opened}},
     {15108, "笙茉莉妤礼包", "欢乐购礼包", "item_hlg.libao3",          6, glow, 82425,
-     {{"星魂石", 20}, {"天赋石", 20}, {"升星石", 60}, {"钢炼符", 50}, {"精炼石", 100}}},
+     {{"星魂石", 20}, {"天赋石", 20}, {"升星石", 60}, {"钢炼符", 50}, {"精炼石", 100}}, {.promise = Promise::opened}},
     {15109, "星语心愿礼包", "欢乐购礼包", "item_hlg.libao1",          6, glow, 82427,
-     {{"圣羽", 50}, {"怒魂", 200}, {"魔眼", 50}, {"琥珀", 50}, {"红石", 500}}},
+     {{"圣羽", 50}, {"怒魂", 200}, {"魔眼", 50}, {"琥珀", 50}, {"红石", 500}}, {.promise = Promise::opened}},
     {15112, "精炼强化礼包", "精炼材料",   "item_zhuangbei_glf",       5, {},   82440,
      {{"精炼石", 20}, {"钢炼符", 20}, {"金币礼包", 1}}},
     {15113, "宠物助力礼包", "宠物材料",   "item_juexing",             5, {},   82441,
@@ -54,78 +108,35 @@ constexpr DropPack drop_packs[] = {
      {{"升星石", 50}, {"星芒石", 20}, {"星魂石", 10}}},
     {15123, "灵修白狮礼包", "灵修白狮",   "mount_lxbh",               6, glow, 82556, {{"灵修白狮碎片", 80}}},
     {15124, "盛瑞麒麟礼包", "盛瑞麒麟",   "mount_srql",               6, glow, 82557, {{"盛瑞麒麟碎片", 80}}},
-    {15131, "雷霆飞翼礼包", "雷霆飞翼",   "feiyi_91001",              6, glow, 82569, {{"雷霆飞翼碎片", 100}}},
-    {15132, "神凰飞翼礼包", "神凰飞翼",   "feiyi_91002",              6, glow, 82570, {{"神凰飞翼碎片", 100}}},
-    {15133, "蓝雪飞翼礼包", "蓝雪飞翼",   "feiyi_91003",              6, glow, 82571, {{"蓝雪飞翼碎片", 100}}},
-    {15135, "飞翼碎片宝箱", "飞翼",       "item_baoxiang3",           6, glow, 82577, flying_wing_fragments},
+    {15131, "雷霆飞翼礼包", "雷霆飞翼",   "feiyi_91001",              6, glow, 82569, {{"雷霆飞翼碎片", 100}},
+     {.promise = Promise::opened, .itemcaty = "libao"}},
+    {15132, "神凰飞翼礼包", "神凰飞翼",   "feiyi_91002",              6, glow, 82570, {{"神凰飞翼碎片", 100}},
+     {.promise = Promise::opened, .itemcaty = "libao"}},
+    {15133, "蓝雪飞翼礼包", "蓝雪飞翼",   "feiyi_91003",              6, glow, 82571, {{"蓝雪飞翼碎片", 100}},
+     {.promise = Promise::opened, .itemcaty = "libao"}},
+    {15135, "飞翼碎片宝箱", "飞翼",       "item_baoxiang3",           6, glow, 82577, flying_wing_fragments,
+     {.promise = Promise::each_random, .itemcaty = "libao"}},
     {15208, "美酒大礼包",   "礼包",       "item_baoxiang3",           6, glow, 82605,
-     {{"怒魂", 2}, {"高级宠物石", 1}, {"高级神炼石", 1}}},
+     {{"怒魂", 2}, {"高级宠物石", 1}, {"高级神炼石", 1}},
+     {.promise = Promise::one_and_maybe_one, .maybe = {{"高级藏宝图"}, {"秘境之钥"}, {"黑暗凭证"}}}},
 };
 
-constexpr Pack fixed_packs[] = {
-    // id   name                    bln                     icon                     quality  contents
+constexpr GiftPack fixed_packs[] = {
+    // id   name                    bln                     icon                     quality  contents, own
     {15140, "魂灵落雪礼包",         "礼包",                 "item_1111.libao1",      6, glow,
      {{303000, 50}, {300900, 50}, {86, 500}}},
     {15141, "天赋至尊礼包",         "礼包",                 "item_1111.libao1",      6, glow,
-     {{300300, 100}, {30001, 200}, {300600, 100}, {341276, 50}}},
+     {{300300, 100}, {30001, 200}, {300600, 100}, {341276, 50}}, {.comma_after_first = true}},
     {15142, "宝石精华礼包",         "礼包",                 "item_1111.libao3",      6, glow, {{6000, 100}, {776, 10}}},
     {15143, "野望守候礼包",         "礼包",                 "item_1111.libao2",      6, glow,
      {{23, 150}, {301000, 100}, {300007, 100}}},
-    {15144, "星辰之力礼包",         "星辰之力",             "item_baoxiang3",        6, glow, {{305000, 20}}},
-    {15145, "星辰之力礼包",         "星辰之力",             "item_baoxiang3",        6, glow, {{305000, 100}}},
-    {15146, "飞翼豪华礼包",         "飞翼",                 "item_baoxiang3",        6, glow, {{303000, 100}, {15134, 1}}},
-    {15147, "魔焱怪礼包",           "魔焱怪",               "item_baoxiang3",        6, glow, {{200031, 75}, {300100, 1000}}},
-    {15148, "魔光蛟礼包",           "魔光蛟",               "item_baoxiang3",        6, glow, {{200024, 75}, {300100, 1000}}},
-    {15149, "闇女皇礼包",           "闇女皇",               "item_baoxiang3",        6, glow, {{200049, 75}, {300100, 1000}}},
-    {15152, "不灭之尘礼包",         "天马之翼",             "item_diaowen_d_c",      6, glow, {{740340, 200}}},
-    {15153, "岩守卫礼包",           "岩守卫",               "item_baoxiang3",        6, glow, {{200053, 75}, {300100, 1000}}},
-    {15154, "不灭之尘礼包",         "冰凰之翼",             "item_diaowen_d_c",      6, glow, {{740220, 200}}},
-    {15155, "不灭之尘礼包",         "冰蝠之翼",             "item_diaowen_d_c",      6, glow, {{740230, 200}}},
-    {15156, "钻石礼包",             "礼包",                 "item_huobi_zuanshi",    6, glow,
-     {{"diamond", 10}, {"diamond", 11}, {"diamond", 12}, {"diamond", 13}, {"diamond", 14}, {"diamond", 15}, {"diamond", 16}, {"diamond", 17}, {"diamond", 18}}},
-    {15160, "牌神宝箱",             "礼包",                 "item_baoxiang3",        6, glow,
-     {{303000, 5}, {300300, 5}, {301500, 5, "碎魂"}, {62, 5, {}, unlisted}, {6000, 5}, {61, 10}, {300100, 50}}},
-    {15161, "淘气鬼礼包",           "淘气鬼",               "item_baoxiang3",        6, glow, {{200056, 75}, {300100, 1000}}},
-    {15162, "丘比特礼包",           "丘比特",               "item_baoxiang3",        6, glow, {{200057, 75}, {300100, 1000}}},
-    {15163, "宝石强化礼包",         "礼包",                 "item_1111.libao1",      6, glow,
-     {{6000, 200}, {776, 20, "1级宝石宝箱"}, {310006, 40}}},
-    {15164, "天赋至尊礼包",         "礼包",                 "item_1111.libao2",      6, glow,
-     {{300300, 100}, {30001, 200}, {300600, 100}, {310006, 20}}},
-    {15165, "神魔天石礼包",         "礼包",                 "item_1111.libao3",      6, glow,
-     {{62, 30}, {61, 300}, {310006, 50}}},
-    {15166, "魔焱怪礼包",           "魔焱怪",               "pet_31",                6, glow, {{200031, 75}}},
-    {15167, "不灭之尘礼包",         "火蝠之翼",             "item_diaowen_d_c",      6, glow, {{740360, 200}}},
-    {15168, "诅咒之石礼包",         "礼包",                 "item_hlg.libao3",       6, glow, {{62, 30}, {61, 300}}},
-    {15169, "灵羽狂怒礼包",         "礼包",                 "item_1111.libao2",      6, glow,
-     {{300100, 350}, {300003, 100}, {300200, 350}, {86, 500}}},
-    {15170, "宝石强化礼包",         "礼包",                 "item_1111.libao1",      6, glow, {{6000, 200}, {776, 20}}},
-    {15171, "不灭之尘礼包",         "魅羽之翼",             "item_diaowen_d_c",      6, glow, {{740380, 200}}},
-    {15172, "宠物升级大礼包",       "宠物",                 "item_1111.libao1",      6, glow, {{300003, 200}, {300006, 100}}},
-    {15173, "原力觉醒礼包",         "原力觉醒",             "item_lihe6",            6, glow, {{310011, 10}}},
-    {15174, "闇女皇礼包",           "闇女皇",               "pet_49",                6, glow, {{200049, 75}}},
-    {15175, "神魔天石礼包",         "礼包",                 "item_1111.libao3",      6, glow, {{62, 50}, {61, 300}}},
-    {15176, "不灭之尘礼包",         "福恩之翼",             "item_diaowen_d_c",      6, glow, {{740390, 200}}},
-    {15177, "不灭之尘礼包",         "雄鹰之翼",             "item_diaowen_d_c",      6, glow, {{740250, 200}}},
-    {15178, "不灭之尘礼包",         "心跳之翼",             "item_diaowen_d_c",      6, glow, {{730600, 200}}},
-    {15179, "宠物觉醒礼包",         "原力觉醒",             "item_1111.libao1",      6, glow,
-     {{310011, 1}, {310010, 3}, {310009, 3}}},
-    {15180, "不灭之尘礼包",         "良缘之翼",             "item_diaowen_d_c",      6, glow, {{740480, 200}}},
-    {15181, "不灭之尘礼包",         "重铸之翼",             "item_diaowen_d_c",      6, glow, {{740490, 200}}},
-    {15183, "雪球大礼包",           "雪球",                 "item_hd_snowball",      6, glow, {{14018, 50}}},
-    {15184, "玫瑰花大礼包",         "玫瑰花",               "ac_rose1",              6, glow, {{14020, 50}}},
-    {15185, "不灭之尘礼包",         "银星之翼",             "item_diaowen_d_c",      6, glow, {{740210, 200}}},
-    {15186, "拍卖行怒魂礼包",       "拍卖行怒魂礼包",       "item_hlg.libao2",       6, glow, {{86, 500}}},
-    {15187, "拍卖行高级宠物石礼包", "拍卖行高级宠物石礼包", "item_hlg.libao2",       6, glow, {{300003, 100}}},
-    {15188, "拍卖行升星石礼包",     "拍卖行升星石礼包",     "item_hlg.libao2",       6, glow, {{36, 200}}},
-    {15189, "拍卖行精炼石礼包",     "拍卖行精炼石礼包",     "item_hlg.libao2",       6, glow, {{30001, 300}}},
-    {15190, "不灭之尘礼包",         "光速之翼",             "item_diaowen_d_c",      6, glow, {{740440, 200}}},
     {15191, "锦鸿之翼礼包",         "锦鸿之翼",             "nuyi_c6",               6, glow, {{40500, 80}, {740500, 200}}},
     {15192, "秋生旺礼包",           "秋生旺",               "pet_60",                6, glow,
      {{200059, 50}, {300003, 50}, {300006, 50}}},
     {15193, "红晶角兽培养礼包",     "红晶角兽",             "mount_hjjs",            6, glow,
-     {{400009, 100}, {300007, 300}, {15125, 3}}},
+     {{400009, 100}, {300007, 300}, {15125, 3}}, {.modelid = 200050}},
     {15194, "海王之翼培养礼包",     "海王之翼",             "nuyi_d13",              6, glow,
-     {{40410, 100}, {86, 500}, {620000, 10}}},
+     {{40410, 100}, {86, 500}, {620000, 10}}, {.modelid = 200050}},
     {15195, "秘钥礼包",             "秘钥礼包",             "item_1111.libao3",      6, glow, {{75, 1}, {345001, 20}}},
     {15196, "雪孩礼包",             "雪孩",                 "face_bianshen_snowman", 6, glow, {{50009, 100}, {302500, 50}}},
     {15197, "指引之杖礼包",         "指引之杖",             "gz_model_30069",        6, glow, {{80001, 100}}},
@@ -137,35 +148,104 @@ constexpr Pack fixed_packs[] = {
      {{40430, 80}, {86, 500}, {301500, 100}}},
     {15202, "羊头法师礼包",         "羊头法师",             "face_bianshen_ytfs",    6, glow, {{50001, 100}, {302500, 200}}},
     {15203, "飞翼觉醒技能礼包",     "3级",                  "item_hd_jns4",          6, glow,
-     {{3240103, 1}, {3240102, 1}, {3240101, 1}, {303000, 500}}},
+     {{3240103, 1}, {3240102, 1}, {3240101, 1}, {303000, 500}}, {.closing = ultimate_skill}},
     {15204, "飞翼觉醒技能礼包",     "2级",                  "item_hd_jns4",          6, glow,
-     {{3240102, 1}, {3240101, 1}, {303000, 400}}},
+     {{3240102, 1}, {3240101, 1}, {303000, 400}}, {.closing = cage_and_ultimate_skill}},
     {15205, "诅咒大礼包",           "诅咒",                 "item_baoxiang3",        6, glow, {{62, 100}, {61, 500, "捏魔符"}}},
     {15206, "升星大礼包",           "升星",                 "item_baoxiang3",        6, glow, {{38, 20}, {37, 100}, {36, 500}}},
     {15207, "宠物培养大礼包",       "宠物",                 "item_baoxiang3",        6, glow,
      {{300100, 300}, {300003, 500}, {300006, 250}}},
-    {15213, "飞翼觉醒技能礼包",     "1级",                  "item_hd_jns4",          6, glow, {{303000, 300}, {3240101, 1}}},
+    {15213, "飞翼觉醒技能礼包",     "1级",                  "item_hd_jns4",          6, glow, {{303000, 300}, {3240101, 1}},
+     {.closing = cage_and_ultimate_skill}},
     {15214, "火焰蜘蛛礼包",         "火焰蜘蛛",             "face_bianshen_hyzz",    6, glow, {{50002, 100}, {302500, 200}}},
-    {15221, "小魔女礼包",           "小魔女",               "item_baoxiang3",        6, glow, {{200064, 75}, {300100, 1000}}},
     {15222, "钢铁傀儡礼包",         "钢铁傀儡",             "face_bianshen_gtkl",    6, glow, {{50003, 100}, {302500, 200}}},
 };
 
-constexpr Pack choice_boxes[] = {
-    // id   name               bln         icon               quality  contents
-    {15106, "火焰怒魂宝箱",    "礼包",     "item_baoxiang3",  5, {},   common_materials},
-    {15107, "冰封星芒宝箱",    "礼包",     "item_baoxiang3",  5, {},   rare_materials},
-    {15110, "1星普通装甲宝箱", "装甲宝箱", "item_baoxiang3",  6, glow, {{16011}, {16012}}},
-    {15111, "1星特殊装甲宝箱", "装甲宝箱", "item_baoxiang3",  6, glow, {{16013}, {16014}}},
-    {15134, "飞翼可选礼包",    "飞翼",     "item_baoxiang3",  6, glow, {{15131}, {15132}, {15133}}},
-    {15136, "飞翼碎片魔盒",    "飞翼",     "item_baoxiang3",  6, glow, flying_wing_fragments},
+// Their contents stand in no colour span.
+constexpr GiftPack plainly_listed[] = {
+    // id   name                    bln                     icon                     quality  contents, own
+    {15144, "星辰之力礼包",         "星辰之力",             "item_baoxiang3",        6, glow, {{305000, 20}}},
+    {15145, "星辰之力礼包",         "星辰之力",             "item_baoxiang3",        6, glow, {{305000, 100}}},
+    {15146, "飞翼豪华礼包",         "飞翼",                 "item_baoxiang3",        6, glow, {{303000, 100}, {15134, 1}},
+     {.wing_choice_inside = true}},
+    {15147, "魔焱怪礼包",           "魔焱怪",               "item_baoxiang3",        6, glow, {{200031, 75}, {300100, 1000}},
+     {.comma_after_first = true}},
+    {15148, "魔光蛟礼包",           "魔光蛟",               "item_baoxiang3",        6, glow, {{200024, 75}, {300100, 1000}},
+     {.comma_after_first = true}},
+    {15149, "闇女皇礼包",           "闇女皇",               "item_baoxiang3",        6, glow, {{200049, 75}, {300100, 1000}},
+     {.comma_after_first = true}},
+    {15152, "不灭之尘礼包",         "天马之翼",             "item_diaowen_d_c",      6, glow, {{740340, 200}}},
+    {15153, "岩守卫礼包",           "岩守卫",               "item_baoxiang3",        6, glow, {{200053, 75}, {300100, 1000}},
+     {.comma_after_first = true}},
+    {15154, "不灭之尘礼包",         "冰凰之翼",             "item_diaowen_d_c",      6, glow, {{740220, 200}}},
+    {15155, "不灭之尘礼包",         "冰蝠之翼",             "item_diaowen_d_c",      6, glow, {{740230, 200}}},
+    {15156, "钻石礼包",             "礼包",                 "item_huobi_zuanshi",    6, glow,
+     {{"diamond", 10}, {"diamond", 11}, {"diamond", 12}, {"diamond", 13}, {"diamond", 14}, {"diamond", 15}, {"diamond", 16}, {"diamond", 17}, {"diamond", 18}},
+      {.random_diamonds = true}},
+    {15160, "牌神宝箱",             "礼包",                 "item_baoxiang3",        6, glow,
+     {{303000, 5}, {300300, 5}, {301500, 5, "碎魂"}, {62, 5, {}, unlisted}, {6000, 5}, {61, 10}, {300100, 50}},
+     {.heading = "我就是21点之神", .lead = "开启宝箱可获得", .price = 100}},
+    {15161, "淘气鬼礼包",           "淘气鬼",               "item_baoxiang3",        6, glow, {{200056, 75}, {300100, 1000}},
+     {.comma_after_first = true}},
+    {15162, "丘比特礼包",           "丘比特",               "item_baoxiang3",        6, glow, {{200057, 75}, {300100, 1000}},
+     {.comma_after_first = true}},
+    {15163, "宝石强化礼包",         "礼包",                 "item_1111.libao1",      6, glow,
+     {{6000, 200}, {776, 20, "1级宝石宝箱"}, {310006, 40}}},
+    {15164, "天赋至尊礼包",         "礼包",                 "item_1111.libao2",      6, glow,
+     {{300300, 100}, {30001, 200}, {300600, 100}, {310006, 20}}},
+    {15165, "神魔天石礼包",         "礼包",                 "item_1111.libao3",      6, glow,
+     {{62, 30}, {61, 300}, {310006, 50}}},
+    {15166, "魔焱怪礼包",           "魔焱怪",               "pet_31",                6, glow, {{200031, 75}},
+     {.modelid = 200031, .previewed_pet = 100031}},
+    {15167, "不灭之尘礼包",         "火蝠之翼",             "item_diaowen_d_c",      6, glow, {{740360, 200}}},
+    {15168, "诅咒之石礼包",         "礼包",                 "item_hlg.libao3",       6, glow, {{62, 30}, {61, 300}}},
+    {15169, "灵羽狂怒礼包",         "礼包",                 "item_1111.libao2",      6, glow,
+     {{300100, 350}, {300003, 100}, {300200, 350}, {86, 500}}},
+    {15170, "宝石强化礼包",         "礼包",                 "item_1111.libao1",      6, glow, {{6000, 200}, {776, 20}}},
+    {15171, "不灭之尘礼包",         "魅羽之翼",             "item_diaowen_d_c",      6, glow, {{740380, 200}}},
+    {15172, "宠物升级大礼包",       "宠物",                 "item_1111.libao1",      6, glow, {{300003, 200}, {300006, 100}},
+     {.heading = "新手超值礼包", .separator = "，"}},
+    {15173, "原力觉醒礼包",         "原力觉醒",             "item_lihe6",            6, glow, {{310011, 10}},
+     {.heading = "宠物觉醒启动材料"}},
+    {15174, "闇女皇礼包",           "闇女皇",               "pet_49",                6, glow, {{200049, 75}},
+     {.modelid = 200050, .previewed_pet = 100049}},
+    {15175, "神魔天石礼包",         "礼包",                 "item_1111.libao3",      6, glow, {{62, 50}, {61, 300}}},
+    {15176, "不灭之尘礼包",         "福恩之翼",             "item_diaowen_d_c",      6, glow, {{740390, 200}}},
+    {15177, "不灭之尘礼包",         "雄鹰之翼",             "item_diaowen_d_c",      6, glow, {{740250, 200}}},
+    {15178, "不灭之尘礼包",         "心跳之翼",             "item_diaowen_d_c",      6, glow, {{730600, 200}}},
+    {15179, "宠物觉醒礼包",         "原力觉醒",             "item_1111.libao1",      6, glow,
+     {{310011, 1}, {310010, 3}, {310009, 3}}},
+    {15180, "不灭之尘礼包",         "良缘之翼",             "item_diaowen_d_c",      6, glow, {{740480, 200}}},
+    {15181, "不灭之尘礼包",         "重铸之翼",             "item_diaowen_d_c",      6, glow, {{740490, 200}}},
+    {15183, "雪球大礼包",           "雪球",                 "item_hd_snowball",      6, glow, {{14018, 50}}},
+    {15184, "玫瑰花大礼包",         "玫瑰花",               "ac_rose1",              6, glow, {{14020, 50}},
+     {.lead = "开启礼包可获得情人节活动道具："}},
+    {15185, "不灭之尘礼包",         "银星之翼",             "item_diaowen_d_c",      6, glow, {{740210, 200}}},
+    {15186, "拍卖行怒魂礼包",       "拍卖行怒魂礼包",       "item_hlg.libao2",       6, glow, {{86, 500}}, {.auctioned = true}},
+    {15187, "拍卖行高级宠物石礼包", "拍卖行高级宠物石礼包", "item_hlg.libao2",       6, glow, {{300003, 100}}, {.auctioned = true}},
+    {15188, "拍卖行升星石礼包",     "拍卖行升星石礼包",     "item_hlg.libao2",       6, glow, {{36, 200}}, {.auctioned = true}},
+    {15189, "拍卖行精炼石礼包",     "拍卖行精炼石礼包",     "item_hlg.libao2",       6, glow, {{30001, 300}}, {.auctioned = true}},
+    {15190, "不灭之尘礼包",         "光速之翼",             "item_diaowen_d_c",      6, glow, {{740440, 200}}},
+    {15221, "小魔女礼包",           "小魔女",               "item_baoxiang3",        6, glow, {{200064, 75}, {300100, 1000}}},
+};
+
+constexpr GiftBox choice_boxes[] = {
+    // id   name               bln         icon               quality  contents, own
+    {15106, "火焰怒魂宝箱",    "礼包",     "item_baoxiang3",  5, {},   common_materials, {.choice = Choice::rising_shades}},
+    {15107, "冰封星芒宝箱",    "礼包",     "item_baoxiang3",  5, {},   rare_materials, {.choice = Choice::shuffled_shades}},
+    {15110, "1星普通装甲宝箱", "装甲宝箱", "item_baoxiang3",  6, glow, {{16011}, {16012}}, {.choice = Choice::names}},
+    {15111, "1星特殊装甲宝箱", "装甲宝箱", "item_baoxiang3",  6, glow, {{16013}, {16014}}, {.choice = Choice::names}},
+    {15134, "飞翼可选礼包",    "飞翼",     "item_baoxiang3",  6, glow, {{15131}, {15132}, {15133}},
+     {.choice = Choice::wing_packs}},
+    {15136, "飞翼碎片魔盒",    "飞翼",     "item_baoxiang3",  6, glow, flying_wing_fragments, {.choice = Choice::green_names}},
     {15182, "高级宝藏宝箱",    "高级宝箱", "item_baoxiang3",  6, glow,
-     {{11500, 1}, {300300, 5, {}, 3}, {62, 10}, {73, 50}, {63, 1}, {53, 5}}},
+     {{11500, 1}, {300300, 5, {}, 3}, {62, 10}, {73, 50}, {63, 1}, {53, 5}}, {.source = "使用高级藏宝图有几率获得"}},
     {15209, "天神之暮",        "高级宝箱", "item_baoxiang3",  6, glow, {{64, 1}, {300300, 1}}},
     {15210, "天神之·星",       "1级",      "item_hlg.libao1", 6, glow, {{64, 150}, {300300, 150}, {12007, 1}}},
     {15211, "天神之·极",       "2级",      "item_hlg.libao2", 6, glow, {{64, 180}, {300300, 180}, {12007, 2}}},
     {15212, "天神之·狂",       "3级",      "item_hlg.libao3", 6, glow, {{64, 200}, {300300, 200}, {12007, 3}}},
-    {15223, "神翼魔盒",        "12段",     "item_baoxiang3",  6, glow, {{40460, 1}, {40520, 1}}},
-    {15224, "幻尘魔盒",        "不灭之尘", "item_baoxiang3",  6, glow, {{740460, 1}, {740520, 1}}},
+    {15223, "神翼魔盒",        "12段",     "item_baoxiang3",  6, glow, {{40460, 1}, {40520, 1}}, {.choice = Choice::listed}},
+    {15224, "幻尘魔盒",        "不灭之尘", "item_baoxiang3",  6, glow, {{740460, 1}, {740520, 1}}, {.choice = Choice::listed}},
 };
 
 struct DarkPack { int id; Literal name; int diamonds; Rolls rolls; };
@@ -179,117 +259,81 @@ constexpr DarkPack dark_packs[] = {
 };
 // clang-format on
 
-constexpr IdRange armour_chests = {15125, 15130};  // by star
-constexpr IdRange flying_wing_packs = {15131, 15133};
-constexpr IdRange gem_chests = {15137, 15139};      // levels 7 to 9
-constexpr IdRange plainly_listed = {15144, 15190};  // their contents stand in no colour span
-constexpr IdRange auction_packs = {15186, 15189};
+constexpr IdRange armour_chests = {15125, 15130};         // by star
+constexpr IdRange gem_chests = {15137, 15139};            // levels 7 to 9
 constexpr IdRange random_armour_chests = {15215, 15220};  // by star
 constexpr int first_armour_drop = 82563;
-constexpr int first_of_sort_60 = 15221;
+
+constexpr Run runs[] = {
+    // id   sort lv   step
+    {15001, 80, 175}, {15101, 80, 182},   {15125, 70, 6, -1},  // the armour chests, the best first
+    {15131, 80, 206}, {15215, 69, 6, -1},                      // the random armour chests, the best first
+    {15221, 60, 1},
+};
+static_assert(by_rising_id(runs));
 
 Catalogue numbered(const Catalogue& page, int id) {
-    const auto at = [&](int sort, int lv) { return page.family({.modelid = 80004, .lv = lv, .sort = sort}); };
-    if (armour_chests.has(id)) return at(70, armour_chests.last - id + 1);
-    if (random_armour_chests.has(id)) return at(69, random_armour_chests.last - id + 1);
-    if (id >= first_of_sort_60) return at(60, id - first_of_sort_60 + 1);
-    if (id > armour_chests.last) return at(80, 206 + id - 15131);
-    return at(80, id >= 15101 ? 182 + id - 15101 : 175 + id - 15001);
+    return in_run(page.family({.modelid = 80004}), runs, id);
 }
 
 std::string flying_wing_pack_names(Literal separator) {
     return joined(flying_wing_ids, separator, [](int wing) { return green(concat(flying_wing_name(wing), "礼包")); });
 }
 
-std::string drop_text(const DropPack& pack) {
-    switch (pack.id) {
-        case 15103:
-        case 15104:
-        case 15105:
-        case 15108:
-        case 15109:
-        case 15131:
-        case 15132:
-        case 15133: return opening_gives(pack.promise, " 。");
-        case 15135: return concat("开启礼包可随机获得", each_green(pack.promise, " 、"), "。");
-        case 15208:
+std::string drop_text(const GiftDrop& pack) {
+    switch (pack.own.promise) {
+        case Promise::opened: return opening_gives(pack.promise, " 。");
+        case Promise::each_random: return concat("开启礼包可随机获得", each_green(pack.promise, " 、"), "。");
+        case Promise::one_and_maybe_one:
             return concat("开启礼包可从", green(listed(pack.promise)), "中随机获得一个\n并有一定几率从",
-                          green(listed(Goods{{"高级藏宝图"}, {"秘境之钥"}, {"黑暗凭证"}})), "中随机获得一个");
+                          green(listed(pack.own.maybe)), "中随机获得一个");
         default: return use_gives(pack.promise);
     }
 }
 
-// Some texts have a stray comma after their first entry.
-std::string contents_list(const Pack& pack) {
+std::string contents_list(const GiftPack& pack) {
     const GoodsView all = pack.contents;
-    switch (pack.id) {
-        case 15141:
-        case 15147:
-        case 15148:
-        case 15149:
-        case 15153:
-        case 15161:
-        case 15162: return concat(entry_text(all[0]), "，、", listed(all.subspan(1)));
-        case 15172: return listed(all, "，");
-        default: return listed(all);
-    }
+    if (pack.own.comma_after_first) return concat(entry_text(all[0]), "，、", listed(all.subspan(1)));
+    return listed(all, pack.own.separator);
 }
 
-std::string fixed_text(const Pack& pack) {
+std::string fixed_text(const GiftPack& pack, bool plain) {
     const GoodsView all = pack.contents;
-    if (auction_packs.has(pack.id)) return green(concat("特殊礼包，使用后可获得", all[0].num, goods_name(all[0].id)));
-    const bool plain = plainly_listed.has(pack.id) || pack.id == 15221;
-    const std::string contents = plain ? contents_list(pack) : green(contents_list(pack));
-    const std::string text = "开启礼包可获得" + contents;
-    constexpr Literal ultimate_skill = "启动后可佩戴蓝雪飞翼必杀技能。";
-    switch (pack.id) {
-        case 15146:
-            return lines({text, concat("飞翼可选礼包可从", flying_wing_pack_names("、"),
-                                       "中选择一个，开启后可获得对应的飞翼碎片*100。")});
-        case 15156: return concat("开启礼包可随机获得钻石*", all.front().num, "~", all.back().num);
-        case 15160: return lines({green("我就是21点之神"), "开启宝箱可获得" + contents});
-        case 15172: return lines({green("新手超值礼包"), text});
-        case 15173: return lines({green("宠物觉醒启动材料"), text});
-        case 15184: return "开启礼包可获得情人节活动道具：" + contents;
-        case 15203: return lines({text, ultimate_skill});
-        case 15204:
-        case 15213: return lines({text, "牢笼技能书", ultimate_skill});
-        default: return text;
+    const GiftPack::Own& own = pack.own;
+    if (own.auctioned) return green(concat("特殊礼包，使用后可获得", all[0].num, goods_name(all[0].id)));
+    if (own.random_diamonds) return concat("开启礼包可随机获得钻石*", all.front().num, "~", all.back().num);
+    const std::string text = concat(own.lead, plain ? contents_list(pack) : green(contents_list(pack)));
+    if (own.wing_choice_inside) {
+        return lines({text, concat("飞翼可选礼包可从", flying_wing_pack_names("、"),
+                                   "中选择一个，开启后可获得对应的飞翼碎片*100。")});
     }
+    const Value heading = own.heading.is_nothing() ? Value{} : Value(green(own.heading));
+    return lines({heading, text, own.closing});
 }
 
-Item fixed_rest(const Pack& pack) {
-    const Value desc = purpose(fixed_text(pack));
-    const auto previewing = [&](int pet) { return granting(pack.contents, {{"spop", preview("pet", pet)}}); };
-    switch (pack.id) {
-        case 15160: return {.desc = desc, .price = 100};
-        case 15166: return {.desc = desc, .modelid = 200031, .param = previewing(100031)};
-        case 15174: return {.desc = desc, .modelid = 200050, .param = previewing(100049)};
-        case 15193:
-        case 15194: return {.desc = desc, .modelid = 200050};
-        default: return {.desc = desc};
-    }
+Item fixed_rest(const GiftPack& pack, bool plain) {
+    const GiftPack::Own& own = pack.own;
+    const Value spop = own.previewed_pet ? preview("pet", own.previewed_pet) : Value{};
+    return {.desc = purpose(fixed_text(pack, plain)),
+            .modelid = own.modelid,
+            .price = own.price,
+            .param = own.previewed_pet ? granting(pack.contents, {{"spop", spop}}) : Value{}};
 }
 
-std::string choice_text(const Pack& box) {
+std::string choice_text(const GiftBox& box) {
     const auto name = [](const Good& good) { return goods_name(good.id); };
     const auto green_name = [](const Good& good) { return green(goods_name(good.id)); };
-    const auto from = [&](Literal origin) {
-        return lines({pick_one(each_green(box.contents, " / ")), source(origin)});
-    };
-    switch (box.id) {
-        case 15106: return pick_one(in_shades(box.contents, rising_shades));
-        case 15107: return pick_one(in_shades(box.contents, shuffled_shades));
-        case 15110:
-        case 15111: return concat("开启宝箱可选择", green(joined(box.contents, "、", name)), " 。");
-        case 15134:
+    switch (box.own.choice) {
+        case Choice::rising_shades: return pick_one(in_shades(box.contents, rising_shades));
+        case Choice::shuffled_shades: return pick_one(in_shades(box.contents, shuffled_shades));
+        case Choice::names: return concat("开启宝箱可选择", green(joined(box.contents, "、", name)), " 。");
+        case Choice::wing_packs:
             return concat("开启礼包可从", flying_wing_pack_names(" 、"),
                           " 中选择一个\n开启礼包可获得对应的飞翼碎片*100。");
-        case 15136: return concat("开启礼包可从", joined(box.contents, " 、", green_name), " 中选择一个。");
-        case 15182: return from("使用高级藏宝图有几率获得");
-        case 15223:
-        case 15224: return concat("使用可从", green(listed(box.contents)), "\n中选择一个。");
-        default: return from("美酒节“酿酒”出窖");
+        case Choice::green_names:
+            return concat("开启礼包可从", joined(box.contents, " 、", green_name), " 中选择一个。");
+        case Choice::listed: return concat("使用可从", green(listed(box.contents)), "\n中选择一个。");
+        default: return lines({pick_one(each_green(box.contents, " / ")), source(box.own.source)});
     }
 }
 
@@ -349,12 +393,12 @@ Item gem_chest(int id) {
 
 void add_gift(const Catalogue& page, int id) {
     const Catalogue series = numbered(page, id);
-    for (const DropPack& pack : rows_in<drop_packs>({id})) {
-        const bool libao = flying_wing_packs.has(id) || id == 15135;
-        add_drop_pack(series, pack, {.desc = purpose(drop_text(pack)), .itemcaty = when(libao, "libao")});
+    for (const GiftDrop& pack : rows_in<drop_packs>({id})) {
+        add_drop_pack(series, pack, {.desc = purpose(drop_text(pack)), .itemcaty = pack.own.itemcaty});
     }
-    for (const Pack& pack : rows_in<fixed_packs>({id})) add_fixed_pack(series, pack, fixed_rest(pack));
-    for (const Pack& box : rows_in<choice_boxes>({id}))
+    for (const GiftPack& pack : rows_in<fixed_packs>({id})) add_fixed_pack(series, pack, fixed_rest(pack, false));
+    for (const GiftPack& pack : rows_in<plainly_listed>({id})) add_fixed_pack(series, pack, fixed_rest(pack, true));
+    for (const GiftBox& box : rows_in<choice_boxes>({id}))
         add_choice_box(series, box, {.desc = purpose(choice_text(box))});
 
     const Catalogue chests =
