@@ -4,8 +4,24 @@
 namespace sablecrest {
 namespace {
 
+// What the box or voucher inside a pack exchanges for, where the description says so: the box's own offer, or one
+// of its own.
+struct InnerOffer {
+    int box = 0;  // an exchange box
+    Offer form = Offer::pets;
+    Cells options = {};
+    bool on_the_line = false;  // on the line of the contents, not on one of its own
+};
+
+struct ShopPack : DropPack {
+    struct Own {
+        InnerOffer offer = {};
+        bool usual_model = false;  // the series' model, where the early packs have one of their own
+    } own = {};
+};
+
 // clang-format off
-constexpr DropPack early_packs[] = {
+constexpr ShopPack early_packs[] = {
     // id    name              bln     icon                          quality  drop   promise
     {364001, "怒魂礼包",       "礼包", "item_nuhun",                 5, {},   70105, {{"怒魂", 60}}},
     {364002, "升星石礼包",     "礼包", "item_chujishengxingshi",     5, {},   70106, {{"升星石", 15}}},
@@ -15,20 +31,25 @@ constexpr DropPack early_packs[] = {
     {364006, "高级附魔是礼包", "礼包", "item_fumoshi",               5, {},   70110, {{"高级附魔石", 7}}},
     {364007, "精炼石礼包",     "礼包", "item_duanzaoshi",            5, {},   70111, {{"精炼石", 60}}},
     {364008, "进阶精华礼包",   "礼包", "item_jinjiejinghua",         5, {},   70112, {{"进阶精华", 15}}},
-    {364010, "星芒石礼包",     "礼包", "item_zhongjishengxingshi",   5, {},   70113, {{"星芒石", 6}}},
-    {364011, "符文礼包",       "礼包", "item_fuwen_wushang_suipian", 5, {},   70114, {{"符文碎片", 30}}},
-    {364012, "冰妮娅魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 70115, {{"冰妮娅魔盒", 10}}},
-    {364013, "宠物兑换券礼包", "礼包", "item_baoxiang3",             6, glow, 70116, {{"高级宠物兑换券", 10}}},
-    {364014, "怒翼兑换券礼包", "礼包", "item_baoxiang3",             6, glow, 70117, {{"中级怒翼兑换券", 10}}},
-    {364015, "冰蝠宝箱礼包",   "礼包", "item_baoxiang3",             6, glow, 70118, {{"冰蝠之翼宝箱", 10}}},
-    {364016, "影魄兽魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 70121, {{"影魄兽魔盒", 10}}},
-    {364017, "血噬龙魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 81221, {{"血噬龙魔盒", 10}}},
-    {364019, "战神超级宝箱",   "礼包", "item_baoxiang3",             6, glow, 82221, {{"战神之翼宝箱", 10}}},
-    {364020, "魔光蛟魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 82222, {{"魔光蛟魔盒", 10}}},
-    {364027, "雄鹰超级宝箱",   "礼包", "item_baoxiang3",             6, glow, 82225, {{"雄鹰之翼宝箱", 10}}},
+    {364010, "星芒石礼包",     "礼包", "item_zhongjishengxingshi",   5, {},   70113, {{"星芒石", 6}}, {.usual_model = true}},
+    {364011, "符文礼包",       "礼包", "item_fuwen_wushang_suipian", 5, {},   70114, {{"符文碎片", 30}}, {.usual_model = true}},
+    {364012, "冰妮娅魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 70115, {{"冰妮娅魔盒", 10}}, {.offer = {.box = 14}}},
+    {364013, "宠物兑换券礼包", "礼包", "item_baoxiang3",             6, glow, 70116, {{"高级宠物兑换券", 10}},
+     {.offer = {.form = Offer::pets, .options = {200011, 200010, 200012}}}},
+    {364014, "怒翼兑换券礼包", "礼包", "item_baoxiang3",             6, glow, 70117, {{"中级怒翼兑换券", 10}},
+     {.offer = {.form = Offer::fragments, .options = {30200, 30300, 40100}}}},
+    {364015, "冰蝠宝箱礼包",   "礼包", "item_baoxiang3",             6, glow, 70118, {{"冰蝠之翼宝箱", 10}},
+     {.offer = {.box = 364009}}},
+    {364016, "影魄兽魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 70121, {{"影魄兽魔盒", 10}},
+     {.offer = {.form = Offer::pets, .options = {200022, 200020, 200013, 200014, 200016, 200017}}}},
+    {364017, "血噬龙魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 81221, {{"血噬龙魔盒", 10}}, {.offer = {.box = 17}}},
+    {364019, "战神超级宝箱",   "礼包", "item_baoxiang3",             6, glow, 82221, {{"战神之翼宝箱", 10}}, {.usual_model = true}},
+    {364020, "魔光蛟魔盒礼包", "礼包", "item_baoxiang3",             6, glow, 82222, {{"魔光蛟魔盒", 10}},
+     {.offer = {.box = 364021}}},
+    {364027, "雄鹰超级宝箱",   "礼包", "item_baoxiang3",             6, glow, 82225, {{"雄鹰之翼宝箱", 10}}, {.usual_model = true}},
 };
 
-constexpr DropPack drop_packs[] = {
+constexpr ShopPack drop_packs[] = {
     // id    name                  bln           icon                 quality  drop   promise
     {364037, "天使之翼礼包",       "天使之翼",   "item_baoxiang3",    6, glow, 82264, {{"天使之翼碎片", 5}}},
     {364039, "恶魔魔盒礼包",       "恶魔之翼",   "item_baoxiang3",    6, glow, 82265, {{"恶魔之翼魔盒", 5}}},
@@ -37,20 +58,22 @@ constexpr DropPack drop_packs[] = {
     {364044, "雕文魔盒礼包",       "1级雕文",    "item_baoxiang3",    6, glow, 82268, {{"1级雕文魔盒", 5}}},
     {364045, "梦精灵魔盒礼包",     "梦精灵",     "item_baoxiang3",    6, glow, 82300, {{"梦精灵魔盒", 5}}},
     {364047, "不灭之尘魔盒礼包",   "不灭之尘",   "item_diaowen_d_a",  6, glow, 82301, {{"不灭之尘魔盒", 10}}},
-    {364049, "高级宠物兑换券礼包", "高级宠物",   "item_baoxiang3",    6, glow, 82302, {{"高级宠物兑换券", 5}}},
-    {364050, "宠物兑换券礼包",     "宠物",       "item_baoxiang3",    6, glow, 82303, {{"宠物兑换券", 5}}},
-    {364051, "麒异兽魔盒礼包",     "麒异兽",     "item_baoxiang3",    6, glow, 82332, {{"麒异兽魔盒", 5}}},
-    {364053, "天马之翼魔盒礼包",   "天马之翼",   "item_baoxiang3",    6, glow, 82333, {{"天马之翼魔盒", 5}}},
+    {364049, "高级宠物兑换券礼包", "高级宠物",   "item_baoxiang3",    6, glow, 82302, {{"高级宠物兑换券", 5}}, {.offer = {.box = 12001}}},
+    {364050, "宠物兑换券礼包",     "宠物",       "item_baoxiang3",    6, glow, 82303, {{"宠物兑换券", 5}},
+     {.offer = {.form = Offer::pets, .options = {200006, 200008, 200009, 200007}}}},
+    {364051, "麒异兽魔盒礼包",     "麒异兽",     "item_baoxiang3",    6, glow, 82332, {{"麒异兽魔盒", 5}}, {.offer = {.box = 364052}}},
+    {364053, "天马之翼魔盒礼包",   "天马之翼",   "item_baoxiang3",    6, glow, 82333, {{"天马之翼魔盒", 5}},
+     {.offer = {.box = 364054, .on_the_line = true}}},
     {364055, "不灭之尘魔盒礼包",   "凌羽之翼",   "item_diaowen_d_b",  6, glow, 82334, {{"凌羽之翼不灭之尘", 10}}},
     {364056, "呜布怪碎片礼包",     "呜布怪",     "item_baoxiang3",    6, glow, 82335, {{"呜布怪碎片", 10}}},
     {364057, "圣羽礼包",           "圣羽",       "item_zhanyi_sy",    6, glow, 82336, {{"圣羽", 10}}},
     {364058, "双头龙碎片礼包",     "双头龙",     "pet_13",            6, glow, 82389, {{"双头龙碎片", 5}}},
-    {364059, "高级怒翼兑换券礼包", "高级怒翼",   "item_huobi_nyq1",   6, glow, 82390, {{"高级怒翼兑换券", 5}}},
-    {364060, "普通宠物兑换券礼包", "普通宠物",   "item_huobi_cwq",    6, glow, 82429, {{"普通宠物兑换券", 5}}},
+    {364059, "高级怒翼兑换券礼包", "高级怒翼",   "item_huobi_nyq1",   6, glow, 82390, {{"高级怒翼兑换券", 5}}, {.offer = {.box = 12003}}},
+    {364060, "普通宠物兑换券礼包", "普通宠物",   "item_huobi_cwq",    6, glow, 82429, {{"普通宠物兑换券", 5}}, {.offer = {.box = 12002}}},
     {364061, "高级宠物石礼包",     "高级宠物石", "item_baoxiang3",    6, glow, 82430, {{"高级宠物石", 20}}},
     {364062, "高级神炼石礼包",     "高级神炼石", "item_baoxiang3",    6, glow, 82431, {{"高级神炼石", 20}}},
     {364063, "加护灵石礼包",       "加护灵石",   "item_baoxiang3",    6, glow, 82432, {{"加护灵石", 20}}},
-    {364065, "新月猫魔盒礼包",     "新月猫",     "item_baoxiang3",    6, glow, 82433, {{"新月猫魔盒", 5}}},
+    {364065, "新月猫魔盒礼包",     "新月猫",     "item_baoxiang3",    6, glow, 82433, {{"新月猫魔盒", 5}}, {.offer = {.box = 364064}}},
     {364066, "魔噬之翼碎片礼包",   "魔噬之翼",   "item_baoxiang3",    6, glow, 82434, {{"魔噬之翼碎片", 5}}},
     {364067, "冰凰之翼碎片礼包",   "冰凰之翼",   "item_baoxiang3",    6, glow, 82435, {{"冰凰之翼碎片", 5}}},
     {364068, "魔光之翼碎片礼包",   "魔光之翼",   "item_baoxiang3",    6, glow, 82436, {{"魔光之翼碎片", 5}}},
@@ -108,45 +131,30 @@ constexpr StoneBox stone_boxes[] = {
 };
 // clang-format on
 
-constexpr int first_box_pack = 364012;
-constexpr int with_run_on_offer = 364053;
+// clang-format off
+constexpr Run runs[] = {
+    // id    sort lv  step
+    {364001, 77,  1},
+    {364012,  1,  1, 0},  // the packs of boxes
+    {364035, 77, 12},
+};
+// clang-format on
+static_assert(by_rising_id(runs));
 
-// What the box or voucher inside a pack exchanges for; empty if the description doesn't say.
-std::string inner_offer(int pack_id) {
-    switch (pack_id) {
-        case 364012: return offer_of_box(14);
-        case 364013: return offer_text(Offer::pets, {200011, 200010, 200012});
-        case 364014: return offer_text(Offer::fragments, {30200, 30300, 40100});
-        case 364015: return offer_of_box(364009);
-        case 364016: return offer_text(Offer::pets, {200022, 200020, 200013, 200014, 200016, 200017});
-        case 364017: return offer_of_box(17);
-        case 364020: return offer_of_box(364021);
-        case 364049: return offer_of_box(12001);
-        case 364050: return offer_text(Offer::pets, {200006, 200008, 200009, 200007});
-        case 364051: return offer_of_box(364052);
-        case 364053: return offer_of_box(364054);
-        case 364059: return offer_of_box(12003);
-        case 364060: return offer_of_box(12002);
-        case 364065: return offer_of_box(364064);
-        default: return "";
-    }
+std::string inner_offer(const InnerOffer& offer) {
+    return offer.box ? offer_of_box(offer.box) : offer_text(offer.form, offer.options);
 }
 
-std::string description(const DropPack& pack) {
-    const std::string offer = inner_offer(pack.id);
-    if (offer.empty()) return purpose(opening_gives(pack.promise));
-    const Literal ending = pack.id == with_run_on_offer ? Literal("。") : Literal("\n");
-    return purpose(concat(opening_gives(pack.promise, ending), pack.promise.begin()->id, offer));
+std::string description(const ShopPack& pack) {
+    const InnerOffer& offer = pack.own.offer;
+    if (!offer.box && offer.options.size() == 0) return purpose(opening_gives(pack.promise));
+    const Literal ending = offer.on_the_line ? Literal("。") : Literal("\n");
+    return purpose(concat(opening_gives(pack.promise, ending), pack.promise.begin()->id, inner_offer(offer)));
 }
 
-void add_early_pack(const Catalogue& packs, const DropPack& pack) {
-    const bool of_boxes = pack.id >= first_box_pack;
-    const bool usual_model = pack.id == 364010 || pack.id == 364011 || pack.id == 364019 || pack.id == 364027;
-    add_drop_pack(packs, pack,
-                  {.desc = description(pack),
-                   .modelid = when(!usual_model, 200013),
-                   .lv = of_boxes ? 1 : pack.id % 100,
-                   .sort = when(of_boxes, 1)});
+void add_early_pack(const Catalogue& packs, const ShopPack& pack) {
+    add_drop_pack(in_run(packs, runs, pack.id), pack,
+                  {.desc = description(pack), .modelid = when(!pack.own.usual_model, 200013)});
 }
 
 Catalogue material_boxes(const Catalogue& page) {
@@ -180,13 +188,12 @@ void add_stone_box(const Catalogue& page, const StoneBox& box) {
 void add_shop_packs(const Catalogue& page, IdRange ids) {
     const Catalogue packs = page.family({.itemcaty = "libao", .modelid = 80003, .sort = 77});
     for (int id = ids.first; id <= ids.last; ++id) {
-        const int lv = 12 + id - 364035;
-        for (const DropPack& pack : rows_in<early_packs>({id})) add_early_pack(packs, pack);
-        for (const DropPack& pack : rows_in<drop_packs>({id})) {
-            add_drop_pack(packs, pack, {.desc = description(pack), .lv = lv});
+        for (const ShopPack& pack : rows_in<early_packs>({id})) add_early_pack(packs, pack);
+        for (const ShopPack& pack : rows_in<drop_packs>({id})) {
+            add_drop_pack(in_run(packs, runs, id), pack, {.desc = description(pack)});
         }
         for (const Pack& pack : rows_in<fixed_packs>({id})) {
-            add_fixed_pack(packs, pack, {.desc = purpose(opening_gives(pack.contents)), .lv = lv});
+            add_fixed_pack(in_run(packs, runs, id), pack, {.desc = purpose(opening_gives(pack.contents))});
         }
         for (const VipPack& pack : rows_in<vip_packs>({id})) add_vip_pack(page, pack);
         for (const StoneBox& box : rows_in<stone_boxes>({id})) add_stone_box(page, box);
