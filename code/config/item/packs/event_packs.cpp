@@ -5,10 +5,47 @@
 namespace sablecrest {
 namespace {
 
+struct HappyBuyPack : DropPack {
+    struct Own {
+        InnerOffer offer = {};
+    } own = {};
+};
+
+// How an Easter pack's description puts its groups: a group is a leading entry and the others behind plus signs.
+enum class Easter {
+    one_group,  // 使用后可获得：</font><the promise as a group>, with a stray end tag and an unclosed full stop
+    whole_group,        // 使用后可获得：<the promise as a group>。
+    fixed_then_groups,  // the promise, and the groups among which to choose: those of `choice`, or of `wings`
+    group_then_fixed,   // the first `grouped` entries as a group, then the others
+};
+
+struct EasterPack : DropPack {
+    struct Own {
+        Easter form = Easter::one_group;
+        int choice = 0;      // the Easter choice box whose groups are offered
+        Cells wings = {};    // or the wings whose dust is
+        Literal after = "";  // what follows the groups
+        std::size_t grouped = 0;
+    } own = {};
+};
+
+struct EventPack : DropPack {
+    struct Own {
+        bool each_in_green = false;  // its promise listed in green entry by entry, not in amber
+    } own = {};
+};
+
+struct ValuePack : Pack {
+    struct Own {
+        bool full_stop = true;
+        ValueView closing = {};  // a line after
+    } own = {};
+};
+
 // clang-format off
 constexpr DropPack casket = {11001, "传薪之匣", "", "item_qm_cxzx", 6, glow, 82269};
 
-constexpr DropPack happy_buy_packs[] = {
+constexpr HappyBuyPack happy_buy_packs[] = {
     // id   name                bln           icon                   quality  drop   promise
     {12101, "千寂暮垂礼包",     "欢乐购礼包", "item_hlg.libao3",     6, glow, 82279,
      {{"进阶神石", 20}, {"进阶精华", 60}, {"魔眼", 50}, {"琥珀", 50}, {"红石", 500}}},
@@ -17,29 +54,38 @@ constexpr DropPack happy_buy_packs[] = {
     {12103, "细雨纷纷礼包",     "欢乐购礼包", "item_hlg.libao2",     6, glow, 82281,
      {{"怒魂", 100}, {"高级宠物石", 20}, {"中级宠物石", 50}, {"高级神炼石", 20}, {"中级神炼石", 50}}},
     {12104, "天马之翼礼包",     "天马之翼",   "nuyi_b10",            6, glow, 82282, {{"天马之翼碎片", 80}}},
-    {12105, "高级宠物礼包",     "兑换券礼包", "item_huobi_cwqgaoji", 6, glow, 82283, {{"高级宠物兑换券", 75}}},
+    {12105, "高级宠物礼包",     "兑换券礼包", "item_huobi_cwqgaoji", 6, glow, 82283, {{"高级宠物兑换券", 75}}, 
+     {.offer = {.box = 12001}}},
     {12106, "不灭之尘礼包",     "王者之翼",   "item_diaowen_d_b",    6, glow, 82284, {{"王者之翼不灭之尘", 200}}},
-    {12107, "高级怒翼礼包",     "兑换券礼包", "item_huobi_nyq1",     6, glow, 82338, {{"高级怒翼兑换券", 80}}},
+    {12107, "高级怒翼礼包",     "兑换券礼包", "item_huobi_nyq1",     6, glow, 82338, {{"高级怒翼兑换券", 80}}, 
+     {.offer = {.form = Offer::fragments,
+                 .options = {"天使之翼碎片", "銀星之翼碎片", "天馬之翼碎片", "火蝠之翼碎片", "魅羽之翼碎片"}}}},
     {12108, "不灭之尘礼包",     "龙骨之翼",   "item_diaowen_d_a",    6, glow, 82339, {{"龙骨之翼不灭之尘", 200}}},
     {12109, "凌羽不灭之尘礼包", "凌羽之翼",   "item_diaowen_d_b",    6, glow, 82449, {{"凌羽之翼不灭之尘", 200}}},
 };
 
 // 13010 to 13017 are the groups among which the other Easter packs let the player choose.
-constexpr DropPack easter_packs[] = {
+constexpr EasterPack easter_packs[] = {
     // id   name                bln         icon                quality drop  promise
     {13004, "以撒献祭礼包",     "复活节",   "item_1111.libao3", 6, {}, 82289,
-     {{"升星石", 10}, {"进阶精华", 10}, {"怒魂", 20}, {"琥珀", 20}}},
+     {{"升星石", 10}, {"进阶精华", 10}, {"怒魂", 20}, {"琥珀", 20}}, 
+     {.form = Easter::fixed_then_groups, .choice = 13007, .after = end_tag}},
     {13005, "摩西分海礼包",     "复活节",   "item_1111.libao1", 6, {}, 82290,
-     {{"星芒石", 10}, {"进阶神石", 10}, {"高级附魔石", 10}}},
+     {{"星芒石", 10}, {"进阶神石", 10}, {"高级附魔石", 10}}, 
+     {.form = Easter::fixed_then_groups, .wings = {10100, 10200, 20100}}},
     {13006, "诺亚方舟礼包",     "复活节",   "item_1111.libao2", 6, {}, 82291,
-     {{"星芒石", 20}, {"进阶神石", 20}, {"高级附魔石", 20}, {"怒魂", 200}}},
+     {{"星芒石", 20}, {"进阶神石", 20}, {"高级附魔石", 20}, {"怒魂", 200}}, 
+     {.form = Easter::fixed_then_groups, .choice = 13009}},
     {13010, "谍网者礼包",       "谍网者",   "pet_42",           4, {}, 82292,
      {{"谍网者碎片", 10}, {"高级宠物石", 50}, {"高级神炼石", 50}}},
     {13011, "呜布怪礼包",       "呜布怪",   "pet_25",           4, {}, 82293,
      {{"呜布怪碎片", 10}, {"高级宠物石", 50}, {"高级神炼石", 50}}},
-    {13012, "曙光不灭之尘礼包", "曙光之翼", "item_diaowen_d_a", 5, {}, 82294, {{"曙光之翼不灭之尘", 200}, {"怒魂", 200}}},
-    {13013, "战歌不灭之尘礼包", "战歌之翼", "item_diaowen_d_a", 5, {}, 82295, {{"战歌之翼不灭之尘", 200}, {"怒魂", 200}}},
-    {13014, "猎杀不灭之尘礼包", "猎杀之翼", "item_diaowen_d_a", 5, {}, 82296, {{"猎杀之翼不灭之尘", 200}, {"怒魂", 200}}},
+    {13012, "曙光不灭之尘礼包", "曙光之翼", "item_diaowen_d_a", 5, {}, 82294, {{"曙光之翼不灭之尘", 200}, {"怒魂", 200}}, 
+     {.form = Easter::whole_group}},
+    {13013, "战歌不灭之尘礼包", "战歌之翼", "item_diaowen_d_a", 5, {}, 82295, {{"战歌之翼不灭之尘", 200}, {"怒魂", 200}}, 
+     {.form = Easter::whole_group}},
+    {13014, "猎杀不灭之尘礼包", "猎杀之翼", "item_diaowen_d_a", 5, {}, 82296, {{"猎杀之翼不灭之尘", 200}, {"怒魂", 200}}, 
+     {.form = Easter::whole_group}},
     {13015, "梦精灵礼包",       "梦精灵",   "pet_39",           6, {}, 82297,
      {{"梦精灵碎片", 75}, {"高级宠物石", 100}, {"高级神炼石", 100}}},
     {13016, "麒异兽礼包",       "麒异兽",   "pet_35",           6, {}, 82298,
@@ -47,11 +93,14 @@ constexpr DropPack easter_packs[] = {
     {13017, "仙踪麋礼包",       "仙踪麋",   "pet_33",           6, {}, 82299,
      {{"仙踪麋碎片", 75}, {"高级宠物石", 100}, {"高级神炼石", 100}}},
     {13018, "以撒献祭礼包",     "礼包",     "item_1111.libao3", 6, {}, 82289,
-     {{"升星石", 10}, {"进阶精华", 10}, {"怒魂", 20}, {"琥珀", 20}}},
+     {{"升星石", 10}, {"进阶精华", 10}, {"怒魂", 20}, {"琥珀", 20}}, 
+     {.form = Easter::fixed_then_groups, .choice = 13007, .after = end_tag}},
     {13019, "摩西分海礼包",     "礼包",     "item_1111.libao1", 6, {}, 82396,
-     {{"杰克之翼", 60}, {"怒魂", 200}, {"星芒石", 10}, {"进阶神石", 10}, {"高级附魔石", 10}}},
+     {{"杰克之翼", 60}, {"怒魂", 200}, {"星芒石", 10}, {"进阶神石", 10}, {"高级附魔石", 10}}, 
+     {.form = Easter::group_then_fixed, .grouped = 2}},
     {13020, "诺亚方舟礼包",     "礼包",     "item_1111.libao2", 6, {}, 82397,
-     {{"蛛魔皇碎片", 75}, {"高级宠物石", 100}, {"高级神炼石", 100}, {"星芒石", 20}, {"进阶神石", 20}, {"高级附魔石", 20}, {"怒魂", 200}}},
+     {{"蛛魔皇碎片", 75}, {"高级宠物石", 100}, {"高级神炼石", 100}, {"星芒石", 20}, {"进阶神石", 20}, {"高级附魔石", 20}, {"怒魂", 200}}, 
+     {.form = Easter::group_then_fixed, .grouped = 3}},
 };
 
 constexpr Pack easter_choices[] = {
@@ -61,11 +110,12 @@ constexpr Pack easter_choices[] = {
     {13009, "橙色宠物礼包", "复活节", "item_lihe2", 6, {},  {{13015}, {13016}, {13017}}},
 };
 
-constexpr DropPack event_packs[] = {
+constexpr EventPack event_packs[] = {
     // id   name                bln     icon                quality  drop   promise
     {13021, "恶魔不灭之尘礼包", "礼包", "item_diaowen_d_c", 6, {},   82398, {{"恶魔之翼不灭之尘", 200}}},
     {13022, "海棠花雨礼包",     "礼包", "item_1111.libao3", 6, glow, 82399,
-     {{"加护灵石", 50}, {"高级宠物石", 50}, {"高级神炼石", 20}, {"聚灵点", 500}, {"神印", 500}}},
+     {{"加护灵石", 50}, {"高级宠物石", 50}, {"高级神炼石", 20}, {"聚灵点", 500}, {"神印", 500}}, 
+     {.each_in_green = true}},
     {13023, "天使不灭之尘礼包", "礼包", "item_diaowen_d_c", 6, {},   82400, {{"天使之翼不灭之尘", 50}}},
     {13024, "天使不灭之尘礼包", "礼包", "item_diaowen_d_c", 6, {},   82401, {{"天使之翼不灭之尘", 10}}},
     {13025, "冥羽清风礼包",     "礼包", "item_1111.libao3", 6, {},   82411,
@@ -106,7 +156,7 @@ constexpr DropPack event_packs[] = {
     {13045, "灵歌菀舞礼包",     "礼包", "item_hlg.libao3",  6, {},   82581, {{"加护灵石", 100}, {"圣羽", 100}, {"怒魂", 100}}},
 };
 
-constexpr Pack value_packs[] = {
+constexpr ValuePack value_packs[] = {
     // id   name              bln           icon              quality contents
     {13046, "梦精灵超值礼包", "梦精灵",     "pet_39",         6, {},
      {{200039, 75}, {300100, 200}, {300003, 600}, {300006, 300}}},
@@ -118,9 +168,11 @@ constexpr Pack value_packs[] = {
      {{200012, 75}, {310010, 180}, {300003, 600}, {300006, 300}}},
     {13050, "碎空兽超值礼包", "碎空兽",     "pet_10",         6, {},
      {{200010, 75}, {310010, 180}, {300003, 600}, {300006, 300}}},
-    {13052, "九丘青狐礼包",   "九丘青狐",   "mount_jwyh",     6, {}, {{400014, 50}, {300007, 1000}, {15127, 1}}},
-    {13053, "精米大礼包",     "精米大礼包", "item_hd_jingmi", 6, {}, {{310008, 50}}},
-    {13054, "愚大人",         "愚大人",     "item_hd_ehxhx",  6, {}, {{14023, 50}}},
+    {13052, "九丘青狐礼包",   "九丘青狐",   "mount_jwyh",     6, {}, {{400014, 50}, {300007, 1000}, {15127, 1}},
+     {.full_stop = false}},
+    {13053, "精米大礼包",     "精米大礼包", "item_hd_jingmi", 6, {}, {{310008, 50}}, {.full_stop = false}},
+    {13054, "愚大人",         "愚大人",     "item_hd_ehxhx",  6, {}, {{14023, 50}}, 
+     {.full_stop = false, .closing = "小丑可在愚人节活动中用来堆出更大的小丑。"}},
 };
 
 constexpr DropPack material_packs[] = {
@@ -134,17 +186,18 @@ constexpr DropPack material_packs[] = {
     {17007, "圣羽礼包",     "圣羽",     "item_zhanyi_sy",           6, {}, 82550, {{"圣羽", 20}}},
     {17008, "怒魂礼包",     "怒魂",     "item_nuhun",               6, {}, 82551, {{"怒魂", 20}}},
 };
-// clang-format on
 
-std::string happy_buy_text(const DropPack& pack) {
-    const auto with_offer = [&](ValueView offer) {
-        return lines({opening_gives(pack.promise, ""), concat(pack.promise.begin()->id, offer)});
-    };
-    if (pack.id == 12105) return with_offer(offer_of_box(12001));
-    if (pack.id == 12107) {
-        return with_offer(offer_text(Offer::fragments,
-                                     {"天使之翼碎片", "銀星之翼碎片", "天馬之翼碎片", "火蝠之翼碎片", "魅羽之翼碎片"}));
-    }
+constexpr Run runs[] = {
+    // id   sort lv
+    {12101, 80,  88},  // the happy-buy packs
+    {13004, 80, 100},  // the Easter packs and those that follow them
+    {17001, 80, 290},  // the material packs
+};
+// clang-format on
+static_assert(by_rising_id(runs));
+
+std::string happy_buy_text(const HappyBuyPack& pack) {
+    if (pack.own.offer.given()) return with_inner_offer(pack.promise, pack.own.offer);
     return opening_gives(pack.promise, " 。");
 }
 
@@ -164,10 +217,9 @@ std::string groups_of(int choice_id) {
     });
 }
 
-std::string wing_groups() {
-    constexpr int wings[] = {10100, 10200, 20100};
-    return joined(wings, " 或", [](int wing) {
-        const std::string dust = concat(wing_name(wing), "不灭之尘");
+std::string wing_groups(Cells wings) {
+    return joined(wings, " 或", [](ValueView wing) {
+        const std::string dust = concat(wing_name(static_cast<int>(wing.integer())), "不灭之尘");
         return bracketed(Goods{{wing, 30}, {dust, 200}, {"怒魂", 200}});
     });
 }
@@ -177,53 +229,45 @@ std::string loose_group_text(GoodsView group, bool full_stop) {
     return concat("使用后可获得：</font>", group_text(group), full_stop ? open_span(colour::green, " 。") : "");
 }
 
-std::string easter_text(const DropPack& pack) {
+std::string easter_text(const EasterPack& pack) {
     const GoodsView all = pack.promise;
-    const auto fixed_then = [&](ValueView groups) {
-        return concat("使用后可获得：", each_green(all), "并可从以下组合中选择一组", groups);
-    };
-    const auto group_then_fixed = [&](std::size_t grouped) {
-        return concat("使用后可获得：", bracketed(all.first(grouped)), "、", each_green(all.subspan(grouped)));
-    };
-    switch (pack.id) {
-        case 13004:
-        case 13018: return fixed_then(groups_of(13007) + "</font>");
-        case 13005: return fixed_then(wing_groups());
-        case 13006: return fixed_then(groups_of(13009));
-        case 13012:
-        case 13013:
-        case 13014: return concat("使用后可获得：", group_text(all), "。");
-        case 13019: return group_then_fixed(2);
-        case 13020: return group_then_fixed(3);
+    const EasterPack::Own& own = pack.own;
+    switch (own.form) {
+        case Easter::fixed_then_groups: {
+            const std::string groups = own.choice ? groups_of(own.choice) : wing_groups(own.wings);
+            return concat("使用后可获得：", each_green(all), "并可从以下组合中选择一组", groups, own.after);
+        }
+        case Easter::whole_group: return concat("使用后可获得：", group_text(all), "。");
+        case Easter::group_then_fixed:
+            return concat("使用后可获得：", bracketed(all.first(own.grouped)), "、",
+                          each_green(all.subspan(own.grouped)));
         default: return loose_group_text(all, true);
     }
 }
 
-std::string event_text(const DropPack& pack) {
-    return (pack.id == 13022 ? "使用后可获得：" + each_green(pack.promise) : use_gives_in_amber(pack.promise)) + "。";
+std::string event_text(const EventPack& pack) {
+    return (pack.own.each_in_green ? "使用后可获得：" + each_green(pack.promise) : use_gives_in_amber(pack.promise)) +
+           "。";
 }
 
-std::string value_text(const Pack& pack) {
-    return lines({loose_group_text(pack.contents, pack.id <= 13050),
-                  when(pack.id == 13054, "小丑可在愚人节活动中用来堆出更大的小丑。")});
+std::string value_text(const ValuePack& pack) {
+    return lines({loose_group_text(pack.contents, pack.own.full_stop), pack.own.closing});
 }
 
-// 13004 to 13054, which share one run of `lv`.
+// The Easter packs and those that follow them, 13004 to 13054.
 void add_main_run(const Catalogue& page, IdRange ids) {
-    const auto usable = [&](int id) {
-        return page.family({.itemcaty = "libao", .modelid = 80003, .lv = 100 + id - 13004, .sort = 80});
-    };
+    const auto usable = [&](int id) { return in_run(page.family({.itemcaty = "libao", .modelid = 80003}), runs, id); };
     const auto unusable = [&](int id) { return usable(id).family({.usable = false}); };
-    for (const DropPack& pack : rows_in<easter_packs>(ids)) {
+    for (const EasterPack& pack : rows_in<easter_packs>(ids)) {
         add_drop_pack(unusable(pack.id), pack, {.desc = purpose(easter_text(pack))});
     }
     for (const Pack& box : rows_in<easter_choices>(ids)) {
         add_choice_box(unusable(box.id), box, {.desc = purpose(lines({"可从以下组合中选择一组", groups_of(box.id)}))});
     }
-    for (const DropPack& pack : rows_in<event_packs>(ids)) {
+    for (const EventPack& pack : rows_in<event_packs>(ids)) {
         add_drop_pack(usable(pack.id), pack, {.desc = purpose(event_text(pack))});
     }
-    for (const Pack& pack : rows_in<value_packs>(ids)) {
+    for (const ValuePack& pack : rows_in<value_packs>(ids)) {
         add_fixed_pack(unusable(pack.id), pack, {.desc = purpose(value_text(pack))});
     }
 }
@@ -238,16 +282,12 @@ void add_event_packs(const Catalogue& page, IdRange ids) {
                        .modelid = 80004,
                        .lv = 1});
     }
-    for (const DropPack& pack : rows_in<happy_buy_packs>(ids)) {
-        add_drop_pack(
-            page, pack,
-            {.desc = purpose(happy_buy_text(pack)), .modelid = 80003, .lv = 88 + pack.id - 12101, .sort = 80});
+    for (const HappyBuyPack& pack : rows_in<happy_buy_packs>(ids)) {
+        add_drop_pack(in_run(page, runs, pack.id), pack, {.desc = purpose(happy_buy_text(pack)), .modelid = 80003});
     }
     add_main_run(page, ids);
     for (const DropPack& pack : rows_in<material_packs>(ids)) {
-        add_drop_pack(
-            page, pack,
-            {.desc = purpose(use_gives(pack.promise)), .modelid = 80004, .lv = 290 + pack.id - 17001, .sort = 80});
+        add_drop_pack(in_run(page, runs, pack.id), pack, {.desc = purpose(use_gives(pack.promise)), .modelid = 80004});
     }
 }
 

@@ -90,4 +90,10 @@ std::string offer_text(Offer form, Cells options) {
     return concat("可兑换", options_text(form, options), "。");
 }
 
+std::string with_inner_offer(GoodsView promise, const InnerOffer& offer) {
+    const std::string offered = offer.box ? offer_of_box(offer.box) : offer_text(offer.form, offer.options);
+    return concat(opening_gives(promise, offer.on_the_line ? Literal("。") : Literal("\n")), promise.begin()->id,
+                  offered);
+}
+
 }  // namespace sablecrest

@@ -71,4 +71,18 @@ enum class Offer {
 std::string offer_text(Offer form, Cells options);  // 可兑换...。
 std::string offer_of_box(int exchange_box_id);
 
+// What the box or voucher inside a pack exchanges for, where its description says so: the box's own offer, or one
+// of its own.
+struct InnerOffer {
+    int box = 0;  // an exchange box
+    Offer form = Offer::pets;
+    Cells options = {};
+    bool on_the_line = false;  // on the line of the contents, not on one of its own
+
+    bool given() const { return box || options.size() > 0; }
+};
+
+// 开启礼包可获得<list>, then on a line of its own (or after a full stop) the first entry and what it exchanges for.
+std::string with_inner_offer(GoodsView promise, const InnerOffer& offer);
+
 }  // namespace sablecrest

@@ -4,15 +4,6 @@
 namespace sablecrest {
 namespace {
 
-// What the box or voucher inside a pack exchanges for, where the description says so: the box's own offer, or one
-// of its own.
-struct InnerOffer {
-    int box = 0;  // an exchange box
-    Offer form = Offer::pets;
-    Cells options = {};
-    bool on_the_line = false;  // on the line of the contents, not on one of its own
-};
-
 struct ShopPack : DropPack {
     struct Own {
         InnerOffer offer = {};
@@ -141,15 +132,9 @@ constexpr Run runs[] = {
 // clang-format on
 static_assert(by_rising_id(runs));
 
-std::string inner_offer(const InnerOffer& offer) {
-    return offer.box ? offer_of_box(offer.box) : offer_text(offer.form, offer.options);
-}
-
 std::string description(const ShopPack& pack) {
-    const InnerOffer& offer = pack.own.offer;
-    if (!offer.box && offer.options.size() == 0) return purpose(opening_gives(pack.promise));
-    const Literal ending = offer.on_the_line ? Literal("。") : Literal("\n");
-    return purpose(concat(opening_gives(pack.promise, ending), pack.promise.begin()->id, inner_offer(offer)));
+    if (!pack.own.offer.given()) return purpose(opening_gives(pack.promise));
+    return purpose(with_inner_offer(pack.promise, pack.own.offer));
 }
 
 void add_early_pack(const Catalogue& packs, const ShopPack& pack) {
