@@ -31,6 +31,7 @@ struct Broadcast {
     Airing airing;
     Literal text;
     Literal handle = "";  // the kind of extra data that comes with the event
+    int appsc = 1;        // the scope code by which the servers route it
 };
 
 struct Grade {
@@ -46,40 +47,41 @@ struct Series {
     Literal text;
     std::initializer_list<Grade> grades;
     Literal handle = "";
+    int appsc = 1;
 };
 
 // clang-format off
 constexpr Broadcast broadcasts[] = {
     // The arena
-    {1001, "jingji_liansheng_10", headline, "@name在[ “竞技场” ]中取得十连胜，势不可挡！"},
+    {1001, "jingji_liansheng_10", headline, "@name在[ “竞技场” ]中取得十连胜，势不可挡！", "", 3},
     {1002, "jingji_diyi",         headline, "@name超神了！在[ “竞技场” ]中打败了@name2，跃居第一名。", "jingji_diyi"},
 
     // The treasure palace, the PK king and digging
-    {1101, "cbdg_boss",          headline, "[ “藏宝地宫” ]中出现了守宝恶魔，击杀可得大奖！"},
-    {1102, "cbdg_kill_boss",     headline, "@name在[ “藏宝地宫的$dgname” ]击杀Boss，该地宫同公会成员共享大奖！"},
-    {1103, "cbdg_chest_putong",  headline, "[ “藏宝地宫” ]中出现了一批宝箱，先到先得！"},
-    {1104, "cbdg_chest_zhongji", headline, "[ “藏宝地宫” ]中出现了至尊宝箱，速来争夺！"},
+    {1101, "cbdg_boss",          headline, "[ “藏宝地宫” ]中出现了守宝恶魔，击杀可得大奖！", "", 5},
+    {1102, "cbdg_kill_boss",     headline, "@name在[ “藏宝地宫的$dgname” ]击杀Boss，该地宫同公会成员共享大奖！", "", 5},
+    {1103, "cbdg_chest_putong",  headline, "[ “藏宝地宫” ]中出现了一批宝箱，先到先得！", "", 5},
+    {1104, "cbdg_chest_zhongji", headline, "[ “藏宝地宫” ]中出现了至尊宝箱，速来争夺！", "", 5},
     {1111, "cbdg_4",             headline,
-     "@name在[ “藏宝地宫的$dgname” ]找到了4阶装备<font color=\"#d200ff\"> $name2 </font>！", "got_item"},
-    {1112, "cbdg_zzbx",          headline, "@name在[ “藏宝地宫的$dgname” ]开启了至尊宝箱，满载而归！"},
+     "@name在[ “藏宝地宫的$dgname” ]找到了4阶装备<font color=\"#d200ff\"> $name2 </font>！", "got_item", 4},
+    {1112, "cbdg_zzbx",          headline, "@name在[ “藏宝地宫的$dgname” ]开启了至尊宝箱，满载而归！", "", 4},
     {1201, "pkzw_sx",            headline, "[ “PK之王” ]@name驾临主城，众人退避！"},
-    {1301, "wabao_1",            headline, "某人在$name挖宝时触发了陷阱，快去看看！"},
-    {1302, "wabao_2",            headline, "某人在$name挖宝时惊醒了恶魔，速去降伏！"},
+    {1301, "wabao_1",            headline, "某人在$name挖宝时触发了陷阱，快去看看！", "", 4},
+    {1302, "wabao_2",            headline, "某人在$name挖宝时惊醒了恶魔，速去降伏！", "", 4},
 
     // The crystal battle map
-    {1401, "bh_boss",   headline, "$name召唤了Boss，战局即将逆转！"},
-    {1402, "bh_xg",     notice,   "恶魔已在战场出现，击杀可获得增益！"},
-    {1403, "bh_zj_1",   notice,   "$namea占领了$nameb的据点！"},
-    {1404, "bh_zj_2",   notice,   "$name队员占领了据点！"},
-    {1405, "bh_zb",     notice,   "$namea队员进行了占卜，$nameb$namec!"},
-    {1406, "bh_killxg", notice,   "$namea的$nameb击杀了野怪$namec！"},
-    {1407, "bh_power",  alert,    "我方水晶血量还剩下20%，请速速救援!!!"},
-    {1408, "bh_buff",   notice,   "战场中出现了随机增益，先到先得！"},
-    {1409, "bh_fri",    alert,    "毁灭使者已经降临，守住水晶！"},
-    {1410, "bh_kill_1", alert,    "$namea的$nameb击杀了$namec的$named,获得了第一滴血！"},
-    {1411, "bh_kill_2", alert,    "$namea的$nameb终结了$namec的$named的连杀！"},
-    {1412, "bh_kill_3", alert,    "敌方全军覆没，乘胜追击！"},
-    {1413, "bh_kill_4", alert,    "$name正在大杀特杀，无人能挡！"},
+    {1401, "bh_boss",   headline, "$name召唤了Boss，战局即将逆转！", "", 4},
+    {1402, "bh_xg",     notice,   "恶魔已在战场出现，击杀可获得增益！", "", 4},
+    {1403, "bh_zj_1",   notice,   "$namea占领了$nameb的据点！", "", 4},
+    {1404, "bh_zj_2",   notice,   "$name队员占领了据点！", "", 4},
+    {1405, "bh_zb",     notice,   "$namea队员进行了占卜，$nameb$namec!", "", 4},
+    {1406, "bh_killxg", notice,   "$namea的$nameb击杀了野怪$namec！", "", 4},
+    {1407, "bh_power",  alert,    "我方水晶血量还剩下20%，请速速救援!!!", "", 4},
+    {1408, "bh_buff",   notice,   "战场中出现了随机增益，先到先得！", "", 4},
+    {1409, "bh_fri",    alert,    "毁灭使者已经降临，守住水晶！", "", 4},
+    {1410, "bh_kill_1", alert,    "$namea的$nameb击杀了$namec的$named,获得了第一滴血！", "", 4},
+    {1411, "bh_kill_2", alert,    "$namea的$nameb终结了$namec的$named的连杀！", "", 4},
+    {1412, "bh_kill_3", alert,    "敌方全军覆没，乘胜追击！", "", 4},
+    {1413, "bh_kill_4", alert,    "$name正在大杀特杀，无人能挡！", "", 4},
 
     // Luck and purchases
     {3101, "xylp_5",    headline,
@@ -108,7 +110,7 @@ constexpr Broadcast broadcasts[] = {
     { 9401, "yssl_1",      sometimes(5),  "@name通过了[ “元素试炼” ]，实力更进一步！"},
     { 9501, "klmj_1",      sometimes(5),  "@name通关了[ “符文秘境” ]，收获大量符文！"},
     {10001, "dy_1",        sometimes(10), "@name在[ “钓鱼” ]时大获丰收，羡煞旁人！"},
-    {10002, "tjbx_zhizun", headline,      "[ “幻翼之境” ]中出现了至尊宝箱，速来争夺！"},
+    {10002, "tjbx_zhizun", headline,      "[ “幻翼之境” ]中出现了至尊宝箱，速来争夺！", "", 5},
     {10101, "dt_1",        sometimes(10), "@name在[ “答题” ]中全部答对，才高八斗！"},
 
     // The guild war
@@ -126,7 +128,7 @@ constexpr Broadcast broadcasts[] = {
 
 constexpr Series series[] = {
     {1105, "cbdg_kill_",     "@name在[ “藏宝地宫” ]中击败了%d名对手，所向披靡！",
-     {{3, sometimes(30)}, {5, sometimes(60)}, {10}, {20}, {30}, {40}}},
+     {{3, sometimes(30)}, {5, sometimes(60)}, {10}, {20}, {30}, {40}}, "", 4},
     {2001, "vip_",           "@name成为了[VIP%d]，尽享尊贵特权！",
      {{1, seldom(10)}, {5, sometimes(50)}, {12}, {13}, {14}, {15}}},
     {3001, "mybz_",          "@name在[ “宝藏” ]中抽到了%d阶装备@name2！",
@@ -179,13 +181,6 @@ constexpr Scheduled schedule[] = {
 };
 // clang-format on
 
-int scope_of(int id) {
-    if (id == 1001) return 3;
-    if ((id >= 1101 && id <= 1104) || id == 10002) return 5;
-    if ((id >= 1105 && id <= 1112) || (id >= 1301 && id <= 1413)) return 4;
-    return 1;
-}
-
 void replace_first(std::string& text, std::string_view old, std::string_view replacement) {
     if (const std::size_t place = text.find(old); place != std::string::npos)
         text.replace(place, old.size(), replacement);
@@ -198,14 +193,15 @@ Value template_of(std::string_view text) {
     return __(html);
 }
 
-void add(ValueView table, int id, ValueView event, Airing airing, std::string_view text, Literal handle = "") {
+void add(ValueView table, int id, ValueView event, Airing airing, std::string_view text, Literal handle = "",
+         int appsc = 1) {
     table.set(id, record({
                       {"id", id},
                       {"abc", event},
                       {"caty", airing.form},
                       {"chance", airing.chance},
                       {"news", airing.news},
-                      {"appsc", scope_of(id)},
+                      {"appsc", appsc},
                       {"handle", handle},
                       {"ists", handle == "tz"},
                       {"num", 0},
@@ -217,7 +213,8 @@ void add(ValueView table, int id, ValueView event, Airing airing, std::string_vi
 void add_series(ValueView table, const Series& feat) {
     int id = feat.first_id;
     for (const Grade& grade : feat.grades) {
-        add(table, id++, concat(feat.event, grade.reached), grade.airing, format(feat.text, grade.shown), feat.handle);
+        add(table, id++, concat(feat.event, grade.reached), grade.airing, format(feat.text, grade.shown), feat.handle,
+            feat.appsc);
     }
 }
 
@@ -232,7 +229,9 @@ void add_announcement(ValueView table, int time, Literal text) {
 
 void load_cfg_guangbo() {
     const Value table = Value::table();
-    for (const auto& [id, event, airing, text, handle] : broadcasts) add(table, id, event, airing, text, handle);
+    for (const auto& [id, event, airing, text, handle, appsc] : broadcasts) {
+        add(table, id, event, airing, text, handle, appsc);
+    }
     for (const Series& feat : series) add_series(table, feat);
     for (const Scheduled& activity : schedule) {
         add_announcement(table, activity.start - 10 * MINUTE, activity.ahead);
