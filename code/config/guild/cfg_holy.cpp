@@ -16,10 +16,9 @@ Value links_of(const Relic& relic) {
 
 Value relic_record(int id) {
     const Relic& relic = relic_by_id(id);
-    const bool has_own_animation = id == 250007 || id == 250011 || id == 250012;
     const Value name = __(relic.name);
     return record({
-        {"anima", when(has_own_animation, 350003)},
+        {"anima", relic.anima},
         {"icon", relic.icon},
         {"model", relic.model},
         {"partid", id},

@@ -20,7 +20,8 @@ struct Relic {
     int partreq;  // fragments that activate it
     int model;
     double scale;
-    double sscale;  // on a character's bone
+    double sscale;         // on a character's bone
+    ValueView anima = {};  // an animation of its own
 };
 
 // Any other id than the eighteen is a programming error.
