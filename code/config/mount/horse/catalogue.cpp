@@ -23,11 +23,15 @@ struct Row {
     int height;  // by which the rider's head board is lifted
     Cells codex_page = {};
     Literal talent = {};
+    struct Own {
+        bool tga = false;      // `istga`
+        bool chariot = false;  // ridden with the third animation, in the city and out of it
+    } own = {};
 };
 
 // clang-format off
 constexpr Row rows[] = {
-    // id    model     speed height codex page       initial talent
+    // id    model     speed height codex page       initial talent, own
     {400001, "300000", 10,   6,     {1, 2, 4}},
     {400002, "300001", 15,   6,     {1, 3, 4}},
     {400003, "300003", 20,   11,    {2, 3, 4},       rage_guard},
@@ -37,22 +41,22 @@ constexpr Row rows[] = {
     {400007, "300002", 15,   6,     {7, 8, 9}},
     {400008, "300008", 22,   6,     {16, 17, 18},    blood_power},
     {400009, "300007", 20,   6,     {22, 23, 24},    upper_hand},
-    {400010, "300009", 15,   6,     {19, 20, 21}},
+    {400010, "300009", 15,   6,     {19, 20, 21}, {}, {.tga = true}},
     {400011, "300010", 20,   6,     {25, 26, 27},    underdog},
     {400012, "300011", 20,   6,     {28, 29, 30},    silence},
-    {400013, "300013", 20,   6,     {31, 32, 33},    armour_break},
+    {400013, "300013", 20,   6,     {31, 32, 33},    armour_break, {.chariot = true}},
     {400014, "300012", 10,   6,     {34, 35, 36}},
     {400015, "300014", 15,   6,     {37, 38, 39}},
     {400016, "300015", 15,   6,     {40, 41, 42}},
     {400017, "300017", 15,   6,     {43, 44, 45}},
     {400018, "300016", 18,   7,     {46, 47, 48},    haste},
     {400019, "300019", 15,   6,     {49, 50, 51}},
-    {400020, "300018", 18,   7,     {52, 53, 54},    haste},
+    {400020, "300018", 18,   7,     {52, 53, 54},    haste, {.tga = true}},
     {400021, "300021", 15,   6,     {55, 56, 57}},
     {400022, "300022", 22,   6,     {58, 59, 60},    blood_power},
     {400023, "300023", 30,   7,     {70, 71, 72},    recovery},
     {400024, "300024", 15,   6,     {64, 65, 66}},
-    {400025, "300025", 15,   6,     {61, 62, 63}},
+    {400025, "300025", 15,   6,     {61, 62, 63}, {}, {.tga = true}},
     {400026, "300026", 18,   7,     {67, 68, 69},    armour_break},
     {400027, "300027", 30,   7,     {94, 95, 96},    recovery},
     {400029, "300029", 15,   6,     {73, 74, 75}},
@@ -64,35 +68,30 @@ constexpr Row rows[] = {
     {400036, "300036", 20,   7,     {82, 83, 84},    armour_break},
     {400037, "300037", 15,   6,     {91, 92, 93}},
     {400038, "300038", 15,   6,     {97, 98, 99}},
-    {400039, "300039", 30,   7,     {100, 101, 102}, recovery},
-    {400040, "300040", 20,   7,     {103, 104, 105}, armour_break},
+    {400039, "300039", 30,   7,     {100, 101, 102}, recovery, {.tga = true}},
+    {400040, "300040", 20,   7,     {103, 104, 105}, armour_break, {.tga = true}},
     {400041, "300041", 20,   7,     {109, 110, 111}, armour_break},
     {400042, "300042", 22,   6,     {121, 122, 123}, blood_power},
     {400043, "300043", 15,   6,     {106, 107, 108}},
     {400044, "300044", 30,   7,     {112, 113, 114}, recovery},
-    {400046, "300046", 20,   7,     {118, 119, 120}, armour_break},
-    {400047, "300055", 22,   6,     {133, 134, 135}, blood_power},
+    {400046, "300046", 20,   7,     {118, 119, 120}, armour_break, {.tga = true}},
+    {400047, "300055", 22,   6,     {133, 134, 135}, blood_power, {.tga = true}},
     {400049, "300049", 20,   7,     {124, 125, 126}, haste},
-    {400050, "300050", 30,   7,     {130, 131, 132}, recovery},
+    {400050, "300050", 30,   7,     {130, 131, 132}, recovery, {.tga = true}},
     {400052, "300052", 15,   6,     {127, 128, 129}},
     {400054, "300054", 15,   6,     {136, 137, 138}},
     {101,    "300045", 18,   6},
-    {102,    "300048", 18,   6},
+    {102,    "300048", 18,   6, {}, {}, {.chariot = true}},
     {103,    "300051", 18,   6},
     {104,    "300053", 18,   6},
 };
 // clang-format on
 
-bool is_tga(int id) {
-    return is_among(id, {400010, 400020, 400025, 400039, 400040, 400046, 400047, 400050});
-}
-
 // qicheng: riding. The rider's animation in the main city and elsewhere.
-Value riding_animations(int id) {
+Value riding_animations(const Row& row) {
     const auto pair = [](Literal city, Literal mission) { return record({{"city", city}, {"mission", mission}}); };
-    const bool chariot = id == 400013 || id == 102;
-    if (chariot) return pair("qicheng3", "qicheng3");
-    return carries_two(id) ? pair("qicheng2", "qicheng2") : pair("qicheng", "qicheng1");
+    if (row.own.chariot) return pair("qicheng3", "qicheng3");
+    return carries_two(row.id) ? pair("qicheng2", "qicheng2") : pair("qicheng", "qicheng1");
 }
 
 Value activation_text(const Mount& mount, Literal talent) {
@@ -111,7 +110,7 @@ Value mount_record(const Row& row, ValueView effect_stages) {
         {"speed", row.speed},
         {"height", row.height},
         {"uiscale", 1},
-        {"qcA", riding_animations(row.id)},
+        {"qcA", riding_animations(row)},
         {"pfxquality", effect_stages},
         {"starName", mount_stage_names(row.id)},
     });
@@ -125,7 +124,7 @@ Value mount_record(const Row& row, ValueView effect_stages) {
         {"story_desc", story.text},
         {"activateitems", count_map({{fragment_item(mount), activation_fragments(mount)}})},
         {"relation", list(row.codex_page)},
-        {"istga", when(is_tga(row.id), true)},
+        {"istga", when(row.own.tga, true)},
         {"duoren", when(carries_two(row.id), 2)},
     });
     table::merge(result, ordinary);
