@@ -35,7 +35,7 @@ TEST_F(ItemBasePages, HoldThreeHundredRecordsEachInTheOrderOfTheirFamilies) {
     EXPECT_EQ(both_pages().count(), 600);
 }
 
-TEST_F(ItemBasePages, MeetTheTalliesOfTheLiveCatalogue) {
+TEST_F(ItemBasePages, MeetTheirTallies) {
     const Value items = both_pages();
     EXPECT_TRUE(
         holds(tally(items, "usedf"), "{['{turn}'] = 411, adddj = 101, addp = 73, ppe = 5, ntoone = 3, [''] = 7}"));

@@ -147,7 +147,7 @@ TEST_F(ItemCatalogue, ALaterStoreReplacesTheWholeRecord) {
     EXPECT_FALSE(cfg_item[7].has("quality2"));
 }
 
-TEST_F(ItemCatalogue, FieldsMeetTheLiveTallies) {
+TEST_F(ItemCatalogue, FieldsMeetTheirTallies) {
     expect_tallies({
         {"caty",
          "{cailiao = 3275, suipian = 119, equip = 104, ghsq = 69, shanghai = 12, fangyu = 11, teshu = 5,"
@@ -189,7 +189,7 @@ TEST_F(ItemCatalogue, FieldsMeetTheLiveTallies) {
                               905, 908, 909, 912, 913, 914, 917, 919, 922, 923, 924, 925, 926, 927, 929, 930})));
 }
 
-TEST_F(ItemCatalogue, UseRulesMeetTheLiveTallies) {
+TEST_F(ItemCatalogue, UseRulesMeetTheirTallies) {
     expect_tallies({
         {"usedf",
          "{['{turn}'] = 2099, adddj = 451, [''] = 363, addgqdl = 279, ntoone = 173, shizhuang = 82, addp = 78,"
@@ -210,7 +210,7 @@ TEST_F(ItemCatalogue, UseRulesMeetTheLiveTallies) {
     });
 }
 
-TEST_F(ItemCatalogue, ParametersMeetTheLiveTallies) {
+TEST_F(ItemCatalogue, ParametersMeetTheirTallies) {
     expect_kinds({
         {"{turn}", [](ValueView item) { return param_form(item, "{turn}"); },
          "{[''] = 588, ['attr caty wingid'] = 1098, ['attr caty'] = 121, ['1'] = 126, ['petid spop'] = 40, spop = 37,"
@@ -236,7 +236,7 @@ TEST_F(ItemCatalogue, ParametersMeetTheLiveTallies) {
     });
 }
 
-TEST_F(ItemCatalogue, RollsAndChoicesMeetTheLiveTallies) {
+TEST_F(ItemCatalogue, RollsAndChoicesMeetTheirTallies) {
     const Value counts = Value::table();
     for (const auto& [id, item] : live.pairs()) {
         const Value param = item["param"];
@@ -254,7 +254,7 @@ TEST_F(ItemCatalogue, RollsAndChoicesMeetTheLiveTallies) {
                       " three_options = 95, one_piece = 566, more_pieces = 112}"));
 }
 
-TEST_F(ItemCatalogue, TargetsMeetTheLiveTallies) {
+TEST_F(ItemCatalogue, TargetsMeetTheirTallies) {
     expect_tallies({
         {"turn.name",
          "{wing_diaowen = 1189, equip = 176, wing = 93, skill = 66, holy = 46, pet = 41, hecheng = 28,"
@@ -281,7 +281,7 @@ TEST_F(ItemCatalogue, TargetsMeetTheLiveTallies) {
     });
 }
 
-TEST_F(ItemCatalogue, TextsMeetTheLiveTallies) {
+TEST_F(ItemCatalogue, TextsMeetTheirTallies) {
     expect_kinds({
         {"captions", caption_form,
          "{['(Lv.N)'] = 1367, other = 777, name = 274, ['(N级)'] = 234, ['N级'] = 150, ['N折折扣券'] = 129,"

@@ -38,7 +38,7 @@ TEST_F(ItemGlyphsAndGear, EachPageTakesItsStretchOfAFamily) {
                       "{[40200] = 6, [40210] = 72, [40220] = 72, [40300] = 72, [20400] = 72, [40230] = 6}"));
 }
 
-TEST_F(ItemGlyphsAndGear, WingGlyphsMeetTheTalliesOfTheLiveCatalogue) {
+TEST_F(ItemGlyphsAndGear, WingGlyphsMeetTheirTallies) {
     const Value glyphs = having(cfg_item, "param.wingid");
     EXPECT_EQ(glyphs.count(), 1098);
     EXPECT_TRUE(holds(tally(glyphs, "quality2"), "{[7] = 1008}"));
@@ -123,7 +123,7 @@ TEST_F(ItemGlyphsAndGear, DescriptionsAreTheExactTranslationKeys) {
     EXPECT_TRUE(desc(50203).text().ends_with("\n生命+4000\n格挡+1200\n命中+1200"));
 }
 
-TEST_F(ItemGlyphsAndGear, HoldTheWorkedExamples) {
+TEST_F(ItemGlyphsAndGear, GlyphsChestsEquipmentAndMountArmourHoldTheirRecords) {
     expect_samples({
         {"cfg_item.402300107.turn", "{isscene = false, name = 'wing_diaowen', tab1 = 40230}"},
         {"cfg_item.402300107.bln", "'浮光(Lv.7)'"},

@@ -48,7 +48,7 @@ TEST_F(ItemPacks, EachStandsOnExactlyOnePage) {
     EXPECT_TRUE(holds(item_page(12)[1861]["param"], "{fusion_coin = 100}"));
 }
 
-TEST_F(ItemPacks, MeetTheTalliesOfTheLiveCatalogue) {
+TEST_F(ItemPacks, MeetTheirTallies) {
     const Value early = packs_on({14, 15});
     EXPECT_TRUE(holds(tally(early, "usedf"), "{adddj = 183, ntoone = 21, [''] = 2}"));
     EXPECT_TRUE(holds(tally(early, "param.spop.caty"), "{pet = 29, wing = 24}"));

@@ -42,7 +42,7 @@ TEST_F(ItemPages10To13, StandInTheirOrder) {
     // clang-format on
 }
 
-TEST_F(ItemPages10To13, WingGlyphsMeetTheTalliesOfTheLiveCatalogue) {
+TEST_F(ItemPages10To13, WingGlyphsMeetTheirTallies) {
     const struct {
         int page;
         Literal field;
@@ -110,7 +110,7 @@ TEST_F(ItemPages10To13, WingGlyphsTakeTheRecordFormAndReadTheirIds) {
     EXPECT_EQ(tally(closing, "name").count(), 6);
 }
 
-TEST_F(ItemPages10To13, OtherItemsMeetTheTalliesOfTheLiveCatalogue) {
+TEST_F(ItemPages10To13, OtherItemsMeetTheirTallies) {
     constexpr Sample tallies[] = {
         {"caty", "{cailiao = 194, suipian = 15}"},
         {"itemcaty", "{daoju = 119, libao = 54, shizhuang = 27, chenghao = 5, ['0'] = 2, fumo = 1, vipsign = 1}"},

@@ -26,7 +26,7 @@ TEST_F(ItemPages14And15, StandInTheirOrder) {
     // clang-format on
 }
 
-TEST_F(ItemPages14And15, MeetTheTalliesOfTheLiveCatalogue) {
+TEST_F(ItemPages14And15, MeetTheirTallies) {
     constexpr Sample tallies[] = {
         {"caty", "{cailiao = 520, equip = 48, suipian = 32}"},
         {"itemcaty",

@@ -28,7 +28,7 @@ TEST_F(ItemPages16And17, StandInTheirOrder) {
     // clang-format on
 }
 
-TEST_F(ItemPages16And17, MeetTheTalliesOfTheLiveCatalogue) {
+TEST_F(ItemPages16And17, MeetTheirTallies) {
     constexpr Sample tallies[] = {
         {"caty", "{cailiao = 579, suipian = 21}"},
         {"itemcaty", "{daoju = 246, flyjxbook = 188, libao = 128, shizhuang = 22, chenghao = 14, ['0'] = 2}"},

@@ -33,7 +33,7 @@ TEST_F(ItemPages18And19, StandInTheirOrder) {
     // clang-format on
 }
 
-TEST_F(ItemPages18And19, MeetTheTalliesOfTheLiveCatalogue) {
+TEST_F(ItemPages18And19, MeetTheirTallies) {
     constexpr Sample tallies[] = {
         {"caty",
          "{cailiao = 393, ghsq = 69, equip = 56, suipian = 49, shanghai = 12, fangyu = 11, teshu = 5, huifu = 4,"

@@ -20,12 +20,12 @@ TEST_F(MountArmour, PiecesRoundAtEveryStar) {
     EXPECT_EQ(armour_score(list({58001, 58002, 58003, 58004, 58005, 58006, 59001})), 11520);
 }
 
-TEST_F(MountArmour, PowerMeetsItsWorkedRecords) {
-    struct Worked {
+TEST_F(MountArmour, PowerListsTheGainsOfEachSlotStarStageAndQuality) {
+    struct Piece {
         int slot, star, stage, quality;
         std::string_view desc;
     };
-    constexpr Worked records[] = {
+    constexpr Piece records[] = {
         {1, 4, 3, 5, "{'生命+88140', '攻击+18480', '元素+18630'}"},
         {1, 7, 2, 6, "{'生命+275000', '攻击+69300', '元素+69300', '生命+6%', '攻击+6%', '元素+3%'}"},
         {2, 8, 10, 7, "{'生命+481400', '物防+125250', '魔防+126000', '生命+33%', '物防+30%', '魔防+30%', '全属性+8%'}"},
