@@ -276,6 +276,7 @@ class RealItems : public ClientTest {};
 
 TEST_F(RealItems, EveryItemFillsASlotForEveryClass) {
     Clip& slot = stage.root().attach("ItemSlotMC", "slot", 0);
+    EXPECT_EQ(cfg_item.get().count(), 4119);
     for (const char* job : {"flame", "thunder", "frozen", "luoli"}) {
         set_state(format("{pinfo = {job = '%s'}}", job));
         for (const Entry& item : cfg_item.get().pairs()) {

@@ -369,9 +369,11 @@ TEST_F(Consistency, EveryIdThatATableNamesResolves) {
 
 TEST_F(Consistency, ProvisionalPagesHoldOnlyItemsThatATableNames) {
     const Value named = reached_by(items.places);
-    for (const int number : {3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23}) {
+    constexpr std::pair<int, int> pages[] = {{3, 22}, {4, 105}, {5, 160}, {6, 15},  {7, 14}, {8, 19},
+                                             {9, 38}, {20, 57}, {21, 37}, {22, 41}, {23, 11}};
+    for (const auto& [number, records] : pages) {
         const Value page = item_page(number);
-        EXPECT_LE(page.count(), 300) << "page " << number;
+        EXPECT_EQ(page.count(), records) << "page " << number;
         for (const Entry& item : page.pairs()) EXPECT_TRUE(named.has(item.key)) << item.key;
     }
 }

@@ -42,7 +42,9 @@ TEST_F(TraditionalChinese, ChangesTheCharactersAndNothingElse) {
     EXPECT_EQ(at("cfg_tianfudian_desc.jichu.91.desc"), "獲得4點天賦");
     expect_alike(simplified, all_published(), "");
 
-    for (const auto& [key, text] : read_data_file("code/config/text-tw").pairs()) {
+    const Value table = read_data_file("code/config/text-tw");
+    EXPECT_GT(table.count(), 10000);  // a table of every text, which grows with them
+    for (const auto& [key, text] : table.pairs()) {
         ASSERT_EQ(ascii_of(key.text()), ascii_of(text.text()));
     }
 }
@@ -62,6 +64,7 @@ TEST_F(TraditionalChinese, HoldsEveryTextOfTheConfiguration) {
     on_translate = nullptr;
 
     const Value table = read_data_file("code/config/text-tw");
+    EXPECT_GT(texts.count(), 10000);
     for (const Entry& seen : std::exchange(texts, nothing).pairs()) {
         ASSERT_TRUE(table.has(seen.key) || !has_ideograph(seen.key.text_or())) << seen.key << ": run `make text-tw`";
     }

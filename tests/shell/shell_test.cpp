@@ -246,6 +246,7 @@ TEST_F(ShellTest, TheShippedCityRunsOnInRealTimeAndACrowdedHudFitsEveryScreen) {
         const engine::Clip& hud = SwfBase("hud_layer", UiLayer::hud);
         for (const char* group : {"top", "bottom"}) taken.push_back(hud[group]["mgr"].screen_bounds());
         taken.push_back(hud["plate"].screen_bounds());
+        EXPECT_EQ(client->hud().visible_buttons().count(), 36) << width;
         for (const auto& [path, look] : client->hud().visible_buttons().pairs()) {
             const std::string_view name = path.text();
             const std::size_t slash = name.find('/');
@@ -301,6 +302,7 @@ TEST_F(ShellTest, EveryMissingImageGetsWordsOrAFill) {
     EXPECT_EQ(stand_in({.path = "res/icon/icon_club_map.png", .target = box}), "领地|地图");
     EXPECT_EQ(stand_in({.path = "res/icon/menu_huodong_xyyy.png", .target = box}), "xyyy");
     EXPECT_EQ(stand_in({.path = "res/icon/title_bzh.png", .target = {0, 0, 120, 28}}), "霸之魂");
+    EXPECT_EQ(std::size(IMGCONFIG), 36u);
     for (const AtlasEntry& entry : IMGCONFIG) {
         const std::string words = stand_in({XUE_IMG, *atlas_rect(entry.key), box});
         EXPECT_EQ(drawn.overlay().size(), 1u) << entry.key;

@@ -329,6 +329,7 @@ TEST_F(ActorsTest, AFollowingBulletMovesWithItsShooterAndOutlivesIt) {
 }
 
 TEST_F(ActorsTest, EveryBulletOfTheTableShowsAndGoes) {
+    EXPECT_EQ(published("cfg_bullet").count(), 21);
     for (const auto& [id, entry] : published("cfg_bullet").pairs()) {
         Bullet& bullet = shoot({.id = id.integer(), .bid = 5, .master = 1});
         frame();

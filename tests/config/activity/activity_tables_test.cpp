@@ -94,6 +94,7 @@ TEST_F(RingQuest, AsksOnlyForWhatExists) {
     const Value field = at("YeWaiFeast.1");
     const Value targets =
         record({{"talk", at("cfg_htalk")}, {"killmonster", field["monster"]}, {"gather", field["objects"]}});
+    EXPECT_EQ(cfg_hquest["list"].count(), 21);
     for (const auto& [id, task] : cfg_hquest["list"].pairs()) EXPECT_TRUE(targets[task["act"]].has(task["arg"])) << id;
 }
 

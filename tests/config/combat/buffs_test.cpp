@@ -170,7 +170,9 @@ TEST_F(Bullets, HoldTheirKnownRecords) {
         {"cfg_bullet.6660001.move", "{0, 50}"},
         {"cfg_bullet.6660005.mesh", "{msh = 'zd0_sm_3_h.msh', ns = 'model_90001_lv65', scale = 3}"},
     });
-    for (const auto& [id, hazard] : having(at("cfg_bullet"), "fname", "buff").pairs()) {
+    const Value hazards = having(at("cfg_bullet"), "fname", "buff");
+    EXPECT_EQ(hazards.count(), 5);
+    for (const auto& [id, hazard] : hazards.pairs()) {
         EXPECT_EQ(at("cfg_buff")[hazard["param"][1]]["isdebuff"], true) << id;
     }
 }

@@ -38,8 +38,11 @@ TEST_F(EquipmentGrowth, NamesStagesAndRecipes) {
 
 TEST_F(EquipmentGrowth, AgreesWithTheConstantsAndTheCatalogue) {
     EXPECT_TRUE(same_content(at("EQUIP_PART"), list_of(equipment_slots)));
+    EXPECT_EQ(equipment_stages().size(), 13u);
     for (const EquipmentStage& stage : equipment_stages()) EXPECT_EQ(CCC["equip_jie"][stage.baseid / 10], stage.stage);
+    EXPECT_EQ(at("cfg_divine_weapon.infos").count(), 4);
     for (const auto& [id, weapon] : at("cfg_divine_weapon.infos").pairs()) {
+        EXPECT_EQ(weapon["level"]["activate"]["cost"].count(), 1) << id;
         for (const Entry& iron : weapon["level"]["activate"]["cost"].pairs()) {
             EXPECT_EQ(cfg_item[iron.key]["name"], weapon["stone_name"]) << id;
         }

@@ -119,6 +119,7 @@ TEST_F(Constants, QuizBandsTakeEveryCountOnce) {
 
 TEST_F(Constants, EquipmentStagesFollowTheDisplayTable) {
     const Value stages = at("cfg_equipshow");
+    EXPECT_EQ(stages.count(), 13);
     EXPECT_EQ(at("CCC.equip_jie").count(), stages.count());
     for (const auto& [stage, shown] : stages.pairs()) {
         for (const int slot : {1, 8}) EXPECT_EQ(equip_stage(shown["baseid"].integer() + slot), stage) << stage;

@@ -177,7 +177,8 @@ TEST_F(Relics, MeetTheirKnownRows) {
 }
 
 TEST_F(Relics, StoriesKeepToTheirLengths) {
-    const auto expect_within = [](ValueView catalogue, int shortest, int longest) {
+    const auto expect_within = [](ValueView catalogue, int relics, int shortest, int longest) {
+        EXPECT_EQ(catalogue["info"].count(), relics);
         for (const auto& [id, relic] : catalogue["info"].pairs()) {
             const Value story = relic["story_desc"];
             const auto characters =
@@ -185,8 +186,8 @@ TEST_F(Relics, StoriesKeepToTheirLengths) {
             EXPECT_TRUE(characters >= shortest && characters <= longest) << id << " has " << characters;
         }
     };
-    expect_within(at("LB.HOLY"), 177, 664);
-    expect_within(at("ZB.ClubHoly"), 210, 376);
+    expect_within(at("LB.HOLY"), 12, 177, 664);
+    expect_within(at("ZB.ClubHoly"), 6, 210, 376);
 }
 
 TEST_F(Relics, StagesAddUpAlikeForTwins) {

@@ -169,6 +169,7 @@ TEST_F(HelpPages, ShareTheSegmentsThatShareATranslation) {
 
 // A quote whose table has changed shape would show here as "$(".
 TEST_F(HelpPages, ShowNoMarkUpAndNoUnfilledQuote) {
+    EXPECT_EQ(at("cfg_introduce").count(), 228);
     for (const Entry& page : at("cfg_introduce").pairs()) {
         const std::string words = shown(page.key.text());
         EXPECT_EQ(words.find_first_of("<{}$#'"), std::string::npos) << words;

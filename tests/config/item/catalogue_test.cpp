@@ -134,6 +134,7 @@ TEST_F(ItemCatalogue, EveryRecordOfEveryPageIsStoredOnceUnderItsOwnId) {
     run_module("code/config/cfg_item");
     const Value whole = cfg_item;
     EXPECT_EQ(Catalogue::stores() - before, whole.count());
+    EXPECT_EQ(whole.count(), 4119);
     for (const auto& [id, item] : whole.pairs()) EXPECT_EQ(item["id"], id);
     EXPECT_EQ(live.count(), 3600);
 }

@@ -166,11 +166,15 @@ TEST_F(ItemGlyphsAndGear, GlyphsChestsEquipmentAndMountArmourHoldTheirRecords) {
 }
 
 TEST_F(ItemGlyphsAndGear, ItemsAndTheTablesThatTheyStandForNameEachOther) {
-    for (const auto& [id, item] : having(cfg_item, "itemcaty", "horseequip").pairs()) {
+    const Value armour = having(cfg_item, "itemcaty", "horseequip");
+    EXPECT_EQ(armour.count(), 48);
+    for (const auto& [id, item] : armour.pairs()) {
         EXPECT_EQ(cfg_horsequip["equip"][item["param"]["horseequipid"]]["itemid"], id);
     }
     const Value artifacts = at("cfg_clubshenqi.caty.shenqi.shuxing");
-    for (const auto& [id, item] : having(cfg_item, "caty", "ghsq").pairs()) {
+    const Value artifact_items = having(cfg_item, "caty", "ghsq");
+    EXPECT_EQ(artifact_items.count(), 69);
+    for (const auto& [id, item] : artifact_items.pairs()) {
         EXPECT_EQ(artifacts[item["param"]["sqid"]]["itemid"], id);
     }
 }

@@ -73,7 +73,9 @@ TEST_F(ItemPacks, MeetTheirTallies) {
 
 TEST_F(ItemPacks, RunningNumbersDoNotRepeatWithinASort) {
     const Value owners = Value::table();
-    for (const auto& [id, item] : all_packs().pairs()) {
+    const Value packs = all_packs();
+    EXPECT_EQ(packs.count(), 767);
+    for (const auto& [id, item] : packs.pairs()) {
         if (item["sort"].number() < 10 || item["sort"].number() > 80) continue;
         const Value number = concat(item["sort"], "/", item["lv"]);
         EXPECT_TRUE(owners[number].is_nothing()) << id << " and " << owners[number];

@@ -41,7 +41,9 @@ TEST_F(ProgressTables, ChaptersLayOutTheirPaths) {
 
 TEST_F(ProgressTables, EveryStarAwardHasItsGroup) {
     const Value groups = at("cfg_award_item_group");
+    EXPECT_EQ(at("cfg_chapter").length(), 20);
     for (const Value& chapter : at("cfg_chapter").items()) {
+        EXPECT_EQ(chapter["star_award"].length(), 3);
         for (const Value& award : chapter["star_award"].items()) EXPECT_TRUE(groups.has(award["awardid"])) << award;
     }
     expect_samples({
