@@ -6,10 +6,12 @@ FUZZ_SECONDS ?= 10
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libglm-dev libmd-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev fonts-wqy-microhei
 SOURCES = $(shell find app bench code desktop engine fuzz shell tests tools -name "*.cpp" -o -name "*.h" 2>/dev/null)
+# The tools' own test runs Lua 5.4 and LuaJIT.
+TEST_PACKAGES := python3 lua5.4 luajit
 INSTALL := scripts/install-packages
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
 
-.PHONY: all run test bench sanitize fuzz text-tw format check-format clean packages
+.PHONY: all run test bench compare-start compare-lookups sanitize fuzz text-tw format check-format clean packages
 
 all: build/build.ninja
 	cmake --build build -j $(JOBS)
@@ -23,6 +25,7 @@ else
 endif
 
 test: build/build.ninja
+	@$(INSTALL) $(TEST_PACKAGES)
 	cmake --build build -j $(JOBS) --target all tests
 	$(CTEST) build
 
@@ -31,7 +34,17 @@ bench: build/build.ninja
 	cmake --build build -j $(JOBS) --target benchmarks
 	build/benchmarks
 
+# Our start beside Lua's over the same tables, and lookups beside those of REV; see docs/performance.md.
+compare-start: all
+	@$(INSTALL) time $(TEST_PACKAGES)
+	scripts/compare-start build
+
+compare-lookups: build/build.ninja
+	@$(INSTALL) python3
+	scripts/compare-lookups --jobs $(JOBS) $(if $(REV),--revision $(REV)) build
+
 sanitize: build-sanitize/build.ninja
+	@$(INSTALL) $(TEST_PACKAGES)
 	cmake --build build-sanitize -j $(JOBS) --target all tests
 	$(CTEST) build-sanitize
 
