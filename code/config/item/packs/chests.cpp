@@ -1,42 +1,101 @@
 // The chests that stand outside the long runs of packs: rewards of dungeons, bounties and hunts, and gambles for gold.
+#include <algorithm>
+
 #include "code/config/item/packs/pack.h"
 
 namespace sablecrest {
 namespace {
 
-// clang-format off
-struct DropChest : DropPack { Literal itemcaty; int modelid; int lv; int sort; ValueView source = {}; };
-constexpr DropChest drop_chests[] = {
-    // id     name            bln             icon                      quality  drop    itemcaty model   lv   sort source
-    {{64,     "地暮之盒",     "宝箱",         "item_heiantz_hamh",      6, {},   81051}, "daoju", 80005,  1,   99, 927},
-    {{14022,  "结拜好运宝箱", "结拜",         "item_baoxiang3",         5, {},   82604}, "daoju", 80004,  174, 80},
-    {{344000, "怒翼碎片宝箱", "怒翼",         "item_baoxiang2",         6, glow, 81021}, "libao", 80002,  116, 78, 926},
-    {{344001, "宠物碎片宝箱", "宠物",         "item_baoxiang2",         6, glow, 81022}, "libao", 80002,  117, 78, 926},
-    {{344004, "普通赏金宝箱", "宠物",         "item_baoxiang3",         5, glow, 82256}, "libao", 80002,  118, 78},
-    {{344005, "至尊赏金宝箱", "宠物",         "item_baoxiang3",         6, glow, 82257}, "libao", 80002,  119, 78},
-    {{344007, "怒翼碎片宝箱", "怒翼",         "item_baoxiang2",         6, glow, 82410}, "libao", 80002,  121, 78, 926},
-    {{344008, "宠物碎片宝箱", "宠物",         "item_baoxiang2",         6, glow, 82409}, "libao", 80002,  122, 78, 926},
-    {{344009, "飞翼碎片宝箱", "飞翼",         "item_baoxiang2",         6, glow, 82558}, "libao", 80002,  123, 78, 926},
-    {{364350, "陨落宝箱",     "陨落宝箱",     "item_baoxiang5",         4, {},   82579}, "libao", 200013, 83,  77},
-    {{630001, "原力觉醒礼盒", "原力觉醒礼盒", "item_libao_juexing",     5, glow, 82600}, "libao", 200013, 18,  76},
-    {{630002, "宠物石礼盒",   "宠物石礼盒",   "item_libao_chongwushi",  5, {},   82601}, "libao", 200013, 19,  76},
-    {{630003, "神炼石礼盒",   "神炼石礼盒",   "item_libao_shenlianshi", 5, {},   82602}, "libao", 200013, 20,  76},
-    {{630004, "迷魂宠物礼盒", "迷魂宠物礼盒", "item_baoxiang3",         5, glow, 82603}, "libao", 200013, 21,  76},
+// How a drop chest's description says what it may give.
+enum class Yield {
+    told,             // `text` as it stands
+    opened,           // 开启可获得<`text` in green>。
+    at_random,        // 使用可随机获得：<`text` in its shade>
+    one_of_counted,   // 使用可随机获得：<`amounts` with their counts, in its shade>中的一项。
+    a_pet_fragment,   // 使用可随机获得：<`text` in its shade>中一种宠物的<碎片*1>。
+    a_wing_fragment,  // 使用可获得：<each of `certain` in green>`and_also`<a flying-wing fragment>。
 };
 
-// Of the underground palace and the snowfield; `lv` counts the rows.
-constexpr Pack choice_chests[] = {
+struct DropChest : DropPack {
+    Literal itemcaty;
+    int modelid;
+    int lv;
+    int sort;
+    ValueView source = {};
+    struct Own {
+        Yield yield = Yield::at_random;
+        Literal text = "";
+        Amounts amounts = {};
+        Goods certain = {};
+        Literal and_also = "";
+        int shade = 0;  // as `green_shade`
+        ValueView stack = {};
+        ValueView uselimitlv = {};
+    } own = {};
+};
+
+// clang-format off
+constexpr DropChest drop_chests[] = {
+    // id     name            bln             icon                      quality  drop    itemcaty model   lv   sort source
+    {{64,     "地暮之盒",     "宝箱",         "item_heiantz_hamh",      6, {},   81051}, "daoju", 80005,  1,   99, 927,
+     {.yield = Yield::told, .text = "蕴藏着远古力量的盒子，似乎能源源不断地取出涅魔符和诅咒石。"}},
+    {{14022,  "结拜好运宝箱", "结拜",         "item_baoxiang3",         5, {},   82604}, "daoju", 80004,  174, 80,  {},
+     {.yield = Yield::one_of_counted,
+      .amounts = {{"怒魂", 200}, {"聚灵点", 300}, {"一级符文宝箱", 2}, {"幻域凭证", 1}, {"情谊币", 150}}, .shade = 7}},
+    {{344000, "怒翼碎片宝箱", "怒翼",         "item_baoxiang2",         6, glow, 81021}, "libao", 80002,  116, 78, 926,
+     {.yield = Yield::opened, .text = "高品质怒翼碎片"}},
+    {{344001, "宠物碎片宝箱", "宠物",         "item_baoxiang2",         6, glow, 81022}, "libao", 80002,  117, 78, 926,
+     {.yield = Yield::opened, .text = "高品质宠物碎片"}},
+    {{344004, "普通赏金宝箱", "宠物",         "item_baoxiang3",         5, glow, 82256}, "libao", 80002,  118, 78, {},
+     {.text = "蓝色或紫色宠物碎片*3", .uselimitlv = 5}},
+    {{344005, "至尊赏金宝箱", "宠物",         "item_baoxiang3",         6, glow, 82257}, "libao", 80002,  119, 78, {},
+     {.text = "橙色宠物碎片*5", .uselimitlv = 5}},
+    {{344007, "怒翼碎片宝箱", "怒翼",         "item_baoxiang2",         6, glow, 82410}, "libao", 80002,  121, 78, 926,
+     {.text = "九段怒翼碎片"}},
+    {{344008, "宠物碎片宝箱", "宠物",         "item_baoxiang2",         6, glow, 82409}, "libao", 80002,  122, 78, 926,
+     {.text = "橙色宠物碎片"}},
+    {{344009, "飞翼碎片宝箱", "飞翼",         "item_baoxiang2",         6, glow, 82558}, "libao", 80002,  123, 78, 926,
+     {.yield = Yield::a_wing_fragment, .certain = {{"金线", 10}}, .and_also = "，并可获得"}},
+    {{364350, "陨落宝箱",     "陨落宝箱",     "item_baoxiang5",         4, {},   82579}, "libao", 200013, 83,  77,  {},
+     {.yield = Yield::a_wing_fragment, .certain = {{"金线", 10}, {"怒魂", 20}}, .and_also = "，并可随机获得"}},
+    {{630001, "原力觉醒礼盒", "原力觉醒礼盒", "item_libao_juexing",     5, glow, 82600}, "libao", 200013, 18,  76,  {},
+     {.text = "任意等级的宠物觉醒原力*1", .shade = 5, .stack = 999}},
+    {{630002, "宠物石礼盒",   "宠物石礼盒",   "item_libao_chongwushi",  5, {},   82601}, "libao", 200013, 19,  76,  {},
+     {.text = "初级、中级或高级宠物石*1", .shade = 5, .stack = 999}},
+    {{630003, "神炼石礼盒",   "神炼石礼盒",   "item_libao_shenlianshi", 5, {},   82602}, "libao", 200013, 20,  76,  {},
+     {.text = "初级、中级或高级神炼石*1", .shade = 5, .stack = 999}},
+    {{630004, "迷魂宠物礼盒", "迷魂宠物礼盒", "item_baoxiang3",         5, glow, 82603}, "libao", 200013, 21,  76,  {},
+     {.yield = Yield::a_pet_fragment,
+      .text = "碎空兽、雷刃豹、火焱鬼、捣蛋鬼、仙踪麋、麒异兽、梦精灵、蛛魔皇、不死者、魔眼蛛、新月猫、蛇祭司",
+      .shade = 3, .stack = 999}},
+};
+
+// Of the underground palace and the snowfield. Among the options, `rare` stand in a yellow of their own.
+struct ChoiceChest : Pack {
+    struct Own {
+        int lv;
+        Cells rare = {};
+        ValueView itemcaty = {};
+        int price = 100;
+    } own;
+};
+constexpr ChoiceChest choice_chests[] = {
     // id    name            bln         icon               quality  contents
     {306800, "地宫争锋宝箱", "跨服地宫", "item_baoxiang3",  4, glow,
-     {{36, 2}, {42, 4}, {43, 2}, {80, 4}, {86, 8}, {30001, 10}, {300003, 4}, {320001, 8}}},
+     {{36, 2}, {42, 4}, {43, 2}, {80, 4}, {86, 8}, {30001, 10}, {300003, 4}, {320001, 8}},
+     {.lv = 1}},
     {306900, "地宫王者宝箱", "跨服地宫", "item_baoxiang3",  5, glow,
-     {{23, 6}, {37, 2}, {45, 2}, {81, 3}, {300006, 6}, {300500, 6}, {300600, 6}, {320004, 4}}},
+     {{23, 6}, {37, 2}, {45, 2}, {81, 3}, {300006, 6}, {300500, 6}, {300600, 6}, {320004, 4}},
+     {.lv = 2}},
     {307000, "地宫至尊宝箱", "跨服地宫", "item_baoxiang3",  6, glow,
-     {{38, 1}, {46, 2}, {61, 5}, {300007, 6, "升腾药剂"}, {300300, 2}, {300900, 6}, {301000, 4}, {304000, 3}}},
+     {{38, 1}, {46, 2}, {61, 5}, {300007, 6, "升腾药剂"}, {300300, 2}, {300900, 6}, {301000, 4}, {304000, 3}},
+     {.lv = 3}},
     {307101, "雪地培养礼包", "雪地培养", "item_hlg.libao2", 6, {},
-     {{86, 25}, {300003, 10}, {300006, 10}, {300007, 10}, {300900, 10}, {301001, 1}, {400101, 10}, {"coin", 500'000}}},
+     {{86, 25}, {300003, 10}, {300006, 10}, {300007, 10}, {300900, 10}, {301001, 1}, {400101, 10}, {"coin", 500'000}},
+     {.lv = 4, .rare = {301001}, .itemcaty = "libao", .price = 0}},
     {307102, "雪地材料礼包", "雪地材料", "item_baoxiang4",  6, {},
-     {{5, 1}, {36, 1}, {53, 1}, {80, 1}, {6000, 1}, {300300, 1}, {300500, 1}, {300600, 1}, {301000, 1}, {301100, 1}, {304000, 1}, {320005, 1}}},
+     {{5, 1}, {36, 1}, {53, 1}, {80, 1}, {6000, 1}, {300300, 1}, {300500, 1}, {300600, 1}, {301000, 1}, {301100, 1}, {304000, 1}, {320005, 1}},
+     {.lv = 5, .rare = {320005}, .itemcaty = "libao", .price = 0}},
 };
 
 // Their descriptions state the range from the certain entries to all of them.
@@ -59,12 +118,7 @@ constexpr LuckyPack material_chests[] = {
 };
 // clang-format on
 
-constexpr IdRange bounty_chests = {344004, 344005};
-constexpr IdRange pet_gift_boxes = {630001, 630004};
-constexpr IdRange snowfield_packs = {307101, 307102};
 constexpr int coin_box = 310005;
-// What they may give is in near-greens; 630004 names the count in the next shade.
-constexpr Shade yield_shades[] = {{{14022}, 7}, {{630001, 630003}, 5}, {{630004}, 3}};
 
 std::string at_random(ValueView yield, std::string_view colour = colour::green) {
     return "使用可随机获得：" + span(colour, yield);
@@ -74,59 +128,44 @@ std::string with_flying_wing_fragment(Goods certain, Literal and_also) {
     return concat("使用可获得：", each_green(certain), and_also, each_green(flying_wing_fragments, "或"), "。");
 }
 
-std::string drop_text(int id) {
-    const std::string colour = shade_of(yield_shades, id);
-    switch (id) {
-        case 64: return "蕴藏着远古力量的盒子，似乎能源源不断地取出涅魔符和诅咒石。";
-        case 14022:
-            return at_random(
-                       counted({{"怒魂", 200}, {"聚灵点", 300}, {"一级符文宝箱", 2}, {"幻域凭证", 1}, {"情谊币", 150}}),
-                       colour) +
-                   "中的一项。";
-        case 344000: return concat("开启可获得", green("高品质怒翼碎片"), "。");
-        case 344001: return concat("开启可获得", green("高品质宠物碎片"), "。");
-        case 344004: return at_random("蓝色或紫色宠物碎片*3");
-        case 344005: return at_random("橙色宠物碎片*5");
-        case 344007: return at_random("九段怒翼碎片");
-        case 344008: return at_random("橙色宠物碎片");
-        case 344009: return with_flying_wing_fragment({{"金线", 10}}, "，并可获得");
-        case 364350: return with_flying_wing_fragment({{"金线", 10}, {"怒魂", 20}}, "，并可随机获得");
-        case 630001: return at_random("任意等级的宠物觉醒原力*1", colour);
-        case 630002: return at_random("初级、中级或高级宠物石*1", colour);
-        case 630003: return at_random("初级、中级或高级神炼石*1", colour);
-        default:
-            return at_random(
-                       "碎空兽、雷刃豹、火焱鬼、捣蛋鬼、仙踪麋、麒异兽、梦精灵、蛛魔皇、不死者、魔眼蛛、新月猫、蛇祭"
-                       "司",
-                       colour) +
-                   concat("中一种宠物的", span(green_shade(4), "碎片*1"), "。");
+std::string drop_text(const DropChest& chest) {
+    const DropChest::Own& own = chest.own;
+    const std::string colour = green_shade(own.shade);
+    switch (own.yield) {
+        case Yield::told: return std::string(own.text);
+        case Yield::opened: return concat("开启可获得", green(own.text), "。");
+        case Yield::one_of_counted: return at_random(counted(own.amounts), colour) + "中的一项。";
+        case Yield::a_pet_fragment:
+            return at_random(own.text, colour) +
+                   concat("中一种宠物的", span(green_shade(own.shade + 1), "碎片*1"), "。");
+        case Yield::a_wing_fragment: return with_flying_wing_fragment(own.certain, own.and_also);
+        default: return at_random(own.text, colour);
     }
 }
 
 void add_drop_chest(const Catalogue& page, const DropChest& chest) {
     add_drop_pack(page, chest,
-                  {.desc = purpose(drop_text(chest.id)),
+                  {.desc = purpose(drop_text(chest)),
                    .itemcaty = chest.itemcaty,
                    .modelid = chest.modelid,
                    .lv = chest.lv,
                    .sort = chest.sort,
-                   .stack = when(pet_gift_boxes.has(chest.id), 999),
-                   .uselimitlv = when(bounty_chests.has(chest.id), 5),
+                   .stack = chest.own.stack,
+                   .uselimitlv = chest.own.uselimitlv,
                    .whereget = when(chest.source.is_number(), list({chest.source}))});
 }
 
-void add_choice_chest(const Catalogue& page, const Pack& chest) {
-    const bool snowfield = snowfield_packs.has(chest.id);
-    const std::string options = joined(chest.contents, "/", [](const Good& option) {
-        const bool rare = option.id == 301001 || option.id == 320005;
+void add_choice_chest(const Catalogue& page, const ChoiceChest& chest) {
+    const std::string options = joined(chest.contents, "/", [&](const Good& option) {
+        const bool rare = std::ranges::count(chest.own.rare, option.id) > 0;
         return span(rare ? Literal("#e2ff11") : colour::green, entry_text(option));
     });
     add_choice_box(page, chest,
                    {.desc = purpose(pick_one(options)),
-                    .itemcaty = when(snowfield, "libao"),
+                    .itemcaty = chest.own.itemcaty,
                     .modelid = 80004,
-                    .lv = &chest - choice_chests + 1,
-                    .price = snowfield ? 0 : 100,
+                    .lv = chest.own.lv,
+                    .price = chest.own.price,
                     .sort = 79});
 }
 
@@ -164,7 +203,7 @@ void add_coin_box(const Catalogue& page) {
 
 void add_chests(const Catalogue& page, IdRange ids) {
     for (const DropChest& chest : rows_in<drop_chests>(ids)) add_drop_chest(page, chest);
-    for (const Pack& chest : rows_in<choice_chests>(ids)) add_choice_chest(page, chest);
+    for (const ChoiceChest& chest : rows_in<choice_chests>(ids)) add_choice_chest(page, chest);
     for (const LuckyPack& pack : rows_in<coin_packs>(ids)) {
         add_lucky_pack(page.family({.path = "item_huobi_jinbi", .quality = 5, .price = 2500, .sort = 80}), pack,
                        green(concat("使用后可随机开出", pack.yield, "金币")));
