@@ -11,9 +11,11 @@ namespace {
 
 // clang-format off
 // Each promises the fragments that activate its companion. Without a model of its own it has the fragment's id for one.
-struct ActivationPack { int id; int fragment; int quality; ValueView quality2; int drop; ValueView modelid = {}; };
+// A few hold another number of fragments, or are labelled otherwise.
+struct Labels { Literal name = {}; Literal bln = {}; int fragments = 0; };
+struct ActivationPack { int id; int fragment; int quality; ValueView quality2; int drop; ValueView modelid = {}; Labels own = {}; };
 constexpr ActivationPack activation_packs[] = {
-    // id   fragment quality drop   model
+    // id   fragment quality drop   model    name, bln, fragments
     {10001, 200001, 4, glow, 82231},
     {10002, 200002, 4, glow, 82232},
     {10003, 200003, 5, glow, 82233, 200006},
@@ -41,10 +43,10 @@ constexpr ActivationPack activation_packs[] = {
     {10025, 40380,  6, glow, 82255},
     {10026, 30400,  6, glow, 82288},
     {10027, 10400,  6, glow, 82270},
-    {10028, 200035, 6, {},   82271},
-    {10029, 10400,  5, glow, 82272},
-    {10030, 200035, 5, {},   82273},
-    {10031, 10400,  6, glow, 82287},
+    {10028, 200035, 6, {},   82271, {}, {"麒异兽礼包", "激活礼包", 75}},
+    {10029, 10400,  5, glow, 82272, {}, {"杰克碎片礼包", "碎片礼包", 10}},
+    {10030, 200035, 5, {},   82273, {}, {"麒异兽碎片礼包", "碎片礼包", 10}},
+    {10031, 10400,  6, glow, 82287, {}, {"杰克之翼2星礼包", "2星礼包", 120}},
     {10032, 200032, 5, glow, 82317},
     {10033, 200025, 4, glow, 82318, 200026},
     {10034, 200039, 5, glow, 82319},
@@ -59,30 +61,18 @@ constexpr ActivationPack activation_packs[] = {
     {10043, 40240,  6, glow, 82328},
     {10044, 40370,  6, glow, 82329},
     {10045, 40300,  6, glow, 82330},
-    {10046, 200037, 5, glow, 82337, 200036},
+    {10046, 200037, 5, glow, 82337, 200036, {"魔眼蛛碎片礼包", "魔眼蛛", 10}},
     {10047, 200044, 6, glow, 82391},
     {10048, 200045, 5, glow, 82392},
     {10049, 40350,  6, glow, 82393},
     {10050, 40390,  6, glow, 82418},
     {10051, 200034, 6, glow, 82421},
-    {10052, 40230,  6, glow, 82426},
+    {10052, 40230,  6, glow, 82426, {}, {"冰蝠碎片礼包", "冰蝠之翼", 10}},
     {10053, 400001, 6, glow, 82428, 80004},
     {10054, 200042, 6, glow, 82450},
     {10055, 40440,  6, glow, 82451, 80004},
     {10056, 40410,  6, glow, 82452, 80004},
     {10057, 40250,  6, glow, 82454, 80004},
-};
-
-// Those of the above that hold another number of fragments, or are labelled otherwise.
-struct OddPack { int id; Literal name; Literal bln; int fragments; };
-constexpr OddPack odd_packs[] = {
-    // id   name               bln         fragments
-    {10028, "麒异兽礼包",      "激活礼包",  75},
-    {10029, "杰克碎片礼包",    "碎片礼包",  10},
-    {10030, "麒异兽碎片礼包",  "碎片礼包",  10},
-    {10031, "杰克之翼2星礼包", "2星礼包",  120},
-    {10046, "魔眼蛛碎片礼包",  "魔眼蛛",    10},
-    {10052, "冰蝠碎片礼包",    "冰蝠之翼",  10},
 };
 
 constexpr ActivationPack molten_wing_pack = {1080, 30300, 6, glow, 82230, 80002};  // of the series 1081 to 1089
@@ -102,11 +92,11 @@ constexpr ActivationPack early_packs[] = {
 };
 
 // These go on from them, and promise a number of fragments of their own.
-struct CountedPack : ActivationPack { int fragments; };
+struct CountedPack : ActivationPack { int fragments; bool previewed = true; };
 constexpr CountedPack counted_packs[] = {
-    // id     fragment quality drop   model    fragments
-    {{361101, 200023, 6, glow, 81214, 200023}, 100},
-    {{361102, 200023, 6, glow, 81215, 200023},  10},
+    // id     fragment quality drop   model    fragments previewed
+    {{361101, 200023, 6, glow, 81214, 200023}, 100, false},
+    {{361102, 200023, 6, glow, 81215, 200023},  10, false},
     {{361103, 200022, 6, glow, 81216, 200022},  10},
     {{361104, 200013, 6, glow, 81217, 200013},  10},
     {{361105, 200016, 6, glow, 81218, 200016},  10},
@@ -141,25 +131,38 @@ constexpr StatedPack stated_packs[] = {
 };
 
 constexpr Literal seer_light = "先知之光碎片";
-constexpr Pack promotion_packs[] = {
+// How a promotion pack's description lists its contents; the last `bonus` entries stand apart, in red.
+enum class Promotion {
+    opened,   // 开启礼包可获得<list in green>。
+    amber,    // 使用后可获得：<list in amber>
+    counted,  // 开启礼包可获得<n个 the first entry, in green>。
+};
+struct PromotionPack : Pack {
+    struct Own {
+        Promotion form = Promotion::opened;
+        std::size_t bonus = 0;
+    } own = {};
+};
+
+constexpr PromotionPack promotion_packs[] = {
     // id   name                bln         icon                  quality  contents
     {10065, "浮游鲸培养礼包",   "浮游鲸",   "mount_fyqpj",        6, glow, {{400003, 100}, {300007, 300}, {15125, 3}}},
     {10066, "影魄兽培养礼包",   "影魄兽",   "pet_22",             6, glow, {{200022, 100}, {300003, 300}, {73, 1000}}},
     {10067, "尸鬼培养礼包",     "尸鬼之翼", "nuyi_d14",           6, glow, {{40420, 80, {}, 100}, {86, 500}, {620000, 10}}},
-    {10068, "觉醒石礼包",       "觉醒石",   "item_zb_juexingshi", 6, glow, {{300400, 50}}},
+    {10068, "觉醒石礼包",       "觉醒石",   "item_zb_juexingshi", 6, glow, {{300400, 50}}, {.form = Promotion::counted}},
     {10069, "先知之光礼包",     "圣光法杖", "item_hlg.libao2",    6, glow,
-     {{80002, 100, seer_light}, {14020, 200}, {341182, 520}}},
+     {{80002, 100, seer_light}, {14020, 200}, {341182, 520}}, {.bonus = 1}},
     {10070, "先知之光礼包",     "圣光法杖", "item_hlg.libao2",    6, glow, {{80002, 100, seer_light}, {620011, 1000}}},
     {10071, "咕咕鸡礼包",       "咕咕鸡",   "item_hlg.libao1",    6, glow,
-     {{400010, 80}, {15128, 1}, {300007, 500}, {14020, 200}, {341181, 3344}}},
+     {{400010, 80}, {15128, 1}, {300007, 500}, {14020, 200}, {341181, 3344}}, {.bonus = 1}},
     {10072, "丘比特礼包",       "丘比特",   "item_hlg.libao1",    6, glow,
      {{200057, 80, {}, 75}, {300003, 300}, {73, 1000}, {620011, 500}}},
-    {10073, "诅咒之石礼包",     "诅咒石",   "item_hlg.libao3",    6, glow, {{62, 50}, {61, 300}, {14020, 50}, {341181, 99}}},
+    {10073, "诅咒之石礼包",     "诅咒石",   "item_hlg.libao3",    6, glow, {{62, 50}, {61, 300}, {14020, 50}, {341181, 99}}, {.bonus = 1}},
     {10074, "诅咒之石礼包",     "诅咒石",   "item_hlg.libao3",    6, glow, {{62, 50}, {61, 300}, {620011, 200}}},
     {10075, "情人节特惠",       "情人节",   "item_1111.libao2",   6, glow,
-     {{36, 20}, {86, 20}, {300300, 10}, {6000, 10}, {300003, 10}, {14020, 10}, {341181, 69}, {341182, 10}}},
+     {{36, 20}, {86, 20}, {300300, 10}, {6000, 10}, {300003, 10}, {14020, 10}, {341181, 69}, {341182, 10}}, {.form = Promotion::amber, .bonus = 2}},
     {10076, "超值礼包",         "超值礼包", "item_1111.libao2",   6, glow,
-     {{36, 20}, {86, 20}, {300300, 10}, {6000, 10}, {300003, 10}, {620011, 40}}},
+     {{36, 20}, {86, 20}, {300300, 10}, {6000, 10}, {300003, 10}, {620011, 40}}, {.form = Promotion::amber}},
     {10077, "先知之光礼包",     "圣光法杖", "item_hlg.libao2",    6, glow, {{80002, 100, seer_light}}},
     {10078, "战神超值礼包",     "战神之翼", "nuyi_d7",            6, glow, {{40310, 80}, {740310, 200}}},
     {10079, "尸鬼超值礼包",     "尸鬼之翼", "nuyi_d14",           6, glow, {{40420, 80}, {740420, 200}}},
@@ -171,12 +174,11 @@ constexpr Pack promotion_packs[] = {
     {10085, "先知之光礼包",     "圣光法杖", "item_hlg.libao2",    6, glow, {{80002, 100, seer_light}, {14002, 200}}},
     {10086, "诅咒之石礼包",     "诅咒石",   "item_hlg.libao3",    6, glow, {{62, 50}, {61, 300}, {14002, 50}}},
     {10087, "超值礼包",         "超值礼包", "item_1111.libao2",   6, glow,
-     {{36, 20}, {86, 20}, {300300, 10}, {6000, 10}, {300003, 10}, {14002, 10}}},
+     {{36, 20}, {86, 20}, {300300, 10}, {6000, 10}, {300003, 10}, {14002, 10}}, {.form = Promotion::amber}},
 };
 // clang-format on
 
-constexpr IdRange without_preview = {361101, 361102};
-constexpr int run_start = 10000;  // `lv` counts from here
+constexpr Run runs[] = {{10001, 80, 1}};
 
 struct Companion {
     Literal name;
@@ -213,9 +215,11 @@ Catalogue named_after(const Catalogue& series, const Companion& companion) {
     return series.family({.name = concat(companion.name, "礼包"), .bln = companion.name, .path = companion.icon});
 }
 
-void add_activation_pack(const Catalogue& series, const ActivationPack& pack, const Item& rest) {
+// The packs of the activation table leave their green span open.
+void add_activation_pack(const Catalogue& series, const ActivationPack& pack, const Item& rest,
+                         bool left_open = false) {
     const Companion companion = companion_of(pack.fragment);
-    const auto promise = IdRange{10001, 10057}.has(pack.id) ? open_promise : closed_promise;
+    const auto promise = left_open ? open_promise : closed_promise;
     named_after(series, companion)
         .family({.id = pack.id,
                  .desc = promise(companion.partreq, pack.fragment),
@@ -228,9 +232,9 @@ void add_activation_pack(const Catalogue& series, const ActivationPack& pack, co
 }
 
 Item own_texts(const ActivationPack& pack) {
-    const OddPack* odd = std::ranges::find(odd_packs, pack.id, &OddPack::id);
-    if (odd == std::end(odd_packs)) return {};
-    return {.name = odd->name, .bln = odd->bln, .desc = open_promise(odd->fragments, pack.fragment)};
+    const Labels& own = pack.own;
+    if (!own.fragments) return {};
+    return {.name = own.name, .bln = own.bln, .desc = open_promise(own.fragments, pack.fragment)};
 }
 
 void add_stated_pack(const Catalogue& series, const StatedPack& pack) {
@@ -255,17 +259,15 @@ std::string bonus_line(GoodsView bonus) {
     return "\n【附赠】" + span(colour::red, listed(bonus));
 }
 
-std::string promotion_description(const Pack& pack) {
+std::string promotion_description(const PromotionPack& pack) {
     const GoodsView all = pack.contents;
-    switch (pack.id) {
-        case 10068: return closed_promise(all[0].num, static_cast<int>(all[0].id.integer()));
-        case 10069:
-        case 10071:
-        case 10073: return purpose(opening_gives(all.first(all.size() - 1)) + bonus_line(all.last(1)));
-        case 10075: return purpose(use_gives_in_amber(all.first(all.size() - 2)) + bonus_line(all.last(2)));
-        case 10076:
-        case 10087: return purpose(use_gives_in_amber(all));
-        default: return purpose(opening_gives(all));
+    const std::size_t bonus = pack.own.bonus;
+    const GoodsView listed = all.first(all.size() - bonus);
+    const std::string extra = bonus ? bonus_line(all.last(bonus)) : "";
+    switch (pack.own.form) {
+        case Promotion::counted: return closed_promise(all[0].num, static_cast<int>(all[0].id.integer()));
+        case Promotion::amber: return purpose(use_gives_in_amber(listed) + extra);
+        default: return purpose(opening_gives(listed) + extra);
     }
 }
 
@@ -273,21 +275,21 @@ std::string promotion_description(const Pack& pack) {
 
 void add_companion_packs(const Catalogue& page, IdRange ids) {
     const Catalogue packs = page.family({.itemcaty = "libao", .sort = 80});
-    const auto in_run = [&](int id) { return packs.family({.lv = id - run_start}); };
+    const auto numbered = [&](int id) { return in_run(packs, runs, id); };
     if (ids.has(molten_wing_pack.id)) {
         add_activation_pack(packs, molten_wing_pack,
                             {.path = wing_icon(molten_wing_pack.fragment), .lv = 66, .sort = 300, .uselimitlv = 14});
     }
     for (const ActivationPack& pack : rows_in<activation_packs>(ids)) {
-        add_activation_pack(in_run(pack.id), pack, own_texts(pack));
+        add_activation_pack(numbered(pack.id), pack, own_texts(pack), true);
     }
     if (ids.has(blue_snow_pack.id)) {
-        add_drop_pack(in_run(blue_snow_pack.id), blue_snow_pack,
+        add_drop_pack(numbered(blue_snow_pack.id), blue_snow_pack,
                       {.desc = blue_snow_description(), .itemcaty = "daoju", .modelid = 80003});
     }
-    for (const StatedPack& pack : rows_in<stated_packs>(ids)) add_stated_pack(in_run(pack.id), pack);
-    for (const Pack& pack : rows_in<promotion_packs>(ids)) {
-        add_fixed_pack(in_run(pack.id), pack, {.desc = promotion_description(pack), .modelid = 80004});
+    for (const StatedPack& pack : rows_in<stated_packs>(ids)) add_stated_pack(numbered(pack.id), pack);
+    for (const PromotionPack& pack : rows_in<promotion_packs>(ids)) {
+        add_fixed_pack(numbered(pack.id), pack, {.desc = promotion_description(pack), .modelid = 80004});
     }
     for (const ActivationPack& pack : rows_in<early_packs>(ids)) add_activation_pack(packs, pack, {.lv = 1, .sort = 1});
     for (const CountedPack& pack : rows_in<counted_packs>(ids)) {
@@ -295,7 +297,7 @@ void add_companion_packs(const Catalogue& page, IdRange ids) {
                             {.desc = closed_promise(pack.fragments, pack.fragment),
                              .lv = 1,
                              .sort = 1,
-                             .param = when(without_preview.has(pack.id), drop_param(pack.drop))});
+                             .param = when(!pack.previewed, drop_param(pack.drop))});
     }
 }
 
