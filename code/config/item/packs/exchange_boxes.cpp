@@ -18,15 +18,18 @@ struct ExchangeBox {
     int sort;
     Offer form;
     Cells options;  // in the order of the description
+    ValueView first_line = {};
 };
+
+constexpr Literal sealed_souls = "封印着众多异兽灵魂的魔盒。";
 
 // clang-format off
 constexpr ExchangeBox boxes[] = {
-    // id    name              bln         icon                   itemcaty quality  lv   sort  form
+    // id    name              bln         icon                   itemcaty quality  lv   sort  form, options, first line
     {14,     "冰妮娅魔盒",     "宠物",     "item_baoxiang3",      "daoju", 6, glow, 4,   1004, pets,
      {200020, 200013, 200014, 200016, 200017}},
     {17,     "血噬龙魔盒",     "宠物",     "item_baoxiang3",      "daoju", 6, glow, 1,   799,  pets,
-     {200023, 200022, 200020, 200013, 200014, 200016, 200017}},
+     {200023, 200022, 200020, 200013, 200014, 200016, 200017}, sealed_souls},
     {12001,  "高级宠物兑换券", "高级宠物", "item_huobi_cwqgaoji", "daoju", 6, glow, 8,   10,   pets,
      {200033, 200028, 200011, 200010, 200012}},
     {12002,  "普通宠物兑换券", "普通宠物", "item_huobi_cwq",      "daoju", 4, glow, 7,   10,   pets,
@@ -60,7 +63,7 @@ constexpr ExchangeBox boxes[] = {
     {364018, "战神之翼宝箱",   "高级怒翼", "item_baoxiang3",      "libao", 6, glow, 1,   1,    slashed,
      {40310, 40240, 40230, 40210, 40200, 40220}},
     {364021, "魔光蛟魔盒",     "宠物",     "item_baoxiang3",      "daoju", 6, glow, 1,   799,  pets,
-     {200024, 200023, 200022, 200020, 200013, 200014, 200016, 200017}},
+     {200024, 200023, 200022, 200020, 200013, 200014, 200016, 200017}, sealed_souls},
     {364028, "雄鹰之翼宝箱",   "高级怒翼", "item_baoxiang3",      "libao", 6, glow, 1,   1,    slashed,
      {40250, 40310, 40240, 40230, 40210, 40200, 40220}},
     {364035, "神级宠物兑换券", "宠物",     "item_huobi_cwqgaoji", "daoju", 6, glow, 12,  77,   pets,
@@ -91,8 +94,7 @@ constexpr ExchangeBox equipment_voucher =
 // clang-format on
 
 std::string box_text(const ExchangeBox& box) {
-    const bool holds_souls = box.id == 17 || box.id == 364021;
-    return lines({when(holds_souls, "封印着众多异兽灵魂的魔盒。"), offer_text(box.form, box.options)});
+    return lines({box.first_line, offer_text(box.form, box.options)});
 }
 
 void add_box(const Catalogue& page, const ExchangeBox& box, ValueView text) {
