@@ -45,22 +45,24 @@ constexpr Look looks[] = {
     {91, "6级怒魂",        "",         "zhujuehuashen", "item_nuhun",               80005,  6,    {},   6,     0,  9999},
 };
 
-struct Use { int id; bool usable; Literal usedf; ValueView screen; ValueView tab; Cells whereget; Cells recom; };
+// A potion names what it restores; a voucher, the pets of whose fragments the player picks one.
+struct Own { ValueView restores = {}; Cells options = {}; ValueView stack = {}; Fields turn_args = {}; };
+struct Use { int id; bool usable; Literal usedf; ValueView screen; ValueView tab; Cells whereget; Cells recom; Own own = {}; };
 constexpr Use uses[] = {
-    // id usable usedf     screen           tab          whereget                    recom
-    { 1, false, "",       {},              {},          {1, 14, 5},                 {1}},
-    { 2, false, "",       {},              {},          {1, 14, 5},                 {1}},
+    // id usable usedf     screen           tab          whereget                    recom  own
+    { 1, false, "",       {},              {},          {1, 14, 5},                 {1}, {.restores = "hp"}},
+    { 2, false, "",       {},              {},          {1, 14, 5},                 {1}, {.restores = "mp"}},
     { 3, false, "",       {},              {},          {1},                        {1}},
     { 4, false, "{turn}", {},              {},          {},                         {}},
-    { 5, true,  "{turn}", "yewai",         {},          {20},                       {20}},
-    { 6, true,  "{turn}", "shopyongheng",  {},          {17},                       {17}},
+    { 5, true,  "{turn}", "yewai",         {},          {20},                       {20}, {.turn_args = {{"id", 1}, {"isWaBao", true}}}},
+    { 6, true,  "{turn}", "shopyongheng",  {},          {17},                       {17}, {.stack = 99999}},
     { 7, false, "",       {},              {},          {902},                      {902}},
     { 8, false, "",       {},              {},          {8},                        {8}},
     { 9, false, "",       {},              {},          {},                         {}},
     {10, false, "",       {},              {},          {},                         {}},
-    {11, true,  "ntoone", {},              {},          {},                         {}},
-    {12, true,  "ntoone", {},              {},          {},                         {}},
-    {13, true,  "ntoone", {},              {},          {},                         {}},
+    {11, true,  "ntoone", {},              {},          {},                         {}, {.options = {200006, 200007, 200008, 200009}}},
+    {12, true,  "ntoone", {},              {},          {},                         {}, {.options = {200010, 200011, 200012}}},
+    {13, true,  "ntoone", {},              {},          {},                         {}, {.options = {200013, 200014, 200016, 200017, 200020, 200022, 200023}}},
     {36, true,  "{turn}", "equip",         "shengxing", {912, 913, 914, 5, 8},      {}},
     {37, true,  "{turn}", "equip",         "shengxing", {912},                      {}},
     {38, true,  "{turn}", "equip",         "shengxing", {912},                      {}},
@@ -129,25 +131,16 @@ constexpr Words words[] = {
 
 static_assert(std::size(uses) == std::size(looks) && std::size(words) == std::size(looks));
 
-constexpr int treasure_map = 5;
-constexpr int eternal_stone = 6;
-
-Value param_of(int id) {
+Value param_of(const Own& own) {
     constexpr int percent_restored = 50;
-    switch (id) {
-        case 1: return attr_entry("hp", percent_restored);
-        case 2: return attr_entry("mp", percent_restored);
-        case 11: return choice_param({200006, 200007, 200008, 200009});
-        case 12: return choice_param({200010, 200011, 200012});
-        case 13: return choice_param({200013, 200014, 200016, 200017, 200020, 200022, 200023});
-        default: return {};
-    }
+    if (own.restores) return attr_entry(own.restores, percent_restored);
+    return own.options.size() > 0 ? choice_param(own.options) : Value{};
 }
 
 Value turn_of(const Use& use) {
     if (!use.screen) return {};
     Value turn = turn_to(use.screen, use.tab);
-    if (use.id == treasure_map) turn.set("args", record({{"id", 1}, {"isWaBao", true}}));
+    if (use.own.turn_args.size() > 0) turn.set("args", record(use.own.turn_args));
     return turn;
 }
 
@@ -173,10 +166,10 @@ Item consumable(std::size_t row) {
             .lv = look.lv,
             .price = look.price,
             .sort = look.sort,
-            .stack = when(look.id == eternal_stone, 99999),
+            .stack = use.own.stack,
             .usable = use.usable,
             .usedf = use.usedf,
-            .param = param_of(look.id),
+            .param = param_of(use.own),
             .turn = turn_of(use),
             .whereget = list(use.whereget),
             .recom = list(use.recom)};
