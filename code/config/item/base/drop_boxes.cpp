@@ -58,15 +58,16 @@ constexpr MaterialPack material_packs[] = {
 };
 
 // The first source is the recommended one.
-struct ActivityBox { Box box; Cells whereget; bool headed; Literal contents; Literal source_line; };
+// The champion box sorts with the glyph fragment box, apart from its group.
+struct ActivityBox { Box box; Cells whereget; bool headed; Literal contents; Literal source_line; ValueView sort = {}; };
 constexpr ActivityBox activity_boxes[] = {
-    // id   name             bln      drop   lv quality   icon               whereget  headed
+    // id   name             bln      drop   lv quality   icon               whereget  headed contents, source line, sort
     {{851, "装备碎片宝箱",  "装备",  50008, 23, 5, {},   "item_baoxiang2"}, {8, 902}, true,  "2阶装备、3阶装备和4阶装备碎片", "在“奖励”“活动”“藏宝地宫任务”中可获得"},
     {{852, "怒翼碎片宝箱",  "怒翼",  50007, 24, 6, glow, "item_baoxiang2"}, {8},      true,  "蓝色和紫色怒翼碎片", "在“藏宝地宫任务”“竞技场任务”中可获得"},
     {{952, "怒翼碎片宝箱",  "怒翼",  51007, 25, 6, glow, "item_baoxiang2"}, {},       true,  "怒翼碎片",           "在“钻石商店”中可购买"},
     {{853, "橙色龙晶宝箱",  "龙晶",  50009, 26, 5, {},   "item_baoxiang2"}, {902},    false, "30~80个橙色龙晶",    "参加“血战到底”可获得"},
     {{854, "宝石宝箱",      "宝石",  50010, 27, 5, {},   "item_baoxiang2"}, {902},    true,  "1~3级宝石",          "参加“血战到底”可获得"},
-    {{855, "PK之王宝箱",    "橙装",  50014,  1, 6, glow, "item_baoxiang2"}, {902},    false, "6阶装备、7阶装备",   "参加“血战到底”可获得"},
+    {{855, "PK之王宝箱",    "橙装",  50014,  1, 6, glow, "item_baoxiang2"}, {902},    false, "6阶装备、7阶装备",   "参加“血战到底”可获得", 101},
     {{856, "4阶装备宝箱",   "4阶",   50015, 28, 6, glow, "item_baoxiang2"}, {903},    false, "1-2件4阶装备",       "参加“公会战”可获得"},
     {{857, "红色怒翼宝箱",  "怒翼",  50016, 29, 6, glow, "item_baoxiang2"}, {903},    true,  "红色怒翼碎片",       "参加“公会战”可获得"},
     {{858, "紫色怒翼宝箱",  "怒翼",  50007, 30, 4, {},   "item_baoxiang2"}, {903},    true,  "蓝色和紫色怒翼碎片", "参加“公会战”可获得"},
@@ -130,15 +131,30 @@ constexpr PromisingBox refining_stone_boxes[] = {
     {{1092, "精炼石宝箱",     "精炼石", 4091, 77, 5, {}, "item_baoxiang2"}, "15个精炼石"},
 };
 
-constexpr Box cultivation_boxes[] = {
-    // id   name            bln    drop  lv quality   icon
-    {1401, "初级培养宝箱", "初级", 802,  6, 4, {},   "item_baoxiang1"},
-    {1402, "中级培养宝箱", "中级", 802,  7, 5, {},   "item_baoxiang2"},
-    {1403, "高级培养宝箱", "高级", 803,  8, 6, {},   "item_baoxiang3"},
-    {1404, "随机培养宝箱", "随机", 801,  9, 6, {},   "item_baoxiang4"},
-    {1405, "幸运宝箱",     "随机", 802, 10, 6, {},   "item_baoxiang5"},
-    {1406, "强化宝箱",     "强化", 804, 11, 6, {},   "item_baoxiang5"},
-    {1407, "黑暗巨龙宝箱", "进阶", 805, 12, 6, glow, "item_baoxiang2"},
+// A sentence, and the chances of gems that it names or a green line.
+struct CultivationBox {
+    Box box;
+    Literal sentence;
+    struct Own {
+        Literal gem_chance = "";         // of a level 1 gem
+        Literal second_gem_chance = "";  // of a level 2 gem
+        ValueView highlight = {};
+        Cells whereget = {};
+    } own = {};
+};
+constexpr Literal cultivating = "打开后随机获得一种培养材料，有";
+constexpr CultivationBox cultivation_boxes[] = {
+    // id   name            bln    drop  lv quality   icon               sentence, own
+    {{1401, "初级培养宝箱", "初级", 802,  6, 4, {},   "item_baoxiang1"}, cultivating, {.gem_chance = "极低概率开出"}},
+    {{1402, "中级培养宝箱", "中级", 802,  7, 5, {},   "item_baoxiang2"}, cultivating, {.gem_chance = "较高概率开出"}},
+    {{1403, "高级培养宝箱", "高级", 803,  8, 6, {},   "item_baoxiang3"}, cultivating,
+     {.gem_chance = "极高概率开出", .second_gem_chance = "较低概率开出"}},
+    {{1404, "随机培养宝箱", "随机", 801,  9, 6, {},   "item_baoxiang4"}, "打开后随机获得一种培养材料。",
+     {.whereget = {8}}},
+    {{1405, "幸运宝箱",     "随机", 802, 10, 6, {},   "item_baoxiang5"}, "VIP幸运礼包，打开后随机获得一种培养材料。"},
+    {{1406, "强化宝箱",     "强化", 804, 11, 6, {},   "item_baoxiang5"}, "公会强化礼包，打开后随机获得一种强化材料。"},
+    {{1407, "黑暗巨龙宝箱", "进阶", 805, 12, 6, glow, "item_baoxiang2"}, "装有众多宝物，打开后可获得2阶武器进阶材料。",
+     {.highlight = "首次击杀黑暗巨龙可获得"}},
 };
 
 struct Crystal { int first_id; int first_lv; Literal name; int quality; ValueView quality2; Literal icon; bool coloured; };
@@ -157,9 +173,6 @@ constexpr PromisingBox wing_and_equipment_boxes[] = {
     {{1953, "红色装备宝箱", "宝箱", 1881, 89, 6, {}, "item_baoxiang2"}, "装备碎片"},
 };
 // clang-format on
-
-constexpr int champion_box = 855;  // sorts with the glyph fragment box, apart from its group
-constexpr int vault_cultivation_box = 1404;
 
 Catalogue drop_boxes(const Catalogue& page) {
     return gifts(page).family({.usedf = "adddj"});
@@ -210,20 +223,13 @@ void add_pet_pack(const Catalogue& packs, const PetPack& pack) {
                .param = drop_param(pack.id + drop_offset, preview("pet", pack.pet))});
 }
 
-std::string cultivation_text(int id) {
+std::string cultivation_text(const CultivationBox& box) {
     constexpr Literal purple = "#d200ff";
-    constexpr Literal opening = "打开后随机获得一种培养材料，有";
-    switch (id) {
-        case 1401: return concat(opening, "极低概率开出", span(purple, "1级宝石。"));
-        case 1402: return concat(opening, "较高概率开出", span(purple, "1级宝石。"));
-        case 1403:
-            return concat(opening, "极高概率开出", span(purple, "1级宝石。\n"), "，有较低概率开出",
-                          span(purple, "2级宝石。"));
-        case 1404: return "打开后随机获得一种培养材料。";
-        case 1405: return "VIP幸运礼包，打开后随机获得一种培养材料。";
-        case 1406: return "公会强化礼包，打开后随机获得一种强化材料。";
-        default: return lines({"装有众多宝物，打开后可获得2阶武器进阶材料。", green("首次击杀黑暗巨龙可获得")});
-    }
+    const CultivationBox::Own& own = box.own;
+    if (own.gem_chance.empty()) return lines({box.sentence, own.highlight ? Value(green(own.highlight)) : Value()});
+    if (own.second_gem_chance.empty()) return concat(box.sentence, own.gem_chance, span(purple, "1级宝石。"));
+    return concat(box.sentence, own.gem_chance, span(purple, "1级宝石。\n"), "，有", own.second_gem_chance,
+                  span(purple, "2级宝石。"));
 }
 
 std::string crystal_description(const Crystal& crystal, int amount, bool smallest) {
@@ -273,7 +279,7 @@ void add_activity_boxes(const Catalogue& page) {
         add_box(page, row.box,
                 {.desc = lines({when(row.headed, purpose_heading), orange(concat("随机获得：", row.contents)),
                                 orange(row.source_line)}),
-                 .sort = when(row.box.id == champion_box, 101),
+                 .sort = row.sort,
                  .whereget = whereget,
                  .recom = list({whereget[1]})});
     }
@@ -330,11 +336,11 @@ void add_refining_stone_boxes(const Catalogue& page) {
 }
 
 void add_cultivation_boxes(const Catalogue& page) {
-    for (const Box& box : cultivation_boxes) {
-        add_box(page, box,
-                {.desc = purpose(cultivation_text(box.id)),
+    for (const CultivationBox& row : cultivation_boxes) {
+        add_box(page, row.box,
+                {.desc = purpose(cultivation_text(row)),
                  .sort = 250,
-                 .whereget = when(box.id == vault_cultivation_box, list({8}))});
+                 .whereget = when(row.own.whereget.size() > 0, list(row.own.whereget))});
     }
 }
 
