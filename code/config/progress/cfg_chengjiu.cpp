@@ -41,11 +41,12 @@ struct Achievement {
     Literal name;
     Literal desc;  // "%s" is the target
     ValueView pet_quality = {};
+    ValueView local_progress = {};  // `isP`, where the rule of its kind doesn't give it
 };
 
 // clang-format off
 constexpr Achievement achievements[] = {
-    // id  kind   metric          target icon  reward    name        desc
+    // id  kind   metric          target icon  reward    name        desc, pet quality, local progress
     { 101, above, "power",         10000, 101, bronze,   "战力初成", "战力超过%s"},
     { 102, above, "power",         20000, 101, silver,   "战力小成", "战力超过%s"},
     { 103, above, "power",         50000, 101, gold,     "战力大成", "战力超过%s"},
@@ -109,7 +110,7 @@ constexpr Achievement achievements[] = {
     { 307, total, "ttsj",            688, 110, crown,    "图腾先知", "累计升级图腾%s次"},
     { 308, total, "jhtt",              3, 110, bronze,   "图腾苏醒", "累计激活%s个图腾"},
     { 309, total, "jhtt",              8, 110, silver,   "图腾林立", "累计激活%s个图腾"},
-    { 310, total, "xqfw",              1, 111, bronze,   "初识符文", "镶嵌%s个符文"},
+    { 310, total, "xqfw",              1, 111, bronze,   "初识符文", "镶嵌%s个符文", {}, false},
     { 311, at,    "xqfwlx",            8, 111, silver,   "符文博士", "镶嵌%s种符文"},
     { 312, at,    "xqfw",             16, 111, gold,     "符文满身", "镶嵌%s个符文"},
 
@@ -164,7 +165,7 @@ constexpr Achievement achievements[] = {
     { 701, total, "jkbx",            188, 117, silver,   "金库常客", "累计开启金库宝箱%s次"},
     { 702, at,    "jkbjyt",           18, 117, gold,     "财运亨通", "金库宝箱1天暴击超过%s次"},
     { 703, total, "jkbj",             50, 117, silver,   "财源滚滚", "金库宝箱累计暴击%s次"},
-    { 704, at,    "jksb",             10, 117, {28, 20}, "一本万利", "金库出现%s倍暴击"},
+    { 704, at,    "jksb",             10, 117, {28, 20}, "一本万利", "金库出现%s倍暴击", {}, true},
     { 705, total, "dy",               88, 117, bronze,   "悠闲渔夫", "累计钓到%s条鱼"},
     { 706, total, "dy",              888, 117, gold,     "钓鱼宗师", "累计钓到%s条鱼"},
     { 707, total, "dy",              188, 117, silver,   "垂钓高手", "累计钓到%s条鱼"},
@@ -264,9 +265,10 @@ constexpr Achievement achievements[] = {
 
 // `isP`: the client works out the progress, where otherwise the server keeps a count for the achievement.
 bool has_local_progress(const Achievement& row) {
-    if (row.kind == total) return row.id != 310;
+    if (!row.local_progress.is_nothing()) return static_cast<bool>(row.local_progress);
+    if (row.kind == total) return true;
     if (row.kind == above) return row.metric == "power" || row.metric == "attbasic" || row.metric == "attelement";
-    return row.id == 704 || row.pet_quality.is_number();
+    return row.pet_quality.is_number();
 }
 
 Value achievement_record(const Achievement& row) {
