@@ -30,9 +30,4 @@ void add_firework_packs(const Catalogue& page, IdRange ids);
 void add_grand_prank_box(const Catalogue& page);
 void add_wedding_fireworks(const Catalogue& page);
 
-// The running number `lv` of the festival items 341034 to 341069.
-constexpr int festival_lv(int id) {
-    return id - 341034 + 42;
-}
-
 }  // namespace sablecrest

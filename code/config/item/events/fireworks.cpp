@@ -1,5 +1,6 @@
 // Fireworks (yanhua), and the packs that those of the festivals give to whoever sets them off.
 #include "code/config/item/events/families.h"
+#include "code/config/item/packs/pack.h"
 
 namespace sablecrest {
 namespace {
@@ -38,8 +39,8 @@ constexpr Firework fireworks[] = {
 };
 
 // A pack without a caption of its own shows its tier.
-struct Pack { int id; Literal subject; int tier; int drop; ValueView bln = {}; };
-constexpr Pack packs[] = {
+struct FireworkPack { int id; Literal subject; int tier; int drop; ValueView bln = {}; };
+constexpr FireworkPack packs[] = {
     // id   subject tier drop   caption
     {341037, "鞭炮", 1, 82275, "鞭炮"},
     {341038, "米糕", 2, 82276, "米糕"},
@@ -55,7 +56,7 @@ constexpr int server_gifts = 20;
 
 // The pack and the experience in green.
 std::string coloured_yield(const Firework& firework) {
-    const Pack& pack = rows_in<packs>({firework.pack}).front();
+    const FireworkPack& pack = rows_in<packs>({firework.pack}).front();
     return concat("使用可获得", green(concat(pack.subject, "礼包")), "，并增加", green("全服祭祀经验"), "。");
 }
 
@@ -96,7 +97,7 @@ void add_fireworks(const Catalogue& page, IdRange ids) {
                    .itemcaty = tier.itemcaty,
                    .path = firework.icon,
                    .quality = tier.quality,
-                   .lv = festival_lv(firework.id),
+                   .lv = lv_in(festival_runs, firework.id),
                    .price = firework.festival.price,
                    .param = firework_param(firework)});
     }
@@ -104,7 +105,7 @@ void add_fireworks(const Catalogue& page, IdRange ids) {
 
 void add_firework_packs(const Catalogue& page, IdRange ids) {
     const Catalogue items = page.family({.path = "item_lihe6", .modelid = 80004, .sort = 78, .usedf = "adddj"});
-    for (const Pack& pack : rows_in<packs>(ids)) {
+    for (const FireworkPack& pack : rows_in<packs>(ids)) {
         const Tier& tier = tiers[pack.tier - 1];
         items.add({.id = pack.id,
                    .name = concat(pack.subject, "礼包"),
@@ -112,7 +113,7 @@ void add_firework_packs(const Catalogue& page, IdRange ids) {
                    .desc = purpose("使用可随机获得" + green(concat(tier.caption, "节日奖励")) + "。"),
                    .itemcaty = when(pack.tier > 1, "libao"),
                    .quality = tier.quality + 1,
-                   .lv = festival_lv(pack.id),
+                   .lv = lv_in(festival_runs, pack.id),
                    .param = drop_param(pack.drop)});
     }
 }

@@ -31,6 +31,7 @@ constexpr SkillSet skill_sets[] = {
 
 constexpr int first_tier_bundle = 364351;
 constexpr int first_skill_bundle = 364401;
+constexpr Run runs[] = {{first_tier_bundle, 77, 84}, {first_skill_bundle, 77, 93}};
 constexpr int with_quality_4 = 364454;  // unlike the rest of its set
 constexpr int book_levels = 6;
 
@@ -55,7 +56,7 @@ Item tier_bundle(int id, int wing, int tier) {
             .bln = concat("1级", flying_wing_role(wing)),
             .desc = description(joined(skills, "、", [](Literal skill) { return concat(skill, "技能书"); })),
             .quality = 4,
-            .lv = 84 + id - first_tier_bundle,
+            .lv = lv_in(runs, id),
             .param = books};
 }
 
@@ -69,7 +70,7 @@ Item skill_bundle(int id, const SkillSet& set, int level) {
             .desc = description(joined(flying_wing_ids, "、", [&](int wing) { return goods_name(book(wing)); })),
             .quality = id == with_quality_4 ? 4 : set.quality,
             .quality2 = set.quality2,
-            .lv = 93 + id - first_skill_bundle,
+            .lv = lv_in(runs, id),
             .param = books};
 }
 

@@ -174,7 +174,7 @@ constexpr LetterChest letter_chests[] = {
 constexpr Run runs[] = {
     // id    sort lv
     {341024, 78,  36},
-    {341050, 78,  58},
+    {341034, 78,  42},  // with the fireworks and the holiday packs
     {341185, 78,  82},
     {341194, 78, 100},
     {341199, 78,  83},
@@ -278,6 +278,8 @@ void add_letter_chest(const Catalogue& page, const LetterChest& chest) {
 }
 
 }  // namespace
+
+const std::span<const Run> festival_runs = runs;
 
 void add_festival_packs(const Catalogue& page, IdRange ids) {
     for (int id = ids.first; id <= ids.last; ++id) {

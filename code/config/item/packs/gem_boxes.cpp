@@ -7,6 +7,7 @@ namespace {
 
 constexpr int first_box = 360011;
 constexpr int first_pack = 360023;
+constexpr Run runs[] = {{first_box, 78, 142}, {first_pack, 78, 154}};
 constexpr int gem_essence = 6000;
 constexpr int essence_by_level[] = {5, 10, 15, 20, 50, 100, 200, 500, 800, 1200, 1800, 2500};
 constexpr int gem_levels = std::size(essence_by_level);
@@ -40,7 +41,7 @@ Item magic_box(int level) {
             .bln = gem_word(level),
             .desc = purpose(lines({"使用可选择", gem_table(level)})),
             .quality = level <= 4 ? 5 : 6,
-            .lv = 141 + level,
+            .lv = lv_in(runs, first_box + level - 1),
             .usedf = "ntoone",
             .param = keyed_by(main_gems(level), &MainGem::id, [](const MainGem&) { return 1; })};
 }
@@ -54,7 +55,7 @@ Item gem_pack(int level) {
             .desc = purpose(lines(
                 {"开启礼包可获得" + orange(listed(contents)), concat("其中使用", box, "可选择"), gem_table(level)})),
             .quality = 6,
-            .lv = 153 + level,
+            .lv = lv_in(runs, first_pack + level - 1),
             .usedf = "addgqdl",
             .param = granting(contents)};
 }

@@ -50,7 +50,7 @@ void add_holiday_packs(const Catalogue& page, IdRange ids) {
              .modelid = pack.id == may_valentine_pack ? 80003 : 80004,
              .quality = 6,
              .quality2 = pack.quality2,
-             .lv = festival_lv(pack.id),
+             .lv = lv_in(festival_runs, pack.id),
              .price = pack.price,
              .sort = 78,
              .usedf = "adddj",

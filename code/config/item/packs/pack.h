@@ -22,6 +22,9 @@ int lv_in(std::span<const Run> runs, int id);
 // The family of the items of `series` that stand in the run of `id`: its `lv` and its `sort`.
 Catalogue in_run(const Catalogue& series, std::span<const Run> runs, int id);
 
+// The runs of sort 78, which the festival packs share with the fireworks and the holiday packs, from 341024 on.
+extern const std::span<const Run> festival_runs;
+
 // A pack or box whose record holds its contents.
 struct Pack {
     int id;

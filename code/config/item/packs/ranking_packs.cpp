@@ -130,9 +130,7 @@ constexpr int first_stated_pack = 421001;
 constexpr IdRange gem_boxes = {360011, 360022};
 constexpr IdRange book_boxes = {364455, 364460};
 
-int running_number(int id) {
-    return id < first_stated_pack ? 153 - (id - 411001) : 99 - (id - first_stated_pack);
-}
+constexpr Run runs[] = {{411001, 30, 153, -1}, {421001, 30, 99, -1}};  // the first place of a block first
 
 int drop_of(int id) {
     return id < 411047 ? 82340 + id - 411001 : 82582 + id - 411047;
@@ -152,7 +150,7 @@ void add_pack(const Catalogue& packs, int id, Literal name, ValueView place, Goo
                .name = name,
                .bln = place,
                .desc = concat(purpose_heading, "使用后可获得\n", open_span(colour::green, text)),
-               .lv = running_number(id),
+               .lv = lv_in(runs, id),
                .usedf = stated ? Literal("addgqdl") : Literal("adddj"),
                .param = stated ? granting(prizes) : drop_param(drop_of(id))});
 }
