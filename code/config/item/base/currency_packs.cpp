@@ -20,60 +20,82 @@ constexpr Currency experience  = {"exp",         "经验", "item_huobi_exp",    
 constexpr Currency fusion_coin = {"fusion_coin", "魔晶", "item_jingshi",       currency_text::fusion_coin};
 constexpr Currency shengwang   = {"shengwang",   "声望", "item_huobi_tubiaoshengwang"};
 
+// What the descriptions of a series say besides <verb><currency>。 and its gain. A place counts from 1.
+struct Says {
+    Literal verb = "使用可获得";
+    Cells quantities = {};      // a word of quantity before the currency, one a place
+    Literal text = {};          // a use text of its own, for each place
+    bool gain_only = false;     // 打开可获得<gain>。
+    bool gain_in_wan = false;   // whole ten thousands as 万
+    bool word_in_green = false;
+    Literal source = {};        // the source section, for each place but the `unsourced`
+    Numbers unsourced = {};
+    Numbers run_on = {};        // places whose source section follows with no line feed
+    Numbers remarked = {};      // places followed by the first sentence of the currency's remark
+    Numbers whereget = {};      // places found through source 10
+    bool ppe = false;           // experience through an action of its own
+    bool panduan2 = false;
+};
+
+constexpr Literal rewards = "奖励；活动";
+constexpr Literal campaigns = "奖励；活动；战役";
+
 // Ids and `lv` rise with the amounts, and "%d" in the name is the place from 1. A single quality or icon serves the
 // whole series; without icons it has its currency's.
 struct Series {
     int first_id; int first_lv; int sort; const Currency& currency; Literal name; Literal unit;
-    Numbers qualities; Numbers amounts; Cells icons = {};
+    Numbers qualities; Numbers amounts; Cells icons = {}; Says says = {};
 };
 constexpr Series all_series[] = {
-    // id  lv  sort currency     name            unit    qualities           amounts
-    {1001, 78, 300, coin,        "%d级金币礼包", "金",   {3, 3, 4, 4, 5},    {1000, 2500, 10000, 20000, 100000}},
-    {1101, 83, 300, experience,  "%d级经验礼包", "点",   {3, 3, 4, 4, 5},    {100, 500, 2000, 10000, 50000}, {"item_jingyanbaoxiang"}},
-    {1201,  1, 101, shengwang,   "%d级声望礼包", "",     {3, 3, 4, 4, 5},    {100, 500, 2000, 10000, 50000}, {"a4", "b4", "c4", "d4", "e4"}},
-    {1301,  1, 250, liquan,      "%d级黑钻礼包", "黑钻", {3, 3, 4, 4, 5},    {200, 300, 500, 1000, 2500},    {"item_liquanbaoxiang"}},
-    {1501, 13, 250, energy,      "%d级体力宝箱", "体力", {4, 5, 6},          {5, 20, 50},                    {"item_baoxiang6", "item_baoxiang1", "item_baoxiang2"}},
-    {1601, 16, 250, rongyu,      "%d级荣誉宝箱", "点",   {3, 3, 4, 4, 5},    {10, 50, 200, 1000, 5000},      {"item_rongyubaoxiang"}},
-    {1701, 21, 250, diamond,     "%d级钻石宝箱", "钻",   {6},                {10, 2000, 50000}},
-    {1704, 24, 250, diamond,     "初级钻石宝箱", "钻",   {6},                {5}},
-    {1801, 25, 250, diamond,     "钻石礼包",     "钻",   {6},                {5, 10, 20, 50, 100, 200, 500, 1000}},
-    {1811, 33, 250, liquan,      "黑钻礼包",     "黑钻", {5},                {5, 10, 20, 50, 100, 200, 500, 1000}},
-    {1821, 41, 250, coin,        "金币礼包",     "金",   {4},                {1000, 5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000}},
-    {1831, 50, 250, rongyu,      "荣誉礼包",     "点",   {6},                {10, 20, 50, 100, 200}},
-    {1841, 55, 250, energy,      "体力礼包",     "点",   {4},                {5, 10, 20, 50, 100}},
-    {1851, 60, 250, experience,  "经验礼包",     "点",   {3},                {500, 1000, 5000, 10000, 50000}},
-    {1856, 65, 250, fusion_coin, "魔晶礼包",     "点",   {4, 4, 5, 5, 6, 4}, {500, 1000, 5000, 10000, 50000, 100}},
-    {341040, 48, 78, diamond,    "钻石礼包",     "钻",   {6},                {10, 15, 20}},
+    // id  lv  sort currency     name            unit    qualities           amounts, icons, says
+    {1001, 78, 300, coin,        "%d级金币礼包", "金",   {3, 3, 4, 4},       {1000, 2500, 10000, 20000}, {},
+     {.quantities = {"少量", "一定", "大量", "巨额"}}},
+    {1005, 82, 300, coin,        "5级金币礼包",  "金",   {5},                {100000}, {}, {.text = "使用可获得5~10万金币。"}},
+    {1101, 83, 300, experience,  "%d级经验礼包", "点",   {3, 3, 4, 4, 5},    {100, 500, 2000, 10000, 50000}, {"item_jingyanbaoxiang"},
+     {.verb = "打开可获得", .ppe = true}},
+    {1201,  1, 101, shengwang,   "%d级声望礼包", "",     {3, 3, 4, 4, 5},    {100, 500, 2000, 10000, 50000}, {"a4", "b4", "c4", "d4", "e4"},
+     {.verb = "打开可获得"}},
+    {1301,  1, 250, liquan,      "%d级黑钻礼包", "黑钻", {3, 3, 4, 4, 5},    {200, 300, 500, 1000, 2500},    {"item_liquanbaoxiang"},
+     {.gain_only = true}},
+    {1501, 13, 250, energy,      "%d级体力宝箱", "体力", {4, 5, 6},          {5, 20, 50},                    {"item_baoxiang6", "item_baoxiang1", "item_baoxiang2"},
+     {.source = rewards}},
+    {1601, 16, 250, rongyu,      "%d级荣誉宝箱", "点",   {3, 3, 4, 4, 5},    {10, 50, 200, 1000, 5000},      {"item_rongyubaoxiang"},
+     {.source = "藏宝地宫", .run_on = {2, 3, 4, 5}}},
+    {1701, 21, 250, diamond,     "%d级钻石宝箱", "钻",   {6},                {10, 2000, 50000}, {}, {.source = rewards}},
+    {1704, 24, 250, diamond,     "初级钻石宝箱", "钻",   {6},                {5}, {}, {.source = rewards}},
+    {1801, 25, 250, diamond,     "钻石礼包",     "钻",   {6},                {5, 10, 20, 50, 100, 200, 500, 1000}, {},
+     {.source = rewards, .remarked = {2, 5, 6, 7}}},
+    {1811, 33, 250, liquan,      "黑钻礼包",     "黑钻", {5},                {5, 10, 20, 50, 100, 200, 500, 1000}, {},
+     {.source = rewards, .remarked = {5}}},
+    {1821, 41, 250, coin,        "金币礼包",     "金",   {4},                {1000}, {}, {.gain_in_wan = true, .source = rewards}},
+    {1822, 42, 250, coin,        "金币礼包",     "金",   {4},                {5000, 10000, 20000, 50000, 100000, 200000, 500000}, {},
+     {.gain_in_wan = true, .source = campaigns}},
+    {1829, 49, 250, coin,        "金币礼包",     "金",   {4},                {1000000}, {},
+     {.text = "使用可获得100万金币。", .source = campaigns, .run_on = {1}, .remarked = {1}, .whereget = {1}}},
+    {1831, 50, 250, rongyu,      "荣誉礼包",     "点",   {6},                {10, 20, 50, 100, 200}, {}, {.source = rewards}},
+    {1841, 55, 250, energy,      "体力礼包",     "点",   {4},                {5, 10, 20, 50, 100}, {},
+     {.source = rewards, .unsourced = {3, 5}, .remarked = {3, 5}, .whereget = {3, 5}, .panduan2 = true}},
+    {1851, 60, 250, experience,  "经验礼包",     "点",   {3},                {500, 1000, 5000, 10000, 50000}, {},
+     {.remarked = {1, 2, 3, 4, 5}}},
+    {1856, 65, 250, fusion_coin, "魔晶礼包",     "点",   {4, 4, 5, 5, 6, 4}, {500, 1000, 5000, 10000, 50000, 100}, {},
+     {.source = campaigns, .unsourced = {1, 6}, .remarked = {1, 6}, .whereget = {1, 6}}},
+    {341040, 48, 78, diamond,    "钻石礼包",     "钻",   {6},                {10, 15, 20}, {}, {.word_in_green = true}},
 };
 // clang-format on
 
-constexpr int ppe_series = 1101;                    // experience through an action of its own
-constexpr int first_pack_naming_in_green = 341040;  // the diamond packs from here on name their currency in green too
-constexpr int panduan2_series = 1841;               // energy packs with that flag
-constexpr Numbers with_whereget = {1829, 1843, 1845, 1856, 1861};
-constexpr Numbers with_remark = {1802, 1805, 1806, 1807, 1815, 1829, 1843, 1845,
-                                 1851, 1852, 1853, 1854, 1855, 1856, 1861};
-constexpr Numbers with_run_on_heading = {1602, 1603, 1604, 1605, 1829};  // no line feed before the source section
-constexpr Literal coin_quantities[] = {"少量", "一定", "大量", "巨额"};  // of 1001 to 1004
-
-bool among(Numbers ids, int id) {
-    return std::ranges::count(ids, id) > 0;
+bool among(Numbers places, int place) {
+    return std::ranges::count(places, place) > 0;
 }
 
-bool within(int id, int first, int last) {
-    return first <= id && id <= last;
-}
-
-std::string use_text(int id, const Currency& currency, int amount) {
-    if (id == 1005) return "使用可获得5~10万金币。";
-    if (id == 1829) return concat("使用可获得", in_wan(amount), "金币。");
-    const std::string gain =
-        green(concat("+", within(id, 1823, 1828) ? in_wan(amount) : tostring(amount), " ", currency.word));
-    if (within(id, 1301, 1305)) return concat("打开可获得", gain, "。");
-    const Literal verb = within(id, 1101, 1205) ? Literal("打开可获得") : Literal("使用可获得");
-    const Literal quantity = within(id, 1001, 1004) ? coin_quantities[id - 1001] : Literal();
-    const std::string word = id >= first_pack_naming_in_green ? green(currency.word) : std::string(currency.word);
-    return lines({concat(verb, quantity, word, "。"), gain});
+// Here `place` counts from 1, as in the rows.
+std::string use_text(const Series& series, int place, int amount) {
+    const Says& says = series.says;
+    if (!says.text.empty()) return std::string(says.text);
+    const Literal word = series.currency.word;
+    const std::string gain = green(concat("+", says.gain_in_wan ? in_wan(amount) : tostring(amount), " ", word));
+    if (says.gain_only) return concat("打开可获得", gain, "。");
+    const ValueView quantity = place <= std::ssize(says.quantities) ? says.quantities.begin()[place - 1] : "";
+    return lines({concat(says.verb, quantity, says.word_in_green ? green(word) : std::string(word), "。"), gain});
 }
 
 std::string_view first_sentence(std::string_view text) {
@@ -81,19 +103,13 @@ std::string_view first_sentence(std::string_view text) {
     return text.substr(0, text.find(full_stop) + full_stop.size());
 }
 
-// Empty for a pack that has none.
-std::string source_section(int id) {
-    if (id <= 1305 || id >= 1861 || among({1843, 1845}, id) || within(id, 1851, 1856)) return "";
-    if (within(id, 1601, 1605)) return source("藏宝地宫");
-    if (within(id, 1822, 1829) || within(id, 1857, 1860)) return source("奖励；活动；战役");
-    return from_rewards();
-}
-
-std::string description(int id, const Currency& currency, int amount) {
-    const std::string text = lines({purpose(use_text(id, currency, amount)),
-                                    when(among(with_remark, id), orange(first_sentence(currency.remark)))});
-    const std::string sources = source_section(id);
-    return sources.empty() || among(with_run_on_heading, id) ? text + sources : lines({text, sources});
+std::string description(const Series& series, int place, int amount) {
+    const Says& says = series.says;
+    const std::string text = lines({purpose(use_text(series, place, amount)),
+                                    when(among(says.remarked, place), orange(first_sentence(series.currency.remark)))});
+    if (says.source.empty() || among(says.unsourced, place)) return text;
+    const std::string sources = source(says.source);
+    return among(says.run_on, place) ? text + sources : lines({text, sources});
 }
 
 std::string caption(const Series& series, int place, int amount) {
@@ -101,23 +117,23 @@ std::string caption(const Series& series, int place, int amount) {
     return concat(series.currency.key == coin.key ? in_wan(amount) : tostring(amount), series.unit);
 }
 
+// Here `place` counts from 0.
 void add_pack(const Catalogue& packs, const Series& series, int place) {
-    const int id = series.first_id + place;
+    const Says& says = series.says;
     const int amount = series.amounts.begin()[place];
-    const bool ppe = series.first_id == ppe_series;
     const auto own = [place](const auto& cells) { return cells.begin()[cells.size() == 1 ? 0 : place]; };
-    packs.add({.id = id,
+    packs.add({.id = series.first_id + place,
                .name = format(series.name, place + 1),
                .bln = caption(series, place, amount),
-               .desc = description(id, series.currency, amount),
+               .desc = description(series, place + 1, amount),
                .path = series.icons.size() == 0 ? series.currency.icon : own(series.icons),
                .quality = own(series.qualities),
                .lv = series.first_lv + place,
                .sort = series.sort,
-               .usedf = ppe ? Literal("ppe") : Literal("addp"),
-               .param = record({{ppe ? Literal("n") : series.currency.key, amount},
-                                {"panduan2", when(series.first_id == panduan2_series, true)}}),
-               .whereget = when(among(with_whereget, id), list({10}))});
+               .usedf = says.ppe ? Literal("ppe") : Literal("addp"),
+               .param = record(
+                   {{says.ppe ? Literal("n") : series.currency.key, amount}, {"panduan2", when(says.panduan2, true)}}),
+               .whereget = when(among(says.whereget, place + 1), list({10}))});
 }
 
 }  // namespace
@@ -141,7 +157,8 @@ void add_currency_packs(const Catalogue& page, int first_id, int last_id) {
     const Catalogue packs = gifts(page);
     for (const Series& series : all_series) {
         for (int place = 0; place < std::ssize(series.amounts); ++place) {
-            if (within(series.first_id + place, first_id, last_id)) add_pack(packs, series, place);
+            const int id = series.first_id + place;
+            if (first_id <= id && id <= last_id) add_pack(packs, series, place);
         }
     }
 }
