@@ -148,6 +148,26 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         // The soul boxes
         {17, "【道具用途】\n封印着众多异兽灵魂的魔盒。\n可兑换<font color=\"#20ff00\">血噬龙、影魄兽、冰妮娅、双头龙、圣天使、霸王龙、狱女王</font> 宠物碎片。"},
         {364021, "【道具用途】\n封印着众多异兽灵魂的魔盒。\n可兑换<font color=\"#20ff00\">魔光蛟、血噬龙、影魄兽、冰妮娅、双头龙、圣天使、霸王龙、狱女王</font> 宠物碎片。"},
+        // The currency packs, a series a row
+        {1001, "【道具用途】\n使用可获得少量金币。\n<font color=\"#20ff00\">+1000 金币</font>"},
+        {1005, "【道具用途】\n使用可获得5~10万金币。"},
+        {1101, "【道具用途】\n打开可获得经验。\n<font color=\"#20ff00\">+100 经验</font>"},
+        {1201, "【道具用途】\n打开可获得声望。\n<font color=\"#20ff00\">+100 声望</font>"},
+        {1301, "【道具用途】\n打开可获得<font color=\"#20ff00\">+200 黑钻</font>。"},
+        {1501, "【道具用途】\n使用可获得体力。\n<font color=\"#20ff00\">+5 体力</font>\n【获取途径】\n奖励；活动"},
+        {1601, "【道具用途】\n使用可获得荣誉。\n<font color=\"#20ff00\">+10 荣誉</font>\n【获取途径】\n藏宝地宫"},
+        {1602, "【道具用途】\n使用可获得荣誉。\n<font color=\"#20ff00\">+50 荣誉</font>【获取途径】\n藏宝地宫"},
+        {1802, "【道具用途】\n使用可获得钻石。\n<font color=\"#20ff00\">+10 钻石</font>\n<font color=\"#f2a62a\">特殊货币，可在钻石商店购买道具，也可用于各种付费功能。</font>\n【获取途径】\n奖励；活动"},
+        {1815, "【道具用途】\n使用可获得黑钻。\n<font color=\"#20ff00\">+100 黑钻</font>\n<font color=\"#f2a62a\">特殊货币，可在黑钻商店购买道具。</font>\n【获取途径】\n奖励；活动"},
+        {1821, "【道具用途】\n使用可获得金币。\n<font color=\"#20ff00\">+1000 金币</font>\n【获取途径】\n奖励；活动"},
+        {1823, "【道具用途】\n使用可获得金币。\n<font color=\"#20ff00\">+1万 金币</font>\n【获取途径】\n奖励；活动；战役"},
+        {1829, "【道具用途】\n使用可获得100万金币。\n<font color=\"#f2a62a\">游戏中获得的通用货币，可用于各种养成。</font>【获取途径】\n奖励；活动；战役"},
+        {1843, "【道具用途】\n使用可获得体力。\n<font color=\"#20ff00\">+20 体力</font>\n<font color=\"#f2a62a\">进入主线关卡需要消耗体力。</font>"},
+        {1851, "【道具用途】\n使用可获得经验。\n<font color=\"#20ff00\">+500 经验</font>\n<font color=\"#f2a62a\">提升角色等级所需的经验。</font>"},
+        {1856, "【道具用途】\n使用可获得魔晶。\n<font color=\"#20ff00\">+500 魔晶</font>\n<font color=\"#f2a62a\">特殊货币，可在魔晶商店购买稀有道具。</font>"},
+        {1857, "【道具用途】\n使用可获得魔晶。\n<font color=\"#20ff00\">+1000 魔晶</font>\n【获取途径】\n奖励；活动；战役"},
+        {1861, "【道具用途】\n使用可获得魔晶。\n<font color=\"#20ff00\">+100 魔晶</font>\n<font color=\"#f2a62a\">特殊货币，可在魔晶商店购买稀有道具。</font>"},
+        {341040, "【道具用途】\n使用可获得<font color=\"#20ff00\">钻石</font>。\n<font color=\"#20ff00\">+10 钻石</font>"},
         // The pet vouchers and the cultivation boxes
         {11, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">幽白虎、重踏怪、岩海兽、火战犀</font>"},
         {12, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">碎空兽、雷刃豹、火焱鬼</font>"},
@@ -161,7 +181,7 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {1407, "【道具用途】\n装有众多宝物，打开后可获得2阶武器进阶材料。\n<font color=\"#20ff00\">首次击杀黑暗巨龙可获得</font>"},
     };
     // clang-format on
-    ASSERT_EQ(std::size(descriptions), 141);
+    ASSERT_EQ(std::size(descriptions), 160);
     for (const auto& [id, desc] : descriptions) {
         ASSERT_TRUE(cfg_item[id].is_table()) << id;
         EXPECT_EQ(cfg_item[id]["desc"].text(), std::string_view(desc)) << id;
@@ -198,6 +218,12 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnFields) {
         {"cfg_item.5.turn.args", "{id = 1, isWaBao = true}"},
         {"cfg_item.6.stack", "99999"},
         {"cfg_item.855.sort", "101"},
+        {"cfg_item.1101.usedf", "'ppe'"},
+        {"cfg_item.1101.param", "{n = 100}"},
+        {"cfg_item.1841.param", "{energy = 5, panduan2 = true}"},
+        {"cfg_item.1843.whereget", "{10}"},
+        {"cfg_item.1856.whereget", "{10}"},
+        {"cfg_item.1857.whereget", "{}"},
         {"cfg_item.1404.whereget", "{8}"},
     });
 }
