@@ -5,25 +5,35 @@
 
 namespace sablecrest {
 
+// What a mount has otherwise than its quality gives it.
+struct MountOwn {
+    int riders = 1;
+    bool nimble = false;         // grows in hit and dodge, where the others of quality 6 grow in critical and tough
+    bool cheap_stages = false;   // its stages cost less than those of the other two of quality 4, which pay as 5 does
+    bool flat_element = false;   // its stages hold their element attack under the flat key, with the same values
+    bool early_preview = false;  // shows at stage 5 the talent of stage 7, under the name of stage 5
+};
+
 struct Mount {
     int id;        // an ordinary mount's fragment item has the same id
     Literal name;  // untranslated
     int quality;   // 4 purple, 5 orange, 6 red, 7 gold
     Literal icon;
+    MountOwn own = {};
 };
 
 // clang-format off
 inline constexpr Mount ordinary_mounts[] = {
-    // id    name        quality icon
-    {400001, "锁链狂兽", 4,      "mount_slks"},
+    // id    name        quality icon, own
+    {400001, "锁链狂兽", 4,      "mount_slks", {.cheap_stages = true}},
     {400002, "灵修白狮", 5,      "mount_lxbh"},
     {400003, "浮游鲸",   6,      "mount_fyqpj"},
     {400004, "冥王烈骑", 4,      "mount_mwlq"},
-    {400005, "猎火龙",   6,      "mount_lhl"},
-    {400006, "夜鬼兽",   4,      "mount_ygs"},
+    {400005, "猎火龙",   6,      "mount_lhl", {.nimble = true}},
+    {400006, "夜鬼兽",   4,      "mount_ygs", {.cheap_stages = true}},
     {400007, "盛瑞麒麟", 5,      "mount_srql"},
-    {400008, "仙侣齐驾", 6,      "mount_xlqj"},
-    {400009, "红晶角兽", 6,      "mount_hjjs"},
+    {400008, "仙侣齐驾", 6,      "mount_xlqj", {.riders = 2}},
+    {400009, "红晶角兽", 6,      "mount_hjjs", {.nimble = true}},
     {400010, "咕咕鸡",   5,      "mount_ggj"},
     {400011, "冰角麋鹿", 6,      "mount_milu"},
     {400012, "焰滋獵",   6,      "mount_lycs"},
@@ -36,33 +46,33 @@ inline constexpr Mount ordinary_mounts[] = {
     {400019, "狮鬃剑齿", 5,      "mount_szjc"},
     {400020, "地狱先驱", 6,      "mount_dyxq"},
     {400021, "大黑",     5,      "mount_dahei"},
-    {400022, "桃毛象神", 6,      "mount_bymm"},
+    {400022, "桃毛象神", 6,      "mount_bymm", {.riders = 2}},
     {400023, "玄武灵将", 7,      "mount_xuanwu"},
     {400024, "沐金艳骑", 5,      "mount_jssy"},
     {400025, "扭曲惨爪", 5,      "mount_nqcz"},
     {400026, "狱魔战熊", 6,      "mount_ymzx"},
-    {400027, "脉冲迅翼", 7,      "mount_mcxy"},
+    {400027, "脉冲迅翼", 7,      "mount_mcxy", {.riders = 2}},
     {400029, "重蹄角羚", 5,      "mount_daly"},
     {400030, "机械咕咕", 6,      "mount_jxgg"},
-    {400032, "愿望雪橇", 6,      "mount_ywxq"},
+    {400032, "愿望雪橇", 6,      "mount_ywxq", {.riders = 2}},
     {400033, "恶龙麟",   6,      "mount_elonglin"},
     {400034, "鲁道夫",   5,      "mount_hbz"},
-    {400035, "发条怪鸟", 5,      "mount_ftgn"},
+    {400035, "发条怪鸟", 5,      "mount_ftgn", {.flat_element = true}},
     {400036, "白鳞异龙", 6,      "mount_blyl"},
     {400037, "霜狼龙",   5,      "mount_sll"},
     {400038, "梦想号",   5,      "mount_qiqiu"},
     {400039, "福瑞雄狮", 7,      "mount_wushi"},
     {400040, "红鬃疣猪", 6,      "mount_hzyz"},
-    {400041, "鬼灵凤凰", 6,      "mount_glfh"},
-    {400042, "融尸魔犬", 6,      "mount_rsmq"},
+    {400041, "鬼灵凤凰", 6,      "mount_glfh", {.early_preview = true}},
+    {400042, "融尸魔犬", 6,      "mount_rsmq", {.riders = 2}},
     {400043, "聚变弹头", 5,      "mount_hj"},
     {400044, "苍鳞虬龙", 7,      "mount_yl"},
-    {400046, "透晶寒驹", 6,      "mount_tjhj"},
-    {400047, "黄金古龙", 6,      "mount_hjgl"},
+    {400046, "透晶寒驹", 6,      "mount_tjhj", {.early_preview = true}},
+    {400047, "黄金古龙", 6,      "mount_hjgl", {.riders = 2}},
     {400049, "赤鳞角龙", 6,      "mount_hlzq"},
     {400050, "凤凰",     7,      "mount_fh"},
-    {400052, "冰原熊",   5,      "mount_bingyuanxiong"},
-    {400054, "荒古符灵", 5,      "mount_hgfl"},
+    {400052, "冰原熊",   5,      "mount_bingyuanxiong", {.flat_element = true}},
+    {400054, "荒古符灵", 5,      "mount_hgfl", {.flat_element = true}},
 };
 
 inline constexpr Mount war_mounts[] = {

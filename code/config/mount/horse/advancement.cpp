@@ -1,6 +1,7 @@
 // Advancing (jinjie) a mount through its ten stages: the fragments that each costs and what each gives.
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "code/config/mount/horse/families.h"
 #include "code/config/mount/mount_effects.h"
@@ -45,10 +46,6 @@ struct PlainGains {
 
 constexpr PlainGains quality4_gains = {.life = 4, .attack = 6, .defence = 8, .more_life = 12, .resistance = 20};
 constexpr PlainGains quality5_gains = {.life = 6, .attack = 8, .defence = 10, .more_life = 15, .resistance = 30};
-
-// The last three mounts of quality 5 hold the element attack of their stages under its flat key, with the same
-// values and texts.
-constexpr Cells flat_element_mounts = {400035, 400052, 400054};
 
 // Adds the stage's gain to the total and gives its text.
 std::string raise_plain(AttrTotal& total, const PlainGains& gains, Literal element, int stage) {
@@ -230,7 +227,7 @@ Value mount_stage_costs() {
     const Value medium = cost_row(80);
     const Value dear = cost_row(100);
     return per_mount([&](const Mount& mount) {
-        if (is_among(mount.id, {400001, 400006})) return cheap;  // the other two of quality 4 pay as quality 5 does
+        if (mount.own.cheap_stages) return cheap;
         return mount.quality <= 5 ? medium : dear;
     });
 }
@@ -238,15 +235,18 @@ Value mount_stage_costs() {
 Value mount_stage_tables() {
     const Value plain = record({{4, plain_stages(4, quality4_gains)}, {5, plain_stages(5, quality5_gains)}});
     const Value flat_element = plain_stages(5, quality5_gains, "attelement");
-    Value tables = per_mount([&](const Mount& mount) {
-        return is_among(mount.id, flat_element_mounts) ? flat_element : plain[mount.quality];
-    });
+    Value tables =
+        per_mount([&](const Mount& mount) { return mount.own.flat_element ? flat_element : plain[mount.quality]; });
     for (const Talent& talent : talents) {
         const Value stages = talented_stages(talent);
         for (const ValueView id : talent.mounts) tables.set(id, stages);
     }
-    // The last two mounts of the table preview at stage 5 the talent of stage 7, under the name of stage 5.
-    constexpr int early_preview_mounts[] = {400041, 400046};
+    // Those that preview at stage 5 the talent of stage 7 share the first one's table.
+    std::vector<int> early_preview_mounts;
+    for (const Mount& mount : ordinary_mounts) {
+        if (mount.own.early_preview) early_preview_mounts.push_back(mount.id);
+    }
+    require(!early_preview_mounts.empty(), "no mount previews its talent early");
     constexpr int early_stage = 5;
     const Value shared = tables[early_preview_mounts[0]];
     const Talent& talent = *std::ranges::find_if(

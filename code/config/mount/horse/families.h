@@ -25,7 +25,7 @@ inline bool is_among(ValueView value, Cells members) {
 }
 
 inline bool carries_two(int id) {
-    return is_among(id, {400008, 400022, 400027, 400032, 400042, 400047});
+    return mount_of(id).own.riders == 2;
 }
 
 // How many of the rising thresholds are not above the value.

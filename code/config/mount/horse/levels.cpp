@@ -30,7 +30,7 @@ const Growth& growth_of(const Mount& mount) {
     if (mount.quality == 5) return quality5;
     if (mount.quality == 7) return quality7;
     if (carries_two(mount.id)) return two_rider6;
-    return is_among(mount.id, {400005, 400009}) ? nimble6 : quality6;
+    return mount.own.nimble ? nimble6 : quality6;
 }
 
 Value growth_record(const Growth& growth) {
