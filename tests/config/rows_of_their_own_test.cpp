@@ -246,12 +246,27 @@ TEST_F(RowsOfTheirOwn, GiveOtherTablesTheirOwnFields) {
         {"cfg_horse.info.102.qcA", "{city = 'qicheng3', mission = 'qicheng3'}"},
         {"cfg_horse.info.400010.istga", "true"},
         {"cfg_horse.info.400001.istga", "nil"},
+        {"cfg_horse.info.400008.duoren", "2"},
+        {"cfg_horse.info.400027.duoren", "2"},
+        {"cfg_horse.info.400001.duoren", "nil"},
+        {"cfg_horse.shengji_attr.400008.base.phydef", "5000"},
+        {"cfg_horse.shengji_attr.400005.base.hit", "2000"},
+        {"cfg_horse.shengji_attr.400011.base.critical", "2000"},
+        {"cfg_horse.jinjie_cost.400001.1", "50"},
+        {"cfg_horse.jinjie_cost.400004.1", "80"},
+        {"cfg_horse.jinjie_addition.400035.5.attr.attelement", "8"},
+        {"cfg_horse.jinjie_addition.400002.5.attr.attelementper", "8"},
+        {"cfg_horse.jinjie_addition.400046.5.showdesc",
+         R"('6阶效果：移动速度提升+64%\n5阶天赋：使用技能攻击时有20%的概率降低敌方50%减伤，移动速度提升50%，持续4秒')"},
         // Achievement 310 is a total that the server counts; 704 reaches a target that the client counts.
         {"cfg_chengjiu.3.data.10.id", "310"},
         {"cfg_chengjiu.3.data.10.isP", "false"},
         {"cfg_chengjiu.7.data.4.id", "704"},
         {"cfg_chengjiu.7.data.4.isP", "true"},
     });
+    // Three of the six mounts that carry two lead their stories with a note on the second rider.
+    EXPECT_TRUE(at("cfg_horse.info.400008.story_desc").text().starts_with("<font size"));
+    EXPECT_FALSE(at("cfg_horse.info.400027.story_desc").text().starts_with("<font size"));
 }
 
 }  // namespace
