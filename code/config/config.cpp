@@ -1,6 +1,7 @@
 #include "code/config/config.h"
 
 #include "code/config/names.h"
+#include "code/core/globals.h"
 #include "engine/heap.h"
 
 namespace sablecrest {
@@ -29,6 +30,7 @@ void load_configuration() {
     for (const auto subject : subjects) {
         for (const Module& module : subject()) run_module(module.path);
     }
+    freeze_published();
 }
 
 }  // namespace sablecrest

@@ -8,7 +8,8 @@ namespace sablecrest {
 // Makes every configuration module known to the runner and creates the namespaces that they fill. Runs none.
 void register_configuration();
 
-// Registers and runs them all, in load order. The core library must be loaded.
+// Registers and runs them all, in load order, and then makes everything published read-only. The core library must
+// be loaded.
 void load_configuration();
 
 Modules global_modules();

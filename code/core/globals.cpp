@@ -2,8 +2,19 @@
 
 namespace sablecrest {
 namespace {
+
 constinit Value names;
+
+void freeze_all(ValueView value) {
+    if (!value.is_table() || value.is_frozen()) return;
+    value.freeze();
+    for (const auto& [key, inside] : value.pairs()) {
+        freeze_all(key);
+        freeze_all(inside);
+    }
 }
+
+}  // namespace
 
 void publish(ValueView name, ValueView value) {
     if (!names) names = Value::table();
@@ -12,6 +23,10 @@ void publish(ValueView name, ValueView value) {
 
 Value published(ValueView name) {
     return names[name];
+}
+
+void freeze_published() {
+    for (const Entry& entry : names.pairs()) freeze_all(entry.value);
 }
 
 Value all_published() {

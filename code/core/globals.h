@@ -8,6 +8,10 @@ namespace sablecrest {
 void publish(ValueView name, ValueView value);
 Value published(ValueView name);
 
+// Makes every table published so far, and every table inside one, read-only. The names themselves stay free to be
+// published over, which is how a test puts a changed table in place of one.
+void freeze_published();
+
 // The table from every published name to its value.
 Value all_published();
 void forget_published();

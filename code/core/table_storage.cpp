@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "code/core/format.h"
+#include "code/core/serialize.h"
+
 namespace sablecrest {
 namespace {
 
@@ -90,7 +93,7 @@ const Value* Table::find(ValueView key) const {
 }
 
 void Table::set(ValueView key, ValueView given) {
-    require(!frozen_, "the table is read-only");
+    if (frozen_) refuse(key, given);
     require(!key.is_nothing() && !std::isnan(key.number_or()), "a table key cannot be nothing or NaN");
     Value value = given;
     const std::size_t place = list_place(key, list_.size() + 1);
@@ -101,6 +104,21 @@ void Table::set(ValueView key, ValueView given) {
     } else if (!value.is_nothing()) {
         append(std::move(value));
     }
+}
+
+// Names the refused write. A table or a function is named by its kind: a record printed whole would say too much.
+void Table::refuse(ValueView key, ValueView value) {
+    const auto name = [](ValueView written) {
+        std::string out;
+        if (written.is_text()) {
+            append_quoted(out, written.text_or());
+        } else {
+            out = written.is_table() || written.is_function() ? concat("a ", written.kind_name()) : tostring(written);
+        }
+        return out;
+    };
+    if (value.is_nothing()) fail(concat("cannot remove ", name(key), " from a read-only table"));
+    fail(concat("cannot store ", name(value), " at ", name(key), " in a read-only table"));
 }
 
 void Table::set_in_list(std::size_t place, Value&& value) {

@@ -20,6 +20,7 @@ public:
     const Value* find(ValueView key) const;
     void set(ValueView key, ValueView value);
     void freeze() { frozen_ = true; }
+    bool is_frozen() const { return frozen_; }
 
     // Both hold nothing where an entry was removed.
     const std::vector<Value>& list() const { return list_; }
@@ -28,6 +29,8 @@ public:
 
 private:
     static constexpr std::size_t absent = SIZE_MAX;
+
+    [[noreturn]] static void refuse(ValueView key, ValueView value);
 
     void set_in_list(std::size_t place, Value&& value);
     void append(Value&& value);

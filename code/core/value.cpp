@@ -72,6 +72,10 @@ void ValueView::freeze() const {
     table().freeze();
 }
 
+bool ValueView::is_frozen() const {
+    return is_table() && table().is_frozen();
+}
+
 Value ValueView::call(std::initializer_list<ValueView> arguments) const {
     return call_with(*this, {{arguments.begin(), arguments.size()}});
 }

@@ -101,8 +101,9 @@ public:
     // Writing a table, which every handle to it sees. Storing nothing removes the entry, even during a walk.
     void set(ValueView key, ValueView value) const;
     void push(ValueView value) const;
-    // Makes any later write to this table (not to those inside it) a programming error.
+    // Makes any later write to this table (not to those inside it) an `Error` that names the write.
     void freeze() const;
+    bool is_frozen() const;
 
     Value call(std::initializer_list<ValueView> arguments) const;
     template <class... Arguments>

@@ -153,7 +153,8 @@ TEST_F(Formulas, PetsAndFashion) {
     EXPECT_EQ(wing->state["star"], 2);
     EXPECT_FALSE(getCatyCfgAndSdata("other", 9));
 
-    LB.get().set("SHIZHUANG", parse("{info = {{kind = 'body', modelid = 11}, {kind = 'body', modelid = 12}}}"));
+    LB.publish(
+        with(LB, {{"SHIZHUANG", parse("{info = {{kind = 'body', modelid = 11}, {kind = 'body', modelid = 12}}}")}}));
     const Value worn = parse("{iswear = true, isshow = true, endtime = -1}");
     const Value expired = with(worn, {{"endtime", serverNow(unit::seconds)}});
     EXPECT_EQ(GetShizhuangId(record({{999, worn}, {1, expired}, {2, worn}}), "body"), 12);

@@ -1,7 +1,9 @@
+#include <functional>
 #include <map>
 
 #include "code/core/function.h"
 #include "code/core/globals.h"
+#include "code/core/serialize.h"
 #include "engine/random.h"
 #include "tests/support/values.h"
 
@@ -78,8 +80,46 @@ TEST(Value, RefusesBadWrites) {
     const Value table = Value::table();
     EXPECT_THROW(table.set(nothing, 1), Error);
     EXPECT_THROW(Value().set(1, 1), Error);
+}
+
+TEST(Value, AFrozenTableRefusesEveryWriteAndNamesIt) {
+    const Value table = unserialize("{10, 20, name = 'bow', [7] = 1}");
     table.freeze();
-    EXPECT_THROW(table.push(1), Error);
+    const struct {
+        std::function<void()> write;
+        std::string_view error;
+    } writes[] = {
+        {[&] { table.set("name", "axe"); }, R"(cannot store "axe" at "name" in a read-only table)"},
+        {[&] { table.set("new", 0.5); }, R"(cannot store 0.5 at "new" in a read-only table)"},
+        {[&] { table.set(1, Value::table()); }, "cannot store a table at 1 in a read-only table"},
+        {[&] { table.push(true); }, "cannot store true at 3 in a read-only table"},
+        {[&] { table.set("name", nothing); }, R"(cannot remove "name" from a read-only table)"},
+        {[&] { table.set(7, nothing); }, "cannot remove 7 from a read-only table"},
+        {[&] { table.set("absent", nothing); }, R"(cannot remove "absent" from a read-only table)"},
+    };
+    for (const auto& [write, error] : writes) EXPECT_EQ(error_of(write), error);
+    EXPECT_TRUE(holds(table, "{10, 20, name = 'bow', [7] = 1}"));
+    const Value copy = Value::copy_of(table);
+    copy.set("name", "axe");
+    EXPECT_FALSE(copy.is_frozen());
+    EXPECT_EQ(copy["name"], "axe");
+}
+
+TEST(Value, FreezingThePublishedTablesReachesEveryDepthAndLeavesTheNamesFree) {
+    publish("cfg_weapon", unserialize("{[401] = {name = 'bow', cost = {{id = 1, num = 2}}}}"));
+    const Value shared = list({1});
+    publish("cfg_shared", record({{"a", shared}, {"b", shared}, {shared, true}}));
+    freeze_published();
+    const Value weapon = published("cfg_weapon");
+    EXPECT_EQ(error_of([&] { weapon[401]["cost"][1].set("num", 3); }),
+              R"(cannot store 3 at "num" in a read-only table)");
+    EXPECT_EQ(error_of([&] { weapon[401]["cost"].push(1); }), "cannot store 1 at 2 in a read-only table");
+    EXPECT_EQ(error_of([&] { shared.set(1, nothing); }), "cannot remove 1 from a read-only table");
+    publish("cfg_weapon", unserialize("{[401] = {name = 'axe'}}"));
+    EXPECT_EQ(published("cfg_weapon")[401]["name"], "axe");
+    published("cfg_weapon")[401].set("name", "sword");  // published after the freeze: a test's own fixture
+    EXPECT_EQ(published("cfg_weapon")[401]["name"], "sword");
+    forget_published();
 }
 
 TEST(Value, FunctionsAndGlobalsReadLikeAnyValue) {

@@ -300,12 +300,15 @@ TEST_F(ActorsTest, AFixedBulletLiesAlongItsDirectionAndLeavesItsRemovalEffect) {
     EXPECT_EQ(effects_of(world.scene.particles), Log{"shenji_skill4_bao_lan.pfx"});
     EXPECT_TRUE(is_at(world.scene.particles.effects().at(0).transform->translation(), {110, 20, 0}));
 
-    published("cfg_bullet").set(7, parse("{move = {0, -100}, pfx = 'fire', pfx_scale = {2, 2, 1}}"));  // none ships
+    const auto add_bullet = [](int id, std::string_view literal) {
+        publish("cfg_bullet", with(published("cfg_bullet"), {{id, parse(literal)}}));
+    };
+    add_bullet(7, "{move = {0, -100}, pfx = 'fire', pfx_scale = {2, 2, 1}}");  // none ships
     const Bullet& scaled = shoot({.id = 7, .pos0 = {3, 4}});
     frame();
     EXPECT_EQ(scaled.mat->local, engine::translation({0, -100, 0}) * engine::scaling({2, 2, 1}));
     EXPECT_TRUE(is_at(place_of(scaled), {3, -96, 0})) << "a shot along -y is not turned";
-    published("cfg_bullet").set(8, parse("{move = {0, 0}, pfx = 'fire'}"));
+    add_bullet(8, "{move = {0, 0}, pfx = 'fire'}");
     EXPECT_TRUE(is_at(place_of(shoot({.id = 8, .pos0 = {3, 4}, .dir0 = {1, 0}})), {3, 4, 0}));
 }
 
