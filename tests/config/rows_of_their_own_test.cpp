@@ -168,6 +168,18 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {1857, "【道具用途】\n使用可获得魔晶。\n<font color=\"#20ff00\">+1000 魔晶</font>\n【获取途径】\n奖励；活动；战役"},
         {1861, "【道具用途】\n使用可获得魔晶。\n<font color=\"#20ff00\">+100 魔晶</font>\n<font color=\"#f2a62a\">特殊货币，可在魔晶商店购买稀有道具。</font>"},
         {341040, "【道具用途】\n使用可获得<font color=\"#20ff00\">钻石</font>。\n<font color=\"#20ff00\">+10 钻石</font>"},
+        // The fragments of wings, mounts, relics and pets
+        {10300, "【道具用途】\n神刃出鞘，怒翼之灵。\n<font color=\"#20ff00\">收集20个碎片可激活怒翼，也是怒翼“升星”的材料。</font>\n"},
+        {40400, "【道具用途】\n纷争不息，怒翼之灵。\n<font color=\"#20ff00\">收集80个碎片可激活怒翼，也是怒翼“升星”的材料。</font>\n"},
+        {40460, "【道具用途】\n永恒不灭，怒翼之灵。\n收集<font color=\"#20ff00\">80</font>个碎片可激活怒翼，也是怒翼“升星”的材料。\n【获取途径】\n<font color=\"#f2a62a\">官方运营活动</font>\n"},
+        {40480, "【道具用途】\n良辰美景，怒翼之灵。\n收集<font color=\"#20ff00\">60</font>个碎片可激活怒翼，也是怒翼“升星”的材料。\n【获取途径】\n<font color=\"#e8af51\">官方运营活动</font>\n"},
+        {400008, "【道具用途】\n仙侣齐驾碎片，收集<font color=\"#20ff00\">100</font>个碎片可激活坐骑，也是坐骑“进阶”的材料。"},
+        {400011, "【道具用途】\n冰角麋鹿碎片，收集<font color=\"#20ff00\">100</font>个碎片可激活坐骑，也是坐骑“进阶”的材料。"},
+        {250001, "【道具用途】\n<font color=\"#20ff00\">激活圣物【灰影古卷】的材料，收集5个碎片可激活。"},
+        {250005, "【道具用途】\n<font color=\"#20ff00\">激活圣物【裂痕之兵】的材料，收集75个碎片可激活。可在<font color=\"#20ff00\">【跨服商城】</font>兑换。"},
+        {250007, "【道具用途】\n激活圣物【忘世毒酒】的材料，收集<font color=\"#20ff00\">25</font>个碎片可激活。\n【获取途径】\n<font color=\"#e8af51\">红石商城</font>"},
+        {250011, "【道具用途】\n激活圣物【拂晓号角】的材料，收集<font color=\"#20ff00\">75</font>个碎片可激活。\n【获取途径】\n<font color=\"#e8af51\">跨服商城</font>"},
+        {200025, "【道具用途】\n<font color=\"#20ff00\">收集50个碎片可激活宠物，也是宠物“突破”的材料。</font>"},
         // The pet vouchers and the cultivation boxes
         {11, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">幽白虎、重踏怪、岩海兽、火战犀</font>"},
         {12, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">碎空兽、雷刃豹、火焱鬼</font>"},
@@ -181,7 +193,7 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {1407, "【道具用途】\n装有众多宝物，打开后可获得2阶武器进阶材料。\n<font color=\"#20ff00\">首次击杀黑暗巨龙可获得</font>"},
     };
     // clang-format on
-    ASSERT_EQ(std::size(descriptions), 160);
+    ASSERT_EQ(std::size(descriptions), 171);
     for (const auto& [id, desc] : descriptions) {
         ASSERT_TRUE(cfg_item[id].is_table()) << id;
         EXPECT_EQ(cfg_item[id]["desc"].text(), std::string_view(desc)) << id;
@@ -224,6 +236,19 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnFields) {
         {"cfg_item.1843.whereget", "{10}"},
         {"cfg_item.1856.whereget", "{10}"},
         {"cfg_item.1857.whereget", "{}"},
+        {"cfg_item.10300.param.nuyilimit", "1"},
+        {"cfg_item.40460.param.nuyilimit", "nil"},
+        {"cfg_item.40510.path", "'nuyia_c4_sui'"},
+        {"cfg_item.200021.quality", "7"},
+        {"cfg_item.210001.quality", "7"},
+        {"cfg_item.200028.usecost", "7"},
+        {"cfg_item.200035.usecost", "11"},
+        {"cfg_item.250001.whereget", "{925}"},
+        {"cfg_item.250009.whereget", "{}"},
+        {"cfg_item.50010.path", "'bianshen_sylz_rysm'"},
+        {"cfg_item.50009.path", "'bianshen_snowman_sui'"},
+        {"cfg_item.341067.modelid", "80003"},
+        {"cfg_item.341065.modelid", "80004"},
         {"cfg_item.1404.whereget", "{8}"},
     });
 }

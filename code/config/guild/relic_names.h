@@ -22,6 +22,12 @@ struct Relic {
     double scale;
     double sscale;         // on a character's bone
     ValueView anima = {};  // an animation of its own
+    // Where its fragment's description sends the player: the shop that the sentence names, or the source section's.
+    struct Fragment {
+        Literal named_shop = {};
+        Literal source_shop = {};
+        bool whereget = false;  // found through source 925
+    } fragment = {};
 };
 
 // Any other id than the eighteen is a programming error.

@@ -8,11 +8,19 @@
 
 namespace sablecrest {
 
+// What a pet's fragment has otherwise than the pet's count of fragments gives it.
+struct PetFragmentOwn {
+    int usecost = 0;           // 0 for the usual
+    bool golden = false;       // of quality 7
+    bool closed_span = false;  // its description closes the green span that it opens
+};
+
 struct PetInfo {
     int id;
     Literal name;
     int icon;     // icons are numbered apart from the pets
     int partreq;  // the fragments that activate it
+    PetFragmentOwn fragment = {};
 };
 
 const PetInfo& pet_info(int id);

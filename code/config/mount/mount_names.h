@@ -12,6 +12,7 @@ struct MountOwn {
     bool cheap_stages = false;   // its stages cost less than those of the other two of quality 4, which pay as 5 does
     bool flat_element = false;   // its stages hold their element attack under the flat key, with the same values
     bool early_preview = false;  // shows at stage 5 the talent of stage 7, under the name of stage 5
+    bool fragment_count_in_green = false;  // its fragment's description highlights the count alone
 };
 
 struct Mount {
@@ -32,12 +33,12 @@ inline constexpr Mount ordinary_mounts[] = {
     {400005, "猎火龙",   6,      "mount_lhl", {.nimble = true}},
     {400006, "夜鬼兽",   4,      "mount_ygs", {.cheap_stages = true}},
     {400007, "盛瑞麒麟", 5,      "mount_srql"},
-    {400008, "仙侣齐驾", 6,      "mount_xlqj", {.riders = 2}},
+    {400008, "仙侣齐驾", 6,      "mount_xlqj", {.riders = 2, .fragment_count_in_green = true}},
     {400009, "红晶角兽", 6,      "mount_hjjs", {.nimble = true}},
     {400010, "咕咕鸡",   5,      "mount_ggj"},
-    {400011, "冰角麋鹿", 6,      "mount_milu"},
+    {400011, "冰角麋鹿", 6,      "mount_milu", {.fragment_count_in_green = true}},
     {400012, "焰滋獵",   6,      "mount_lycs"},
-    {400013, "地狱战车", 6,      "mount_mtzc"},
+    {400013, "地狱战车", 6,      "mount_mtzc", {.fragment_count_in_green = true}},
     {400014, "九丘青狐", 4,      "mount_jwyh"},
     {400015, "夜明骏骑", 5,      "mount_zyysz"},
     {400016, "沙漠之舟", 5,      "mount_luotuo"},

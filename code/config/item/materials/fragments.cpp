@@ -12,13 +12,21 @@ namespace sablecrest {
 namespace {
 
 // clang-format off
-struct WingFragment { int id; int lv; Literal motto; };
+// Some highlight the count alone, set a limit on the rage wing, go without a source or borrow another's icon.
+struct WingOwn {
+    bool count_in_green = false;
+    bool nuyilimit = false;
+    bool unsourced = false;
+    bool gold_source = false;  // the source in gold, not in orange
+    int icon_of = 0;           // the wing whose icon it shows
+};
+struct WingFragment { int id; int lv; Literal motto; WingOwn own = {}; };
 constexpr WingFragment wing_fragments[] = {
-    // id   lv  motto
+    // id   lv  motto, own
     {10100, 3, "曙光初现"},
     {10200, 3, "战歌嘹亮"},
-    {10300, 3, "神刃出鞘"},
-    {10400, 3, "杰克之翼"},
+    {10300, 3, "神刃出鞘", {.nuyilimit = true, .unsourced = true}},
+    {10400, 3, "杰克之翼", {.nuyilimit = true, .unsourced = true}},
     {20100, 3, "猎杀无声"},
     {20200, 3, "审判降临"},
     {20300, 3, "龙骨铮铮"},
@@ -46,18 +54,18 @@ constexpr WingFragment wing_fragments[] = {
     {40370, 5, "吞天噬地"},
     {40380, 6, "魅影翩跹"},
     {40390, 5, "福泽绵长"},
-    {40400, 6, "纷争不息"},
+    {40400, 6, "纷争不息", {.unsourced = true}},
     {40410, 6, "波涛汹涌"},
     {40420, 5, "亡者归来"},
     {40430, 6, "神明护佑"},
     {40440, 6, "瞬间万年"},
-    {40460, 6, "永恒不灭"},
+    {40460, 6, "永恒不灭", {.count_in_green = true}},
     {40470, 5, "流光溢彩"},
-    {40480, 5, "良辰美景"},
+    {40480, 5, "良辰美景", {.count_in_green = true, .gold_source = true}},
     {40490, 6, "核心重铸"},
     {40500, 5, "流光溢彩"},
-    {40510, 5, "誓死守护"},
-    {40520, 6, "烈焰焚天"},
+    {40510, 5, "誓死守护", {.icon_of = 40460}},
+    {40520, 6, "烈焰焚天", {.count_in_green = true}},
     {40530, 5, "罪骨嶙峋"},
     {40540, 5, "斗转星移"},
     {40550, 5, "翠色欲滴"},
@@ -95,7 +103,7 @@ constexpr FlyingWingFragment flying_wing_fragments[] = {
     {91003, 6, "将希望散播人间。"},
 };
 
-struct TransformationFragment { int id; int transformation; int quality; };
+struct TransformationFragment { int id; int transformation; int quality; Literal icon = {}; };
 constexpr TransformationFragment transformation_fragments[] = {
     // id  transformation quality
     {50001,  2,           4},
@@ -107,7 +115,7 @@ constexpr TransformationFragment transformation_fragments[] = {
     {50007, 13,           5},  // no upgrade spends this one
     {50008, 19,           5},  // nor this
     {50009,  5,           3},
-    {50010,  8,           4},
+    {50010,  8,           4, "bianshen_sylz_rysm"},
     {50011,  6,           4},
     {50013,  7,           4},
     {50014, 12,           4},
@@ -130,33 +138,9 @@ constexpr StaffFragment staff_fragments[] = {
 };
 // clang-format on
 
-constexpr ItemIds wings_with_nuyilimit = {10300, 10400};
-constexpr ItemIds wings_without_source = {10300, 10400, 40400};
-constexpr int wing_with_gold_source = 40480;
-constexpr int wing_with_borrowed_icon = 40510;
-constexpr int icon_lender = 40460;
-
-constexpr ItemIds golden_pets = {200021, 210001};
-constexpr ItemIds pets_costing_7 = {200028, 200033};
-constexpr ItemIds pets_costing_11 = {200035, 200039, 200056, 200057, 200064};
-constexpr int pet_with_closed_span = 200025;
-
-// The wings and mounts whose description highlights the count alone.
-constexpr ItemIds count_highlighted = {40460, 40480, 40520, 400008, 400011, 400013};
-
-constexpr IdRange relics_with_whereget = {250001, 250004};
-constexpr IdRange relics_naming_their_shop = {250005, 250006};
-constexpr IdRange redstone_shop_relics = {250007, 250008};
-constexpr IdRange cross_server_shop_relics = {250011, 250012};
-
-constexpr int transformation_with_odd_icon = 50010;
-
 constexpr Literal gold = "#e8af51";
+constexpr int last_relic_of_the_first_series = 250006;  // whose fragments' descriptions leave their span open
 constexpr int usual_usecost = 15;
-
-bool among(ItemIds ids, int id) {
-    return std::ranges::count(ids, id) > 0;
-}
 
 Catalogue fragments_for(const Catalogue& page, Literal screen) {
     return page.family({.caty = "suipian",
@@ -193,16 +177,10 @@ int wing_quality(int partreq) {
 
 std::string wing_description(const WingFragment& wing) {
     const int count = wing_partreq(wing.id);
-    const std::string rule = among(count_highlighted, wing.id) ? collecting(green(count), "怒翼", "升星")
-                                                               : green(collecting(count, "怒翼", "升星"));
-    const std::string sources = source(span(wing.id == wing_with_gold_source ? gold : colour::orange, "官方运营活动"));
-    return lines(
-        {purpose(concat(wing.motto, "，怒翼之灵。")), rule, when(!among(wings_without_source, wing.id), sources), ""});
-}
-
-int pet_usecost(int id) {
-    if (among(pets_costing_7, id)) return 7;
-    return among(pets_costing_11, id) ? 11 : usual_usecost;
+    const std::string rule =
+        wing.own.count_in_green ? collecting(green(count), "怒翼", "升星") : green(collecting(count, "怒翼", "升星"));
+    const std::string sources = source(span(wing.own.gold_source ? gold : colour::orange, "官方运营活动"));
+    return lines({purpose(concat(wing.motto, "，怒翼之灵。")), rule, when(!wing.own.unsourced, sources), ""});
 }
 
 std::string mount_description(const Mount& mount) {
@@ -210,22 +188,21 @@ std::string mount_description(const Mount& mount) {
         return concat(mount.name, "碎片，", collecting(count, "坐骑", "进阶"));
     };
     const int count = activation_fragments(mount);
-    return purpose(among(count_highlighted, mount.id) ? sentence(green(count))
-                                                      : open_span(colour::green, sentence(count)));
+    return purpose(mount.own.fragment_count_in_green ? sentence(green(count))
+                                                     : open_span(colour::green, sentence(count)));
 }
 
 std::string relic_description(const Relic& relic) {
     const auto sentence = [&](ValueView count) {
         return concat("激活圣物【", relic.name, "】的材料，收集", count, "个碎片可激活。");
     };
-    if (relic.id <= relics_naming_their_shop.last) {
-        const std::string shop =
-            relics_naming_their_shop.has(relic.id) ? "可在" + green("【跨服商城】") + "兑换。" : "";
+    const Relic::Fragment& own = relic.fragment;
+    if (relic.id <= last_relic_of_the_first_series) {
+        const std::string shop = own.named_shop.empty() ? "" : "可在" + green(own.named_shop) + "兑换。";
         return purpose(open_span(colour::green, sentence(relic.partreq) + shop));
     }
     const std::string use = purpose(sentence(green(relic.partreq)));
-    if (redstone_shop_relics.has(relic.id)) return lines({use, source(span(gold, "红石商城"))});
-    return cross_server_shop_relics.has(relic.id) ? lines({use, source(span(gold, "跨服商城"))}) : use;
+    return own.source_shop.empty() ? use : lines({use, source(span(gold, own.source_shop))});
 }
 
 }  // namespace
@@ -238,12 +215,11 @@ void add_wing_fragments(const Catalogue& page, ItemIds ids) {
         add_fragment(fragments, wing_name(id),
                      {.id = id,
                       .desc = wing_description(*wing),
-                      .path = wing_icon(id == wing_with_borrowed_icon ? icon_lender : id) + "_sui",
+                      .path = wing_icon(wing->own.icon_of ? wing->own.icon_of : id) + "_sui",
                       .quality = wing_quality(wing_partreq(id)),
                       .lv = wing->lv,
                       .sort = sort_of_lv(wing->lv),
-                      .param = record(
-                          {{"spop", preview("wing", id)}, {"nuyilimit", when(among(wings_with_nuyilimit, id), 1)}})});
+                      .param = record({{"spop", preview("wing", id)}, {"nuyilimit", when(wing->own.nuyilimit, 1)}})});
     }
 }
 
@@ -277,10 +253,10 @@ void add_pet_fragments(const Catalogue& page, ItemIds ids) {
         const std::string rule = collecting(pet.partreq, "宠物", "突破");
         add_fragment(fragments, pet.name,
                      {.id = id,
-                      .desc = purpose(id == pet_with_closed_span ? green(rule) : open_span(colour::green, rule)),
+                      .desc = purpose(pet.fragment.closed_span ? green(rule) : open_span(colour::green, rule)),
                       .path = pet_icon(pet.id) + "_sui",
-                      .quality = among(golden_pets, id) ? 7 : 2 + pet.partreq / 25,
-                      .usecost = pet_usecost(id),
+                      .quality = pet.fragment.golden ? 7 : 2 + pet.partreq / 25,
+                      .usecost = pet.fragment.usecost ? pet.fragment.usecost : usual_usecost,
                       .param = record({{"petid", pet.id}, {"spop", preview("pet", pet.id)}})});
     }
 }
@@ -316,20 +292,19 @@ void add_relic_fragments(const Catalogue& page, IdRange ids) {
                       .desc = relic_description(relic),
                       .path = concat("item_", relic.icon),
                       .quality = relic.pinzhi,
-                      .whereget = when(relics_with_whereget.has(id), list({925}))});
+                      .whereget = when(relic.fragment.whereget, list({925}))});
     }
 }
 
 void add_transformation_fragments(const Catalogue& page, IdRange ids) {
     const Catalogue fragments =
         fragments_for(page, "bianshen_main").family({.uselimitlv = transformation_unlock_level});
-    for (const auto& [id, transformation, quality] : rows_in<transformation_fragments>(ids)) {
+    for (const auto& [id, transformation, quality, icon] : rows_in<transformation_fragments>(ids)) {
         const TransformationName& whole = transformation_name(transformation);
         add_fragment(fragments, whole.name,
                      {.id = id,
                       .desc = purpose(open_span(colour::green, concat("用于激活和升级", whole.name, "变身。"))),
-                      .path = id == transformation_with_odd_icon ? "bianshen_sylz_rysm"
-                                                                 : concat("bianshen_", whole.stem, "_sui"),
+                      .path = icon.empty() ? concat("bianshen_", whole.stem, "_sui") : std::string(icon),
                       .quality = quality,
                       .param = record({{"spop", preview("bianshen", transformation)}})});
     }
