@@ -17,4 +17,7 @@ struct Console {
     void print(std::string_view line) const { write(std::string(line) + '\n'); }
 };
 
+// "stack traceback:" and then the calls that led here, innermost first, a line each.
+std::string call_trace();
+
 }  // namespace engine

@@ -77,7 +77,7 @@ void with_companions(std::initializer_list<SharedAnimation> animations, void (en
     for (const SharedAnimation& animation : animations) {
         if (!animation) continue;
         const AnimationInfo& notes = info(*animation);
-        if (notes.debug) engine::platform().console.print(concat(debug_line, "\t", animation->name));
+        if (notes.debug) engine::platform().console.print(concat(debug_line, "\t", engine::call_trace()));
         if (notes.motor) (*notes.motor.*action)();
         (*animation.*action)();
     }

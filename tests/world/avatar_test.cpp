@@ -1,6 +1,7 @@
 #include "code/world/avatar.h"
 
 #include "code/config/names.h"
+#include "code/core/string_ext.h"
 #include "code/services/render_settings.h"
 #include "code/services/res_mgr.h"
 #include "code/world/anima.h"
@@ -144,6 +145,24 @@ TEST_F(AvatarTest, AnAnimationIsLoadedOnceAndPlaysWithItsCompanion) {
     EXPECT_TRUE(companion->is_playing());
     stopAnima({run});
     EXPECT_FALSE(companion->is_playing());
+
+    std::string printed;
+    platform.console.write = [&](std::string_view text) { printed += text; };
+    info(*run).debug = true;
+    playAnima({run});
+    stopAnima({run});
+    Log headings;
+    int calls = 0;
+    for (const std::string& line : string::split(printed, "\n")) {
+        if (line.starts_with('\t')) {
+            ++calls;
+        } else {
+            headings.push_back(line);
+        }
+    }
+    EXPECT_EQ(headings,
+              (Log{"__playAnima__________\tstack traceback:", "__stopAnima__________\tstack traceback:", ""}));
+    EXPECT_GT(calls, 4) << printed;
 
     struct NoAnimations : Resources {
         engine::SharedAnimation sklAnima(engine::Skeleton&, std::string) override { return nullptr; }
