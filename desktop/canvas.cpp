@@ -184,6 +184,44 @@ void Canvas::draw_image(const SDL_Surface& pixels, const engine::ImageDraw& how)
     }
 }
 
+void Canvas::radial_blur(const engine::BlurDraw& blur) {
+    constexpr int samples = 12;
+    constexpr double per_strength = 0.08, longest = 0.6;  // of a pixel's distance from the centre, smeared over
+    const double smear = std::clamp(blur.strength * per_strength, 0.0, longest) * std::clamp(blur.share, 0.0, 1.0);
+    const double reach = blur.radius;
+    const int left = held(blur.centre.x - reach, width()), right = held(std::ceil(blur.centre.x + reach), width());
+    const int top = held(blur.centre.y - reach, height()), bottom = held(std::ceil(blur.centre.y + reach), height());
+    if (!(smear > 0) || left >= right || top >= bottom) return;
+
+    const int span = right - left;
+    before_.resize(static_cast<std::size_t>(span) * (bottom - top));
+    for (int y = top; y < bottom; ++y) std::copy(row(y) + left, row(y) + right, before_.begin() + (y - top) * span);
+    const auto was = [&](Vec2 point) {
+        const int x = std::clamp(static_cast<int>(point.x), left, right - 1);
+        const int y = std::clamp(static_cast<int>(point.y), top, bottom - 1);
+        return before_[static_cast<std::size_t>(y - top) * span + (x - left)];
+    };
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* const pixels = row(y);
+        for (int x = left; x < right; ++x) {
+            const Vec2 point{x + 0.5, y + 0.5};
+            const Vec2 outwards = point - blur.centre;
+            const double away = glm::length(outwards);
+            if (away >= reach) continue;
+            std::uint32_t red = 0, green = 0, blue = 0;
+            for (int i = 0; i < samples; ++i) {
+                const Colour colour = was(point - outwards * (smear * i / (samples - 1)));
+                red += colour >> 16 & 0xFF;
+                green += colour >> 8 & 0xFF;
+                blue += colour & 0xFF;
+            }
+            const Colour smeared = (red / samples) << 16 | (green / samples) << 8 | blue / samples;
+            // It thins out over the outer quarter, so that the blur has no edge.
+            pixels[x] = mix(pixels[x], smeared, (reach - away) / (0.25 * reach));
+        }
+    }
+}
+
 void Canvas::save_png(const std::string& path) const {
     if (IMG_SavePNG(surface_.get(), path.c_str()) != 0) engine::fail("cannot write " + path);
 }

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "desktop/surface.h"
 #include "engine/draw_list.h"
@@ -44,6 +45,8 @@ public:
     void draw_line(engine::Vec2 from, engine::Vec2 to, double thickness, const Paint& paint);
     // `pixels` is of the format ARGB8888.
     void draw_image(const SDL_Surface& pixels, const engine::ImageDraw& how);
+    // Smears what lies within the radius outwards from the centre, the further out the longer.
+    void radial_blur(const engine::BlurDraw& blur);
 
     void save_png(const std::string& path) const;
 
@@ -54,6 +57,7 @@ private:
     void fill_row(int y, std::span<const engine::Vec2> corners, const Paint& paint);
 
     Surface surface_;
+    std::vector<engine::Colour> before_;  // the pixels under a blur, as they were
 };
 
 }  // namespace sablecrest

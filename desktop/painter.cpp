@@ -44,6 +44,7 @@ void Painter::paint(const engine::DrawList& list, Canvas& canvas) {
     paint_ground(list, canvas);
     for (const engine::RingDraw& ring : list.rings()) paint_ring(ring, canvas);
     paint_bodies(list, canvas);
+    for (const engine::BlurDraw& blur : list.blurs()) canvas.radial_blur(blur);
     paint_overlay(list, canvas);
 }
 

@@ -22,6 +22,7 @@ void DrawList::clear() {
     ground_.clear();
     rings_.clear();
     bodies_.clear();
+    blurs_.clear();
     overlay_.clear();
     block_ = 0;
     used_ = 0;

@@ -60,9 +60,17 @@ struct TextDraw {
     bool underline = false;
 };
 
+// A radial blur of the world drawn so far, centred on a point: everything within the radius is smeared outwards.
+struct BlurDraw {
+    Vec2 centre;
+    double radius;
+    double strength;
+    double share;  // of its time that is still to run, from 1 down, so that it can fade
+};
+
 using OverlayDraw = std::variant<ImageDraw, FillDraw, TextDraw>;
 
-// Paint the ground, the rings, the bodies from far to near, and then the overlay in its order.
+// Paint the ground, the rings, the bodies from far to near, the blurs, and then the overlay in its order.
 // Paths and texts are copied in and stay valid until `clear`. The memory is kept, so steady frames allocate nothing.
 class DrawList {
 public:
@@ -71,6 +79,7 @@ public:
     void add(const GroundTile& tile) { ground_.push_back(tile); }
     void add(const RingDraw& ring) { rings_.emplace_back(ring).path = keep(ring.path); }
     void add(const BodyDraw& body) { bodies_.emplace_back(body).path = keep(body.path); }
+    void add(const BlurDraw& blur) { blurs_.push_back(blur); }
     void add(const ImageDraw& image) { std::get<ImageDraw>(overlay_.emplace_back(image)).path = keep(image.path); }
     void add(const FillDraw& fill) { overlay_.emplace_back(fill); }
     void add(const TextDraw& text) { std::get<TextDraw>(overlay_.emplace_back(text)).text = keep(text.text); }
@@ -78,6 +87,7 @@ public:
     const std::vector<GroundTile>& ground() const { return ground_; }
     const std::vector<RingDraw>& rings() const { return rings_; }
     const std::vector<BodyDraw>& bodies() const { return bodies_; }
+    const std::vector<BlurDraw>& blurs() const { return blurs_; }
     const std::vector<OverlayDraw>& overlay() const { return overlay_; }
 
     // The overlay's entries of one kind, in order.
@@ -91,6 +101,7 @@ private:
     std::vector<GroundTile> ground_;
     std::vector<RingDraw> rings_;
     std::vector<BodyDraw> bodies_;
+    std::vector<BlurDraw> blurs_;
     std::vector<OverlayDraw> overlay_;
 
     std::vector<std::vector<char>> blocks_;  // never resized, so views into them hold

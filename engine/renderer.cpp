@@ -113,4 +113,12 @@ void Renderer::draw_circle(Vec3 centre, double radius, Colour colour) {
     draw_ring(centre, {radius, 0, 0}, {0, radius, 0}, colour);
 }
 
+void Renderer::draw_radial_blur() {
+    if (!radial_blur) return;
+    draw_list.add(BlurDraw{.centre = radial_blur->centre,
+                           .radius = radial_blur->radius,
+                           .strength = radial_blur->strength,
+                           .share = radial_blur->duration > 0 ? radial_blur->time_left / radial_blur->duration : 0});
+}
+
 }  // namespace engine

@@ -42,6 +42,7 @@ struct RadialBlur {
     Vec2 centre;
     double radius;
     double strength;
+    double duration;
     double time_left;
 };
 
@@ -70,6 +71,8 @@ public:
     void draw_ring(Vec3 centre, Vec3 radius_x, Vec3 radius_y, Colour colour, std::string_view path = {});
     // A circle that lies in the ground plane.
     void draw_circle(Vec3 centre, double radius, Colour colour);
+    // The radial blur, while it lasts, over what the scene has drawn.
+    void draw_radial_blur();
 
     double width = 1136;  // of the screen, in pixels
     double height = 640;

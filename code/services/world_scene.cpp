@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/renderer.h"
+
 namespace sablecrest {
 namespace {
 
@@ -42,6 +44,7 @@ void WorldScene::iupdate(double e) {
 void WorldScene::onRender(double e) {
     scene.render(e);
     for (const engine::ParticleEffect& carrier : piaoxues) carrier.draw();
+    engine::renderer().draw_radial_blur();
 }
 
 engine::SharedNode WorldScene::addMesh(engine::SharedMesh mesh, engine::SharedMatrix matrix) {

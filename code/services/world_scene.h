@@ -34,7 +34,7 @@ private:
 };
 
 // Actors and bullets are its children. `update` moves the scene on and then updates them; `onRender` draws the scene,
-// whose nodes call back their actors, and then the floating numbers.
+// whose nodes call back their actors, then the floating numbers, and the radial blur while it lasts.
 class WorldScene : public Node {
 public:
     explicit WorldScene(std::string kind = {});

@@ -122,8 +122,11 @@ void FollowCamera::radialblur(const Actor& ant, double i, double duration) {
     const engine::Bone* const chest = skeleton ? skeleton->bone("p") : nullptr;
     const Vec3 centre = ant.pos + Vec3(0, 0, chest ? engine::translation_of(chest->matrix).z : 0);
     engine::Renderer& renderer = engine::renderer();
-    renderer.radial_blur = {
-        .centre = renderer.project(centre), .radius = 100 + ant.sizeR, .strength = i, .time_left = duration};
+    renderer.radial_blur = {.centre = renderer.project(centre),
+                            .radius = 100 + ant.sizeR,
+                            .strength = i,
+                            .duration = duration,
+                            .time_left = duration};
 }
 
 }  // namespace sablecrest

@@ -85,6 +85,30 @@ TEST_F(PainterTest, ANearBodyCoversAFarOne) {
     EXPECT_GT(canvas.pixel(50, 50) >> 16 & 0xFF, canvas.pixel(50, 50) & 0xFF);
 }
 
+TEST_F(PainterTest, ARadialBlurSmearsOutwardsWithinItsRadiusAndFades) {
+    const auto painted = [&](std::optional<double> share) {
+        list.clear();
+        list.add(engine::BodyDraw{"red", {150, 80}, {150, 30}, {150, 90}, 8, 10});
+        if (share) list.add(engine::BlurDraw{.centre = {100, 55}, .radius = 80, .strength = 4, .share = *share});
+        Canvas picture(200, 100);
+        Painter(font, stand_ins).paint(list, picture);
+        return picture;
+    };
+    const Canvas sharp = painted({}), fresh = painted(1), fading = painted(0.2);
+    const auto redness = [](const Canvas& picture, int x) { return picture.pixel(x, 55) >> 16 & 0xFF; };
+    int near = 150, far = 150;
+    while (redness(sharp, near - 1) > 0x40) --near;
+    while (redness(sharp, far + 1) > 0x40) ++far;
+
+    EXPECT_GT(redness(fresh, far + 6), redness(sharp, far + 6) + 0x20) << "smeared outwards";
+    EXPECT_EQ(redness(fading, far + 6), redness(sharp, far + 6)) << "less as it fades";
+    EXPECT_GT(redness(fading, far + 1), redness(sharp, far + 1));
+    for (const int x : {near - 3, 100, 185}) {
+        EXPECT_EQ(fresh.pixel(x, 55), sharp.pixel(x, 55))
+            << x << ": nearer the centre than the body, or beyond the radius";
+    }
+}
+
 TEST_F(PainterTest, ChineseTextFillsTheBoxThatWasMeasuredForIt) {
     const double width = font.measure("一键扫荡", {.size = 20});
     EXPECT_NEAR(width, 80, 1);

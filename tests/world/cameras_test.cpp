@@ -103,11 +103,15 @@ TEST_F(CamerasTest, ShakesAndBlursPass) {
     CameraBase->shake();
     frame(100);
     EXPECT_NE(renderer.project({0, 0, 11}), still);
-    EXPECT_EQ(renderer.radial_blur->centre, still);
-    EXPECT_EQ(renderer.radial_blur->radius, 105);
+    ASSERT_EQ(renderer.draw_list.blurs().size(), 1u);
+    const engine::BlurDraw& blur = renderer.draw_list.blurs()[0];
+    EXPECT_EQ(blur.centre, still);
+    EXPECT_EQ(blur.radius, 105);
+    EXPECT_EQ(blur.strength, 4);
+    EXPECT_DOUBLE_EQ(blur.share, 0.8);
     frame(400);
     EXPECT_EQ(renderer.project({0, 0, 11}), still);
-    EXPECT_FALSE(renderer.radial_blur);
+    EXPECT_TRUE(renderer.draw_list.blurs().empty());
 }
 
 TEST_F(CamerasTest, AScriptedOffsetIsTakenBack) {
