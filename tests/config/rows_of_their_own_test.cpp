@@ -180,6 +180,11 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {250007, "【道具用途】\n激活圣物【忘世毒酒】的材料，收集<font color=\"#20ff00\">25</font>个碎片可激活。\n【获取途径】\n<font color=\"#e8af51\">红石商城</font>"},
         {250011, "【道具用途】\n激活圣物【拂晓号角】的材料，收集<font color=\"#20ff00\">75</font>个碎片可激活。\n【获取途径】\n<font color=\"#e8af51\">跨服商城</font>"},
         {200025, "【道具用途】\n<font color=\"#20ff00\">收集50个碎片可激活宠物，也是宠物“突破”的材料。</font>"},
+        // The title items
+        {20095, "【道具用途】\n使用可獲得<font  color=\"#20ff00\">【至尊榮耀】稱號</font>\n【獲取途徑】</font>\n<font color=\"#20ff00\">頂級VIP玩家通過審核並加入VIP群後獲得</font>"},
+        {30062, "【道具用途】\n魅力第一，倾倒众生。\n使用可获得<font  color=\"#20ff00\">【极致之魅】称号</font>\n<font color=\"#20ff00\">称号+60000 生命，4000 攻击，2400 物防，2400 魔防</font>"},
+        {30078, "【道具用途】\n使用可获得<font  color=\"#20ff00\">【秘银之位】称号</font>\n<font color=\"#20ff00\"称号+60000 生命，4000 攻击，2400 物防，2400 魔防</font>\n【限时】\n<font color=\"#20ff00\">称号持续至下次活动开启</font>"},
+        {30089, "【道具用途】\n使用可获得<font  color=\"#20ff00\">【求生之王】</font>称号\n<font color=\"#20ff00\">称号+2% 全属性</font>"},
         // The pet vouchers and the cultivation boxes
         {11, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">幽白虎、重踏怪、岩海兽、火战犀</font>"},
         {12, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">碎空兽、雷刃豹、火焱鬼</font>"},
@@ -193,7 +198,7 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {1407, "【道具用途】\n装有众多宝物，打开后可获得2阶武器进阶材料。\n<font color=\"#20ff00\">首次击杀黑暗巨龙可获得</font>"},
     };
     // clang-format on
-    ASSERT_EQ(std::size(descriptions), 171);
+    ASSERT_EQ(std::size(descriptions), 175);
     for (const auto& [id, desc] : descriptions) {
         ASSERT_TRUE(cfg_item[id].is_table()) << id;
         EXPECT_EQ(cfg_item[id]["desc"].text(), std::string_view(desc)) << id;
@@ -248,6 +253,14 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnFields) {
         {"cfg_item.50010.path", "'bianshen_sylz_rysm'"},
         {"cfg_item.50009.path", "'bianshen_snowman_sui'"},
         {"cfg_item.341067.modelid", "80003"},
+        {"cfg_item.20087.path", "'item_title_tbshz'"},
+        {"cfg_item.20088.path", "'item_title_tbxx'"},
+        {"cfg_item.20090.path", "'item_title'"},
+        {"cfg_item.20092.itemcaty", "'0'"},
+        {"cfg_item.20108.quality2", "7"},
+        {"cfg_item.21001.quality2", "7"},
+        {"cfg_item.20090.quality2", "nil"},
+        {"cfg_item.30086.path", "'title_sqwy'"},
         {"cfg_item.341065.modelid", "80004"},
         {"cfg_item.1404.whereget", "{8}"},
     });

@@ -23,17 +23,22 @@ constexpr Contest peak_contest = {"巅峰争霸赛", 20104, 33, 3, Icon::shared,
 }};
 
 // The titles whose description says how they are won. A `name` stands where the title catalogue has none or another.
-struct AwardTitle { int id; int lv; int title; Literal won_by; ValueView name = {}; };
+// Some have an icon of their own and no caption, stand apart as sworn brothers', are written in the traditional
+// script or glow. `image` stands where the title catalogue lacks the title's.
+struct AwardOwn {
+    bool uncaptioned = false; bool sworn = false; bool traditional = false; bool glowing = false; Literal image = {};
+};
+struct AwardTitle { int id; int lv; int title; Literal won_by; ValueView name = {}; AwardOwn own = {}; };
 constexpr AwardTitle award_titles[] = {
     // id   lv  title   won by
-    {20087, 16, 11201, "参与贴吧活动并通过审核后由系统发放", "贴吧守护者"},
-    {20088, 17, 11701, "精英封测限定称号，由系统发放"},
-    {20089, 18, 11801, "清明节活动"},
+    {20087, 16, 11201, "参与贴吧活动并通过审核后由系统发放", "贴吧守护者", {.uncaptioned = true, .image = "title_tbshz"}},
+    {20088, 17, 11701, "精英封测限定称号，由系统发放", {}, {.uncaptioned = true}},
+    {20089, 18, 11801, "清明节活动", {}, {.uncaptioned = true}},
     {20090, 19, 11901, "愚人节活动"},
-    {20092, 21, 10057, "结拜跨服战"},
-    {20093, 22, 10058, "结拜跨服战"},
-    {20094, 23, 10059, "结拜跨服战"},
-    {20095, 24, 11902, "頂級VIP玩家通過審核並加入VIP群後獲得"},
+    {20092, 21, 10057, "结拜跨服战", {}, {.sworn = true}},
+    {20093, 22, 10058, "结拜跨服战", {}, {.sworn = true}},
+    {20094, 23, 10059, "结拜跨服战", {}, {.sworn = true}},
+    {20095, 24, 11902, "頂級VIP玩家通過審核並加入VIP群後獲得", {}, {.traditional = true}},
     {20096, 25, 11716, "爵位达到白银战士后限时出售"},
     {20097, 26, 11717, "爵位达到神金武士后限时出售"},
     {20098, 27, 11718, "爵位达到天金武圣后限时出售",         "国士无双"},
@@ -41,25 +46,33 @@ constexpr AwardTitle award_titles[] = {
     {20101, 30, 11904, "百日庆典活动"},
     {20102, 31, 11905, "异域纷争公会积分排行（限时）"},
     {20103, 32, 11906, "异域纷争MVP排行（限时）"},
-    {20108, 37, 12001, "累计充值达到100万"},
+    {20108, 37, 12001, "累计充值达到100万", {}, {.glowing = true}},
     {21000, 29, 11903, "百日庆典活动"},  // 20100 is the fragment of a wing
 };
 
 // The titles whose description states their bonus, and how it goes on.
 enum class Ending { none, line_feed, one_week, until_next_event, days, anniversary };
-struct BonusTitle { int id; int lv; int title; Icon icon; Literal bonus; Ending ending = Ending::none; int days = 0; ValueView name = {}; };
+// Some glow, lead with a tagline, grant in a shorter span, or open their bonus's tag without its bracket (as written;
+// the reader takes the tag all the same).
+struct BonusOwn {
+    bool glowing = false; ValueView tagline = {}; bool short_span = false; bool unbracketed = false; Literal image = {};
+};
+struct BonusTitle {
+    int id; int lv; int title; Icon icon; Literal bonus; Ending ending = Ending::none; int days = 0; ValueView name = {};
+    BonusOwn own = {};
+};
 constexpr Literal first_rank_bonus  = "60000 生命，4000 攻击，2400 物防，2400 魔防";
 constexpr Literal second_rank_bonus = "30000 生命，2000 攻击，1200 物防，1200 魔防";
 constexpr BonusTitle bonus_titles[] = {
     // id   lv  title  icon          bonus              ending       days  name
-    {21001, 38, 11730, Icon::shared, "1% 所有属性",     Ending::one_week},
-    {21002, 39, 11731, Icon::shared, "2% 攻击",         Ending::one_week},
-    {21003, 40, 11732, Icon::shared, "60000 生命",      Ending::one_week},
-    {21004, 41, 11733, Icon::shared, second_rank_bonus, Ending::one_week},
-    {21005, 42, 12002, Icon::shared, "10000 生命，500 攻击，100 命中，100 闪避", Ending::line_feed, 0, "暗黑女神团"},
-    {30062, 43, 11750, Icon::shared, first_rank_bonus},
-    {30063, 44, 11751, Icon::shared, second_rank_bonus},
-    {30064, 45, 11752, Icon::shared, "12000 生命，600 攻击，480 物防，480 魔防"},
+    {21001, 38, 11730, Icon::shared, "1% 所有属性",     Ending::one_week, {}, {}, {.glowing = true}},
+    {21002, 39, 11731, Icon::shared, "2% 攻击",         Ending::one_week, {}, {}, {.glowing = true}},
+    {21003, 40, 11732, Icon::shared, "60000 生命",      Ending::one_week, {}, {}, {.glowing = true}},
+    {21004, 41, 11733, Icon::shared, second_rank_bonus, Ending::one_week, {}, {}, {.glowing = true}},
+    {21005, 42, 12002, Icon::shared, "10000 生命，500 攻击，100 命中，100 闪避", Ending::line_feed, 0, "暗黑女神团", {.glowing = true}},
+    {30062, 43, 11750, Icon::shared, first_rank_bonus, Ending::none, 0, {}, {.tagline = "魅力第一，倾倒众生。"}},
+    {30063, 44, 11751, Icon::shared, second_rank_bonus, Ending::none, 0, {}, {.tagline = "风华无双，世间罕有。"}},
+    {30064, 45, 11752, Icon::shared, "12000 生命，600 攻击，480 物防，480 魔防", Ending::none, 0, {}, {.tagline = "魅力榜上，自有大名。"}},
     {30065, 46, 11753, Icon::shared, "1% 生命，1% 物防，1% 魔防"},
     {30066, 47, 11754, Icon::shared, "3% 所有属性"},
     {30067, 48, 11760, Icon::shared, "6000 生命，300 攻击，240 物防，200 暴击"},
@@ -68,18 +81,18 @@ constexpr BonusTitle bonus_titles[] = {
     {30075, 51, 11765, Icon::own,    "1% 生命",         Ending::until_next_event},
     {30076, 52, 11766, Icon::own,    "2% 所有属性",     Ending::until_next_event},
     {30077, 53, 11767, Icon::own,    "1% 所有属性",     Ending::until_next_event},
-    {30078, 54, 11768, Icon::own,    first_rank_bonus,  Ending::until_next_event},
-    {30079, 55, 11769, Icon::own,    second_rank_bonus, Ending::until_next_event},
+    {30078, 54, 11768, Icon::own,    first_rank_bonus,  Ending::until_next_event, {}, {}, {.unbracketed = true}},
+    {30079, 55, 11769, Icon::own,    second_rank_bonus, Ending::until_next_event, {}, {}, {.unbracketed = true}},
     {30080, 56, 12101, Icon::image,  "5% 全属性",       Ending::days,  5, "凤舞九天"},
     {30081, 57, 12102, Icon::image,  "5% 全属性",       Ending::days, 10, "凤舞九天"},
     {30082, 58, 12103, Icon::image,  "5% 全属性",       Ending::days, 20, "凤舞九天"},
     {30083, 59, 12111, Icon::image,  "3% 全属性",       Ending::days, 14},
     {30084, 60, 12112, Icon::image,  "2% 全属性",       Ending::days, 14},
     {30085, 61, 12113, Icon::image,  "1% 全属性",       Ending::days, 14},
-    {30086, 62, 12114, Icon::image,  "3% 全属性",       Ending::none,  0, "神犬旺运"},
+    {30086, 62, 12114, Icon::image,  "3% 全属性",       Ending::none,  0, "神犬旺运", {.image = "title_sqwy"}},
     {30087, 63, 12151, Icon::shared, "1% 全属性",       Ending::anniversary},
     {30088, 64, 12152, Icon::shared, "3% 全属性",       Ending::anniversary},
-    {30089, 65, 12153, Icon::shared, "2% 全属性"},
+    {30089, 65, 12153, Icon::shared, "2% 全属性", Ending::none, 0, {}, {.short_span = true}},
     {30090, 66, 12161, Icon::shared, "5000 生命，300 攻击，300 元素"},
     {30091, 67, 12162, Icon::shared, "500 命中，500 闪避，500 暴击，500 韧性"},
     {30092, 68, 12163, Icon::shared, "1% 全属性"},
@@ -97,23 +110,11 @@ constexpr Glory glories[] = {
 };
 // clang-format on
 
-constexpr IdRange uncaptioned_titles = {20087, 20089};  // which have icons of their own
-constexpr IdRange sworn_brother_titles = {20092, 20094};
-constexpr int title_in_traditional_script = 20095;
-constexpr int glowing_award_title = 20108;
-constexpr IdRange glowing_bonus_titles = {21001, 21005};
-constexpr IdRange charm_titles = {30062, 30064};
-constexpr Literal charm_taglines[] = {"魅力第一，倾倒众生。", "风华无双，世间罕有。", "魅力榜上，自有大名。"};
-constexpr int title_with_short_span = 30089;
-constexpr IdRange bonus_tags_without_bracket = {30078, 30079};  // as written; the reader takes the tag all the same
-
-std::string icon_of(Icon icon, int title) {
+// `image` stands where the title catalogue lacks the title's.
+std::string icon_of(Icon icon, int title, Literal image = {}) {
     if (icon == Icon::shared) return "item_title";
-    // The title catalogue lacks these two.
-    const Literal image = title == 11201   ? Literal("title_tbshz")
-                          : title == 12114 ? Literal("title_sqwy")
-                                           : title_icon(title);
-    return icon == Icon::own ? concat("item_", image) : std::string(image);
+    const Literal shown = image.empty() ? title_icon(title) : image;
+    return icon == Icon::own ? concat("item_", shown) : std::string(shown);
 }
 
 Catalogue titles(const Catalogue& page) {
@@ -173,7 +174,7 @@ void add_contest_honours(const Catalogue& page, const Contest& contest) {
 }
 
 std::string award_description(const AwardTitle& row, ValueView name) {
-    if (row.id == title_in_traditional_script) {
+    if (row.own.traditional) {
         return lines({purpose("使用可獲得" + wide_span(colour::green, concat("【", name, "】稱號"))),
                       concat("【獲取途徑】", end_tag), green(row.won_by)});
     }
@@ -182,9 +183,8 @@ std::string award_description(const AwardTitle& row, ValueView name) {
 
 std::string bonus_lines(const BonusTitle& row) {
     const std::string bonus = concat("称号+", row.bonus);
-    const std::string line = bonus_tags_without_bracket.has(row.id)
-                                 ? concat("<font color=\"", colour::green, "\"", bonus, end_tag)
-                                 : green(bonus);
+    const std::string line =
+        row.own.unbracketed ? concat("<font color=\"", colour::green, "\"", bonus, end_tag) : green(bonus);
     switch (row.ending) {
         case Ending::none: break;
         case Ending::line_feed: return line + "\n";
@@ -197,11 +197,10 @@ std::string bonus_lines(const BonusTitle& row) {
 }
 
 std::string bonus_description(const BonusTitle& row, ValueView name) {
-    const std::string grant = row.id == title_with_short_span
+    const std::string grant = row.own.short_span
                                   ? concat("使用可获得", wide_span(colour::green, concat("【", name, "】")), "称号")
                                   : grants(name);
-    const ValueView tagline = charm_titles.has(row.id) ? charm_taglines[row.id - charm_titles.first] : nothing;
-    return purpose(lines({tagline, grant, bonus_lines(row)}));
+    return purpose(lines({row.own.tagline, grant, bonus_lines(row)}));
 }
 
 }  // namespace
@@ -218,14 +217,14 @@ void add_award_titles(const Catalogue& page, IdRange ids) {
     const Catalogue items = titles(page);
     for (const AwardTitle& row : rows_in<award_titles>(ids)) {
         const ValueView name = row.name ? row.name : title_name(row.title);
-        const bool captioned = !uncaptioned_titles.has(row.id);
+        const bool captioned = !row.own.uncaptioned;
         items.add({.id = row.id,
                    .name = name,
                    .bln = when(captioned, name),
                    .desc = award_description(row, name),
-                   .itemcaty = when(sworn_brother_titles.has(row.id), "0"),
-                   .path = icon_of(captioned ? Icon::shared : Icon::own, row.title),
-                   .quality2 = when(row.id == glowing_award_title, glow),
+                   .itemcaty = when(row.own.sworn, "0"),
+                   .path = icon_of(captioned ? Icon::shared : Icon::own, row.title, row.own.image),
+                   .quality2 = when(row.own.glowing, glow),
                    .lv = row.lv,
                    .param = title_param(row.title)});
     }
@@ -239,8 +238,8 @@ void add_bonus_titles(const Catalogue& page, IdRange ids) {
                    .name = name,
                    .bln = name,
                    .desc = bonus_description(row, name),
-                   .path = icon_of(row.icon, row.title),
-                   .quality2 = when(glowing_bonus_titles.has(row.id), glow),
+                   .path = icon_of(row.icon, row.title, row.own.image),
+                   .quality2 = when(row.own.glowing, glow),
                    .lv = row.lv,
                    .param = title_param(row.title)});
     }
