@@ -6,20 +6,18 @@ namespace sablecrest {
 namespace {
 
 // clang-format off
-struct TrialCard { int id; int transformation; int days; ValueView called = {}; };
+// A starter card can be used long before transformations open, and shows its term as the caption.
+struct TrialCard { int id; int transformation; int days; ValueView called = {}; bool starter = false; };
 constexpr TrialCard cards[] = {
-    // id transformation days
+    // id transformation days called, starter
     {60001, 2,           1, "神射手"},
     {60002, 1,           1},
     {60003, 3,           1},
-    {60004, 6,           3},
-    {60005, 6,           1},
-    {60006, 6,           5},
+    {60004, 6,           3, {}, true},
+    {60005, 6,           1, {}, true},
+    {60006, 6,           5, {}, true},
 };
 // clang-format on
-
-// These can be used long before transformations open, and show their term as the caption.
-constexpr IdRange starter_cards = {60004, 60006};
 
 }  // namespace
 
@@ -32,10 +30,9 @@ void add_trial_cards(const Catalogue& page) {
                                           .price = 100,
                                           .sort = 2909,
                                           .usedf = "bianshen"});
-    for (const auto& [id, transformation, days, called] : cards) {
+    for (const auto& [id, transformation, days, called, starter] : cards) {
         const TransformationName& lent = transformation_name(transformation);
         const std::string name(called.text_or(lent.name));
-        const bool starter = starter_cards.has(id);
         const std::string shown = starter ? green(name) : name;
         trials.add({.id = id,
                     .name = concat(name, "体验卡"),
