@@ -261,6 +261,10 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnFields) {
         {"cfg_item.21001.quality2", "7"},
         {"cfg_item.20090.quality2", "nil"},
         {"cfg_item.30086.path", "'title_sqwy'"},
+        {"cfg_item.60004.bln", "'3天'"},
+        {"cfg_item.60004.uselimitlv", "5"},
+        {"cfg_item.60003.uselimitlv", "56"},
+        {"cfg_item.60003.bln", "'钢铁傀儡'"},
         {"cfg_item.341065.modelid", "80004"},
         {"cfg_item.1404.whereget", "{8}"},
     });
