@@ -58,7 +58,7 @@ struct FestivalBox : Pack {
     } own = {};
 };
 
-// Bought in the tycoon event, they earn its points.
+// Those bought in the tycoon event earn its points.
 struct EnchantStoneChest : DropPack {
     int tycoon_points = 0;
 };
