@@ -15,6 +15,9 @@ std::string serialize(ValueView value);
 // The value that a map literal spells, and an empty table for the empty text. It only reads data. Any other text, or
 // one beyond the limits above, gives nothing.
 Value unserialize(std::string_view text);
+// The same, and for a text that gives nothing, what is wrong and where: "a number too large for a double at line 2,
+// column 7". A number too small for a double is read as 0, as the nearest that there is.
+Value unserialize(std::string_view text, std::string& fault);
 
 // Always valid JSON: a list is an object with the keys "1", "2" ..., and a function or a number that is not finite is
 // null.

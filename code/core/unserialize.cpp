@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "code/core/ascii.h"
+#include "code/core/format.h"
 #include "code/core/serialize.h"
+#include "code/core/utf8.h"
 
 namespace sablecrest {
 namespace {
@@ -13,19 +18,38 @@ bool is_blank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Every `read_` function gives false at a departure from the form.
+// Counts in characters, not bytes, as an editor does.
+std::string place_in(std::string_view text, const char* at) {
+    const std::string_view before(text.data(), at);
+    const std::size_t line_start = before.rfind('\n') + 1;  // 0 on the first line
+    const auto starts_character = [](char c) { return !utf8::is_continuation(c); };
+    return concat("line ", std::ranges::count(before, '\n') + 1, ", column ",
+                  std::ranges::count_if(before.substr(line_start), starts_character) + 1);
+}
+
+// Every `read_` function gives false at a departure from the form, where `at_` stands unless `refuse` says otherwise.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : at_(text.data()), end_(text.data() + text.size()) {}
+    explicit Reader(std::string_view text) : text_(text), at_(text.data()), end_(text.data() + text.size()) {}
 
-    Value read_whole() {
+    Value read_whole(std::string& fault) {
         Value value;
-        if (!read_value(value, 0)) return nothing;
-        skip(is_blank);
-        return at_ == end_ ? value : Value();
+        if (read_value(value, 0)) {
+            skip(is_blank);
+            if (at_ == end_) return value;
+        }
+        fault =
+            concat(fault_.empty() ? "a syntax error" : fault_, " at ", place_in(text_, fault_at_ ? fault_at_ : at_));
+        return nothing;
     }
 
 private:
+    bool refuse(const char* at, std::string_view what) {
+        fault_at_ = at;
+        fault_ = what;
+        return false;
+    }
+
     char peek() const { return at_ < end_ ? *at_ : '\0'; }
 
     template <class Test>
@@ -48,9 +72,15 @@ private:
 
     bool read_value(Value& value, int depth) {
         const char first = next_symbol();
-        if (first == '{') return depth < deepest_literal && read_map(value, depth + 1);
+        if (first == '{') {
+            if (depth >= deepest_literal) return refuse(at_, concat("tables nested deeper than ", deepest_literal));
+            return read_map(value, depth + 1);
+        }
         if (first == '"' || first == '\'') return read_text(value);
-        if (starts_name(first)) return read_keyword(skip(continues_name), value);
+        if (starts_name(first)) {
+            const char* const start = at_;
+            return read_keyword(skip(continues_name), value) || refuse(start, "a syntax error");
+        }
         return read_number(value);
     }
 
@@ -106,6 +136,7 @@ private:
     }
 
     bool read_text(Value& value) {
+        const char* const start = at_;
         const char quote = *at_++;
         const auto is_plain = [quote](char c) { return c != quote && c != '\\'; };
         std::string_view text = skip(is_plain);
@@ -118,7 +149,7 @@ private:
             }
             text = unescaped_;
         }
-        if (at_ == end_) return false;
+        if (at_ == end_) return refuse(start, "a text that is not closed");
         ++at_;
         value = text;
         return true;
@@ -141,10 +172,13 @@ private:
     }
 
     bool read_number(Value& value) {
+        const char* const start = at_;
         const bool negative = peek() == '-';
         at_ += negative;
         double number = 0;
-        if (!read_short_integer(number) && !read_any_number(number)) return false;
+        if (!read_short_integer(number) && !read_any_number(number)) {
+            return std::isinf(number) ? refuse(start, "a number too large for a double") : false;
+        }
         value = negative ? -number : number;
         return true;
     }
@@ -160,21 +194,46 @@ private:
         return false;
     }
 
-    // A number that a double cannot hold is refused.
+    // A number too small for a double is read as the nearest one, 0; one too large is refused, and left infinite.
     bool read_any_number(double& number) {
-        if (std::string_view(at_, end_).starts_with("0x")) {
+        const char* const start = at_;
+        const bool hex = std::string_view(at_, end_).starts_with("0x");
+        if (hex) {
             at_ += 2;
-            const std::string_view digits = skip(is_hex_digit);
-            return std::from_chars(digits.data(), at_, number, std::chars_format::hex).ec == std::errc();
+            skip(is_hex_digit);
+        } else if (!is_digit(peek()) && peek() != '.') {
+            return false;
         }
-        if (!is_digit(peek()) && peek() != '.') return false;
-        const auto [after, error] = std::from_chars(at_, end_, number);
+        const auto [after, error] = std::from_chars(start + 2 * hex, hex ? at_ : end_, number,
+                                                    hex ? std::chars_format::hex : std::chars_format::general);
+        if (after == start + 2 * hex) return false;
         at_ = after;
-        return error == std::errc();
+        if (error != std::errc::result_out_of_range) return error == std::errc();
+        number = !hex && is_below_one({start, after}) ? 0 : INFINITY;
+        return number == 0;
     }
 
+    // Whether the power of ten of a decimal number's first significant digit is negative.
+    static bool is_below_one(std::string_view number) {
+        const std::size_t e = std::min(number.find_first_of("eE"), number.size());
+        const std::string_view digits = number.substr(0, e);
+        const std::size_t point = std::min(digits.find('.'), digits.size());
+        const std::size_t first = std::min(digits.find_first_not_of("0."), digits.size());
+        std::int64_t power =
+            first < point ? static_cast<std::int64_t>(point - first) - 1 : -static_cast<std::int64_t>(first - point);
+        std::string_view exponent = number.substr(std::min(e + 1, number.size()));
+        const bool negative = exponent.starts_with('-');
+        if (exponent.starts_with('-') || exponent.starts_with('+')) exponent.remove_prefix(1);
+        std::int64_t size = 0;  // held short of overflowing; beyond it, any power is far outside a double's
+        for (const char digit : exponent) size = std::min<std::int64_t>(size * 10 + (digit - '0'), 1'000'000'000);
+        return power + (negative ? -size : size) < 0;
+    }
+
+    std::string_view text_;
     const char* at_;
     const char* end_;
+    const char* fault_at_ = nullptr;
+    std::string fault_;
     std::vector<Entry> fields_;
     std::string unescaped_;
 };
@@ -182,9 +241,17 @@ private:
 }  // namespace
 
 Value unserialize(std::string_view text) {
+    std::string unread;
+    return unserialize(text, unread);
+}
+
+Value unserialize(std::string_view text, std::string& fault) {
     if (text.empty()) return Value::table();
-    if (text.size() > largest_literal) return nothing;
-    return Reader(text).read_whole();
+    if (text.size() > largest_literal) {
+        fault = concat("a text longer than ", largest_literal, " bytes");
+        return nothing;
+    }
+    return Reader(text).read_whole(fault);
 }
 
 }  // namespace sablecrest

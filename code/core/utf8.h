@@ -7,6 +7,11 @@ namespace sablecrest::utf8 {
 
 inline constexpr char32_t replacement = 0xFFFD;
 
+// The C0 and C1 controls and DEL, which a terminal may take as commands.
+constexpr bool is_control(char32_t code) {
+    return code < 0x20 || (code >= 0x7F && code < 0xA0);
+}
+
 constexpr bool is_continuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }

@@ -42,11 +42,48 @@ TEST_F(Serialisation, GivesNothingForAnythingElse) {
     EXPECT_EQ(unserialize("{}" + std::string(largest_literal, ' ')), nothing);
 }
 
+TEST_F(Serialisation, ANumberTooSmallForADoubleIsTheNearestOne) {
+    const std::pair<std::string_view, double> cases[] = {
+        {"1e-400", 0.0},        {"-1e-400", -0.0},  {"0.0000001e-320", 0.0}, {"1e-2000000000000", 0.0},
+        {"2.5e-324", 4.9e-324}, {"1e-310", 1e-310}, {"1000e-400", 0.0},      {".5e-330", 0.0},
+        {"1e308", 1e308},       {"0e999999", 0.0},
+    };
+    for (const auto& [text, number] : cases) {
+        const Value read = unserialize(concat("{", text, "}"))[1];
+        EXPECT_EQ(read, number) << text;
+        EXPECT_EQ(std::signbit(read.number_or(NAN)), std::signbit(number)) << text;
+    }
+}
+
+TEST_F(Serialisation, SaysWhatIsWrongAndWhere) {
+    const std::string cases[][2] = {
+        {"{a = 1,\n b = 2e400}", "a number too large for a double at line 2, column 6"},
+        {"{-0x" + std::string(300, 'F') + "}", "a number too large for a double at line 1, column 2"},
+        {"{1e9999999999999999999}", "a number too large for a double at line 1, column 2"},
+        {"{10000" + std::string(400, '0') + "e-80}", "a number too large for a double at line 1, column 2"},
+        {"{'甲乙' b}", "a syntax error at line 1, column 7"},
+        {"{a = 1,\n\n   b = c}", "a syntax error at line 3, column 8"},
+        {"{steps = {", "a syntax error at line 1, column 11"},
+        {"{} {}", "a syntax error at line 1, column 4"},
+        {"{x = 'open", "a text that is not closed at line 1, column 6"},
+        {std::string(201, '{'), "tables nested deeper than 200 at line 1, column 201"},
+    };
+    for (const auto& [text, fault] : cases) {
+        std::string found;
+        EXPECT_EQ(unserialize(text, found), nothing) << text;
+        EXPECT_EQ(found, fault) << text;
+    }
+    std::string found;
+    EXPECT_EQ(unserialize(std::string(largest_literal + 1, ' '), found), nothing);
+    EXPECT_EQ(found, "a text longer than 16777216 bytes");
+}
+
 TEST_F(Serialisation, JsonIsAlwaysValid) {
     const Value odd =
         record({{"f", function([](Arguments) { return 1; })}, {"n", NAN}, {true, 1}, {"\"", "中\n\x01\xFF"}});
     EXPECT_EQ(table2json(odd, "x="), R"(x={"f" : null,"n" : null,"\"" : "中\n\u0001\ufffd"})");
     EXPECT_EQ(table2json(unserialize("{a = 1, b = {true, 'y'}}")), R"({"a" : 1,"b" : {"1" : true,"2" : "y"}})");
+    EXPECT_EQ(compact_json("\x7f\u009b\u00a0"), "\"\\u007f\\u009b\u00a0\"") << "DEL and C1 are controls too";
 }
 
 TEST_F(Serialisation, ATableThatContainsItselfEndsEveryWriter) {
