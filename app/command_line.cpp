@@ -7,6 +7,7 @@
 
 #include "code/core/format.h"
 #include "code/core/translate.h"
+#include "code/core/utf8.h"
 #include "engine/files.h"
 
 namespace sablecrest {
@@ -62,6 +63,29 @@ CommandLine read_arguments(Program program, std::span<const std::string_view> ar
     return line;
 }
 
+// A refusal may quote outside text, so no control character of it reaches the terminal and the line stays one.
+std::string printable(std::string_view text) {
+    std::string out;
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t code = utf8::take(text);
+        const std::string_view taken = rest.substr(0, rest.size() - text.size());
+        if (utf8::is_control(code)) {
+            out += format("\\u%04x", static_cast<int>(code));
+        } else if (code == utf8::replacement && taken.size() == 1) {
+            out += format("\\x%02x", static_cast<int>(static_cast<unsigned char>(taken[0])));
+        } else {
+            out += taken;
+        }
+    }
+    return out;
+}
+
+int refuse(Program program, std::string_view why) {
+    std::fprintf(stderr, "%s: %s\n", name_of(program), printable(why).c_str());
+    return 1;
+}
+
 }  // namespace
 
 int run_program(Program program, int argc, char** argv, const std::function<void(const CommandLine&)>& body) try {
@@ -69,11 +93,13 @@ int run_program(Program program, int argc, char** argv, const std::function<void
     std::ranges::count(arguments, "--help") > 0 ? print_help(program) : body(read_arguments(program, arguments));
     require(std::fflush(stdout) == 0 && !std::ferror(stdout), "cannot write to standard output");
     return 0;
-} catch (const Error& error) {
-    std::string line = error.what();
-    std::ranges::replace(line, '\n', ' ');
-    std::fprintf(stderr, "%s: %s\n", name_of(program), line.c_str());
+} catch (const std::bad_alloc&) {
+    std::fprintf(stderr, "%s: out of memory\n", name_of(program));  // with nothing more to allocate
     return 1;
+} catch (const std::exception& error) {
+    return refuse(program, error.what());
+} catch (...) {
+    return refuse(program, "an unknown failure");
 }
 
 }  // namespace sablecrest

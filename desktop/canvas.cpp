@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "engine/error.h"
+#include "engine/files.h"
 
 namespace sablecrest {
 namespace {
@@ -222,8 +223,31 @@ void Canvas::radial_blur(const engine::BlurDraw& blur) {
     }
 }
 
+// The picture is made in memory, so that the file is written, and every write checked, in one place.
 void Canvas::save_png(const std::string& path) const {
-    if (IMG_SavePNG(surface_.get(), path.c_str()) != 0) engine::fail("cannot write " + path);
+    std::string png;
+    SDL_RWops* const out = SDL_AllocRW();
+    if (!out) engine::fail("cannot write " + path + ": " + SDL_GetError());
+    out->hidden.unknown.data1 = &png;
+    out->size = [](SDL_RWops* self) {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    // Only asked where it stands: it is written from start to end.
+    out->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+        const auto size = static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+        return (whence == RW_SEEK_SET ? offset : size + offset) == size ? size : SDL_SetError("cannot seek");
+    };
+    out->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+    out->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface_.get(), out, 1) != 0) engine::fail("cannot write " + path + ": " + SDL_GetError());
+    engine::write_file(path, png);
 }
 
 }  // namespace sablecrest

@@ -1,20 +1,65 @@
 #include "engine/files.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/error.h"
+
 namespace engine {
 
-std::optional<std::string> read_file(const std::string& path) {
+std::optional<std::string> read_file(const std::string& path, std::size_t most) {
     std::ifstream file(path, std::ios::binary);
     std::string content;
     std::error_code no_size;
-    if (const auto size = std::filesystem::file_size(path, no_size); !no_size) content.reserve(size);
+    if (const auto size = std::filesystem::file_size(path, no_size); !no_size) content.reserve(std::min(size, most));
     std::array<char, 16384> block;
-    while (file.read(block.data(), block.size()) || file.gcount() > 0) content.append(block.data(), file.gcount());
-    if (!file.eof() || file.bad()) return std::nullopt;
+    while (content.size() < most && file) {
+        file.read(block.data(), static_cast<std::streamsize>(std::min(block.size(), most - content.size())));
+        content.append(block.data(), file.gcount());
+    }
+    if (file.bad() || (!file.eof() && content.size() < most)) return std::nullopt;
     return content;
+}
+
+namespace {
+
+// Gives 0, or the error number of the first write or close that failed.
+int write_all(int file, std::string_view content, bool to_disk) {
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t wrote = ::write(file, content.data() + done, content.size() - done);
+        if (wrote < 0 && errno != EINTR) return errno;
+        done += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
+    }
+    if (to_disk && ::fsync(file) != 0) return errno;
+    return 0;
+}
+
+int write_and_close(int file, std::string_view content, bool to_disk) {
+    const int failure = write_all(file, content, to_disk);
+    return ::close(file) != 0 && failure == 0 ? errno : failure;
+}
+
+}  // namespace
+
+void write_file(const std::string& path, std::string_view content) {
+    std::error_code unknown;
+    const auto status = std::filesystem::symlink_status(path, unknown);
+    const bool in_place = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+    const std::string written = in_place ? path : path + ".unfinished-" + std::to_string(::getpid());
+    const int file = ::open(written.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (in_place ? O_TRUNC : O_EXCL), 0666);
+    int failure = file < 0 ? errno : write_and_close(file, content, !in_place);
+    if (failure == 0 && !in_place && std::rename(written.c_str(), path.c_str()) != 0) failure = errno;
+    if (failure == 0) return;
+    if (file >= 0 && !in_place) ::unlink(written.c_str());
+    fail("cannot write " + path + ": " + std::strerror(failure));
 }
 
 std::string program_folder() {

@@ -1,6 +1,7 @@
 // The read-only files of the package, by their path from its root ("code/config/text-tw", "res/icon/a.png").
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,8 +10,13 @@
 
 namespace engine {
 
-// The whole content of a file anywhere on disk, or nothing if it cannot be read.
-std::optional<std::string> read_file(const std::string& path);
+// The whole content of a file anywhere on disk, or nothing if it cannot be read. Past `most` bytes no more is read.
+std::optional<std::string> read_file(const std::string& path, std::size_t most = SIZE_MAX);
+
+// Writes the whole content or fails with a line that says why. A file is written under a name of its own beside the
+// path and then renamed, so that a full disk or a crash leaves no half file; what is no plain file (a pipe, a device,
+// a link) is written in place.
+void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.
 std::string program_folder();

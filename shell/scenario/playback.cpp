@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/core/format.h"
+#include "code/core/serialize.h"
 #include "shell/scenario/steps.h"
 
 namespace sablecrest {
@@ -14,7 +15,7 @@ Playback::Playback(OfflineClient& client) : client_(client) {
             const Value button = step["click"];
             ++number;
             if (button && !client.hud().has_button(button.text())) {
-                fail(concat(part, ".", number, ": unknown button \"", button, "\""));
+                fail(concat(part, ".", number, ": unknown button ", compact_json(button)));
             }
         }
     }

@@ -84,8 +84,9 @@ int screen_size(ValueView size) {
 }  // namespace
 
 Scenario read_scenario(std::string_view text) {
-    const Value given = unserialize(text);
-    require(given.is_table(), "not a map literal");
+    std::string fault;
+    const Value given = unserialize(text, fault);
+    if (!given.is_table()) fail(fault.empty() ? "a scenario must be a map literal" : fault);
     const Value fields = completed(given, fields_by_default(), "a scenario");
     const Value screen = completed(
         fields["screen"],
@@ -111,8 +112,9 @@ Scenario read_scenario(std::string_view text) {
 
 Scenario load_scenario(const std::optional<std::string>& path) {
     const std::string file = path ? *path : engine::Files().location("scenarios/city.scenario");
-    const std::optional<std::string> text = engine::read_file(file);
+    const std::optional<std::string> text = engine::read_file(file, largest_literal + 1);
     if (!text) fail("cannot read " + file);
+    if (text->size() > largest_literal) fail(concat(file, ": a scenario holds at most ", largest_literal, " bytes"));
     try {
         return read_scenario(*text);
     } catch (const Error& error) {

@@ -65,12 +65,13 @@ void push(OfflineClient& client, ValueView step) {
     // A copy, as handlers keep and change the records that they are given.
     if (pushes->deliver(step["push"].text(), clone(step["fields"] ? step["fields"] : record()))) return;
     client.platform.console.print(
-        concat("the push ", step["push"], " is unknown or has a wrong field, and was dropped"));
+        concat("the push ", compact_json(step["push"]), " is unknown or has a wrong field, and was dropped"));
 }
 
 void click(OfflineClient& client, ValueView step) {
     if (client.hud().click(step["click"].text())) return;
-    client.platform.console.print(concat("the button ", step["click"], " is hidden, and was not clicked"));
+    client.platform.console.print(
+        concat("the button ", compact_json(step["click"]), " is hidden, and was not clicked"));
 }
 
 void sweep(OfflineClient&, ValueView step) {
@@ -85,7 +86,10 @@ void look(OfflineClient& client, ValueView step) {
     if (step["look"] == false) return;
     const Value rows = Value::table(), actors = Value::table();
     for (const std::string_view key : SweepAssistant::keys) rows.set(key, state_name(sweep_button(key).state));
-    const auto rounded = [](double coordinate) { return std::round(coordinate * 100) / 100 + 0.0; };  // never -0
+    // Never -0. Past 1e15 a double holds no hundredths to round, and a hundred times it may not be finite.
+    const auto rounded = [](double coordinate) {
+        return std::abs(coordinate) < 1e15 ? std::round(coordinate * 100) / 100 + 0.0 : coordinate;
+    };
     for (const auto& [id, actor] : currWorld->ants.all()) {
         if (actor == currWorld->me.get()) continue;
         actors.set(id, record({{"kind", actor->iname}, {"x", rounded(actor->pos.x)}, {"y", rounded(actor->pos.y)}}));
@@ -162,6 +166,7 @@ struct StepWord {
     Kind kind;
     void (*play)(OfflineClient&, ValueView step);
     std::array<Literal, 6> fields{};  // the others that it may have, each of the kind that `field_kinds` gives
+    std::array<Literal, 2> inside{};  // those that its value may have, when that is a table of fields
 };
 
 // clang-format off
@@ -173,7 +178,7 @@ constexpr StepWord step_words[] = {
     {"sweep",    Kind::text,   sweep},
     {"confirm",  Kind::flag,   confirm},
     {"look",     Kind::flag,   look},
-    {"walk",     Kind::table,  walk,     {"who"}},
+    {"walk",     Kind::table,  walk,     {"who"},                                    {"x", "y"}},
     {"chest",    Kind::number, chest,    {"x", "y"}},
     {"cart",     Kind::number, cart,     {"x", "y", "name", "health", "team", "colour"}},
     {"hazard",   Kind::number, hazard,   {"x", "y"}},
@@ -196,7 +201,8 @@ constexpr bool has_kind(std::string_view field) {
 }
 
 static_assert(std::ranges::all_of(step_words, [](const StepWord& row) {
-    return std::ranges::all_of(row.fields, [](Literal field) { return field.empty() || has_kind(field); });
+    const auto known = [](Literal field) { return field.empty() || has_kind(field); };
+    return std::ranges::all_of(row.fields, known) && std::ranges::all_of(row.inside, known);
 }));
 
 auto is_in(ValueView step) {
@@ -211,13 +217,15 @@ Kind kind_of_field(std::string_view name) {
     return std::ranges::find(field_kinds, name, &std::pair<Literal, Kind>::first)->second;
 }
 
-// What is wrong with the fields beside the step word, if anything.
-std::optional<std::string> fault_of_fields(const StepWord& row, ValueView step) {
-    for (const auto& [key, value] : step.pairs()) {
-        if (key == row.word) continue;
+// What is wrong with the fields of a table that may have `allowed`, if anything. `owner` names the table.
+template <std::size_t size>
+std::optional<std::string> fault_of_fields(ValueView table, const std::array<Literal, size>& allowed,
+                                           std::string_view owner, std::string_view ignored = "") {
+    for (const auto& [key, value] : table.pairs()) {
+        if (!ignored.empty() && key == ignored) continue;
         const std::string_view name = key.text_or();
-        if (name.empty() || std::ranges::count(row.fields, name) == 0) {
-            return concat("a ", row.word, " step has no field ", compact_json(key));
+        if (name.empty() || std::ranges::count(allowed, name) == 0) {
+            return concat(owner, " has no field ", compact_json(key));
         }
         if (value.kind() != kind_of_field(name)) return concat("\"", name, "\" cannot be a ", value.kind_name());
     }
@@ -236,9 +244,10 @@ std::optional<std::string> fault_of_step(ValueView step) {
         return "a wait lasts from 0 ms to 30 days";
     }
     if (row.word == "sweep" && std::ranges::count(SweepAssistant::keys, value.text()) == 0) {
-        return concat("unknown sweep row \"", value, "\"");
+        return concat("unknown sweep row ", compact_json(value));
     }
-    return fault_of_fields(row, step);
+    if (auto fault = fault_of_fields(step, row.fields, concat("a ", row.word, " step"), row.word)) return fault;
+    return value.is_table() ? fault_of_fields(value, row.inside, concat("\"", row.word, "\"")) : std::nullopt;
 }
 
 void play_step(OfflineClient& client, ValueView step) {

@@ -97,7 +97,8 @@ TEST_F(ShellTest, LooksOnlyWhenAsked) {
 
 TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
     const std::pair<const char*, const char*> cases[] = {
-        {"{steps = {", "not a map literal"},
+        {"{steps = {", "a syntax error at line 1, column 11"},
+        {"'city'", "a scenario must be a map literal"},
         {"{stepps = {}}", "no field \"stepps\""},
         {"{Sdata = 3}", "\"Sdata\" must be"},
         {"{now = 'noon'}", "invalid datetime"},
@@ -126,6 +127,14 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
     }
 }
 
+TEST_F(ShellTest, LooksAtEveryFinitePositionAsANumber) {
+    play(R"({steps = {{push = "OnEnterGame", fields = {Data = {psid = 2, ats = "city", x = 1e307, y = -1.7e308}}},
+                      {push = "OnEnterGame", fields = {Data = {psid = 3, ats = "city", x = 10.126, y = -0.001}}},
+                      {look = true}}})");
+    EXPECT_THAT(lines.back(), HasSubstr(R"("2":{"kind":"player","x":1e+307,"y":-1.7e+308},)"
+                                        R"("3":{"kind":"player","x":10.13,"y":0})"));
+}
+
 TEST_F(ShellTest, GoesOnPastOddStateHiddenButtonsAndDroppedPushes) {
     play(R"({Sdata = {psid = "x", pinfo = {job = 7, name = {}, vip = 1e30, jjlv = -4}, club = 3, ridehorse = 5,
                       pclothes = {weapon = "a", coat = {}}, pshizhuang = {[1] = true}, pchenghao = 1},
@@ -134,7 +143,7 @@ TEST_F(ShellTest, GoesOnPastOddStateHiddenButtonsAndDroppedPushes) {
         {push = "IBB", fields = {ID = 2, K = "darksuit", V = {weapon = {iswear = true}}}},
         {push = "IBB", fields = {ID = 2, K = "pholy", V = {[9] = {state = 1}}}}, {wait = 40}}})");
     EXPECT_THAT(lines, IsEmpty());
-    EXPECT_THAT(console, AllOf(HasSubstr("top/djl is hidden"), HasSubstr("push Nothing")));
+    EXPECT_THAT(console, AllOf(HasSubstr("\"top/djl\" is hidden"), HasSubstr("push \"Nothing\"")));
     EXPECT_EQ(client->renderer.draw_list.bodies().size(), 2u);
 }
 
