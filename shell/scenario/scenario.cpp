@@ -74,11 +74,18 @@ Value checked_replies(ValueView fields) {
     return replies;
 }
 
-int screen_size(ValueView size) {
-    if (!(size.number() >= least_screen && size.number() <= largest_screen)) {
-        fail(concat("a screen measures ", least_screen, " to ", largest_screen, " pixels"));
+int screen_size(ValueView screen, Literal name) {
+    const double size = screen[name].number();
+    if (!(size >= least_screen && size <= largest_screen)) {
+        fail(concat("screen.", name, ": a screen measures ", least_screen, " to ", largest_screen, " pixels"));
     }
-    return static_cast<int>(size.number());
+    return static_cast<int>(size);
+}
+
+GameTime time_at_start(ValueView now) try {
+    return formatDate("", now.text(), unit::seconds);
+} catch (const Error& error) {
+    fail(concat("now: ", error.what()));
 }
 
 }  // namespace
@@ -93,7 +100,7 @@ Scenario read_scenario(std::string_view text) {
         record({{"width", engine::design_width}, {"height", engine::design_height}, {"notched", false}}), "a screen");
     require(fields["world"] == "city" || fields["world"] == "clubarea", "\"world\" must be \"city\" or \"clubarea\"");
 
-    return {.now = formatDate("", fields["now"].text(), unit::seconds),
+    return {.now = time_at_start(fields["now"]),
             .world = tostring(fields["world"]),
             .Sdata = fields["Sdata"],
             .Udata = fields["Udata"],
@@ -105,8 +112,8 @@ Scenario read_scenario(std::string_view text) {
             .idle = checked_steps(fields, "idle"),
             .channel = static_cast<int>(fields["channel"].integer()),
             .cbdgOpen = fields["cbdgOpen"] == true,
-            .width = screen_size(screen["width"]),
-            .height = screen_size(screen["height"]),
+            .width = screen_size(screen, "width"),
+            .height = screen_size(screen, "height"),
             .notched = screen["notched"] == true};
 }
 
