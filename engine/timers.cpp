@@ -16,6 +16,10 @@ void TimerQueue::advance(double milliseconds) {
     }
 }
 
+bool TimerQueue::any_due() const {
+    return std::any_of(entries_.begin(), entries_.end(), [this](const Entry& entry) { return entry.due <= now_; });
+}
+
 TimerQueue::Entry* TimerQueue::next_due() {
     Entry* first = nullptr;
     for (Entry& entry : entries_) {

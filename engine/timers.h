@@ -18,6 +18,8 @@ public:
     // A callback fires at most once a call, however many of its intervals have passed.
     void advance(double milliseconds);
     std::size_t running() const { return entries_.size(); }
+    // Whether a callback would fire in an advance of no time.
+    bool any_due() const;
 
 private:
     friend class Timer;

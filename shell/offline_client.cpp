@@ -57,6 +57,10 @@ void OfflineClient::update(double milliseconds) {
     CameraBase->update(game_time_);
 }
 
+bool OfflineClient::has_news() const {
+    return server_->is_waiting() || platform.timers.any_due();
+}
+
 void OfflineClient::draw() {
     world_->onRender(game_time_);
     hud_->lay_out();  // a group's own timers may have changed its rows

@@ -30,6 +30,8 @@ public:
     // A frame is an `update`, and then a `draw` if anybody is to see it.
     void update(double milliseconds);
     void draw();
+    // Whether a frame of no length would bring anything: a reply, or a timer that has fallen due.
+    bool has_news() const;
     // In screen pixels.
     void resize(double width, double height);
 

@@ -39,14 +39,25 @@ double Playback::play_next() {
 
 void Playback::simulate() {
     client_.update(0);
+    bool behind = false;  // by a frame of no length
     while (played_ < client_.scenario.steps.length()) {
+        if (behind && sees_the_last_frame(client_.scenario.steps[played_ + 1])) {
+            client_.update(0);
+            behind = false;
+        }
         double left = play_next();
+        if (left == 0) {
+            behind = true;
+            if (!client_.has_news()) continue;
+        }
         do {
             const double frame = std::min(left, longest_simulated_frame);
             client_.update(frame);
             left -= frame;
         } while (left > 0);
+        behind = false;
     }
+    if (behind) client_.update(0);
     client_.draw();
 }
 

@@ -12,8 +12,10 @@ public:
     // Fails if a step names a button that the world's HUD does not have.
     explicit Playback(OfflineClient& client);
 
-    // Plays all of `steps` at once. Only waits take time; every other step is followed by a frame of no length, in
-    // which its replies arrive. The last frame is left in the draw list.
+    // Plays all of `steps` at once. Only waits take time, and a step that takes none runs no frame of its own: the
+    // frame of no length after it, in which its replies arrive, waits for a later step that sees the last frame, or
+    // runs at once if a reply or a timer is due. So a run of pushes costs one frame, not one each. The last frame is
+    // left in the draw list.
     void simulate();
     // Plays and draws one frame of a window, with the next step if it is due. `idle` follows `steps`, for ever.
     void frame(double milliseconds);

@@ -167,17 +167,18 @@ struct StepWord {
     void (*play)(OfflineClient&, ValueView step);
     std::array<Literal, 6> fields{};  // the others that it may have, each of the kind that `field_kinds` gives
     std::array<Literal, 2> inside{};  // those that its value may have, when that is a table of fields
+    bool sees = false;                // the frame after the step before it, as `sees_the_last_frame` says
 };
 
 // clang-format off
 constexpr StepWord step_words[] = {
-    // word      its value     action    its other fields
-    {"wait",     Kind::number, nullptr},
+    // word      its value     action    its other fields                            its value's  sees
+    {"wait",     Kind::number, nullptr,  {},                                         {},          true},
     {"push",     Kind::text,   push,     {"fields"}},
-    {"click",    Kind::text,   click},
-    {"sweep",    Kind::text,   sweep},
-    {"confirm",  Kind::flag,   confirm},
-    {"look",     Kind::flag,   look},
+    {"click",    Kind::text,   click,    {},                                         {},          true},
+    {"sweep",    Kind::text,   sweep,    {},                                         {},          true},
+    {"confirm",  Kind::flag,   confirm,  {},                                         {},          true},
+    {"look",     Kind::flag,   look,     {},                                         {},          true},
     {"walk",     Kind::table,  walk,     {"who"},                                    {"x", "y"}},
     {"chest",    Kind::number, chest,    {"x", "y"}},
     {"cart",     Kind::number, cart,     {"x", "y", "name", "health", "team", "colour"}},
@@ -248,6 +249,10 @@ std::optional<std::string> fault_of_step(ValueView step) {
     }
     if (auto fault = fault_of_fields(step, row.fields, concat("a ", row.word, " step"), row.word)) return fault;
     return value.is_table() ? fault_of_fields(value, row.inside, concat("\"", row.word, "\"")) : std::nullopt;
+}
+
+bool sees_the_last_frame(ValueView step) {
+    return word_of(step).sees;
 }
 
 void play_step(OfflineClient& client, ValueView step) {

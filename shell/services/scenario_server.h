@@ -17,6 +17,7 @@ public:
     // Answers, in order, what was sent before this call; a request without a reply in the scenario is never answered.
     // Tells whether the player's state has changed.
     bool answer();
+    bool is_waiting() const { return !waiting_.empty(); }
 
 private:
     Value replies_;

@@ -13,12 +13,15 @@ TEST(Timers, FireInDueOrderAndRepeatUntilStopped) {
     timer.start("fast", 20, [&] { fired += 'f'; });
     queue.advance(19);
     EXPECT_EQ(fired, "");
+    EXPECT_FALSE(queue.any_due());
     queue.advance(11);
     EXPECT_EQ(fired, "fs");
     timer.stop("slow");
     queue.advance(10);
     queue.advance(1000);
     EXPECT_EQ(fired, "fsff");
+    timer.start("at once", 0, [] {});
+    EXPECT_TRUE(queue.any_due());
 }
 
 TEST(Timers, ACallbackMayRestartOrDestroyItsTimer) {
