@@ -18,6 +18,7 @@ struct WingInfo {
     int order;  // listing position
     int model;
     double scale;
+    int star_rating = 0;  // where the fixed rating is not what its grade gives
 };
 
 std::span<const WingInfo> all_wings();  // by rising id

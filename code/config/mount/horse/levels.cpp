@@ -83,8 +83,7 @@ constexpr MilestoneTexts standard_texts = {"生命+%s%%, 命中+%s, ", "攻击+%
 constexpr MilestoneTexts gold_texts = {"生命+%s%%,命中+%s,", "攻击+%s%%,闪避+%s,", "元素攻击+%s%%,破挡+%s,",
                                        "防御+%s%%,格挡+%s,", "元素抗性+%s%%,暴击+%s,韧性+%s,"};
 
-// Mount 400049 has the standard values, but its two attack words the other way round.
-constexpr int crossed_words_mount = 400049;
+// For a mount with the standard values but its two attack words the other way round.
 constexpr MilestoneTexts crossed_texts = {standard_texts[0], "元素攻击+%s%%, 闪避+%s, ", "攻击+%s%%, 破挡+%s, ",
                                           standard_texts[3], standard_texts[4]};
 
@@ -128,7 +127,7 @@ Value mount_level_milestones() {
     const Value standard = milestone_table(standard_cycles, standard_texts);
     const Value of_gold = milestone_table(gold_cycles, gold_texts);
     return per_mount([&](const Mount& mount) {
-        if (mount.id == crossed_words_mount) return milestone_table(standard_cycles, crossed_texts);
+        if (mount.own.crossed_milestone_words) return milestone_table(standard_cycles, crossed_texts);
         return mount.quality == 7 ? of_gold : standard;
     });
 }

@@ -6,8 +6,6 @@
 namespace sablecrest::nuyi {
 namespace {
 
-constexpr int underrated_wing = 40210;  // of grade 9, yet rated two stars
-
 // The fragments that each star rank costs, by the number that activates the wing.
 struct StarCosts {
     int partreq;
@@ -27,8 +25,9 @@ constexpr StarCosts star_costs[] = {
 
 // The fixed rating, not the star rank that the player raises.
 int star_rating(const WingInfo& wing) {
+    if (wing.star_rating) return wing.star_rating;
     if (wing.grade <= 6) return 1;
-    return wing.grade <= 8 || wing.id == underrated_wing ? 2 : 3;
+    return wing.grade <= 8 ? 2 : 3;
 }
 
 }  // namespace
