@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "code/common/meshes.h"
+#include "code/config/mount/cfg_horse.h"
 #include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/table_ext.h"
@@ -13,9 +14,6 @@
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_horse{"cfg_horse"};
-constexpr Global cfg_pet{"cfg_pet"};
 
 constexpr double walking_speed = 40;
 constexpr double low_flight = 6;

@@ -39,9 +39,9 @@ struct Tower {
 };
 
 constexpr Tower towers[] = {
-    {"towerjiagu", Global("cfg_tower_jiagu"), Global("TOWER_JIAGU_ADDITION")},
-    {"towerlevel", Global("cfg_tower_level"), Global("TOWER_SHENGJI_ADDITION")},
-    {"towermohua", Global("cfg_tower_mohua"), Global("TOWER_MOHUA_ADDITION")},
+    {"towerjiagu", cfg_tower_jiagu, TOWER_JIAGU_ADDITION},
+    {"towerlevel", cfg_tower_level, TOWER_SHENGJI_ADDITION},
+    {"towermohua", cfg_tower_mohua, TOWER_MOHUA_ADDITION},
 };
 
 void add_for_class(ValueView result, ValueView attributes, std::string_view job) {

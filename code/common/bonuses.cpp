@@ -12,15 +12,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global EQUIP_PART{"EQUIP_PART"};
-constexpr Global QIANGHUA_ADDITION{"QIANGHUA_ADDITION"};
-constexpr Global DUANZAO_ADDITION{"DUANZAO_ADDITION"};
-constexpr Global VIP_MAX_ENERGY{"VIP_MAX_ENERGY"};
-constexpr Global VIPSKILLP{"VIPSKILLP"};
-constexpr Global cfg_clubshenqi{"cfg_clubshenqi"};
-constexpr Global cfg_taluo{"cfg_taluo"};
-constexpr Global cfg_totem{"cfg_totem"};
-
 int lowest_slot(ValueView levels) {
     std::int64_t lowest = std::numeric_limits<int>::max();
     for (const Value& slot : EQUIP_PART.get().items()) lowest = std::min(lowest, levels[slot].integer_or());

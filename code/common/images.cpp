@@ -13,9 +13,6 @@ using engine::Align;
 using engine::Clip;
 using engine::Image;
 
-constexpr Global dialog_size{"dialog_size"};
-constexpr Global cfg_national{"cfg_national"};
-
 constexpr double diamond_size = 25;
 
 struct RememberedSize {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "code/config/builders.h"
+#include "code/config/names.h"
 #include "code/services/gating.h"
 #include "code/services/player_state.h"
 #include "code/services/user_state.h"
@@ -13,8 +14,6 @@
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_zb{"cfg_zb"};
 
 constexpr ValueView common_currencies[] = {"coin", "diamond", "rongyu", "liquan", "fusion_coin"};
 

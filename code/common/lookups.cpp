@@ -1,8 +1,9 @@
 #include "code/common/lookups.h"
 
+#include "code/config/mount/cfg_horse.h"
 #include "code/config/names.h"
+#include "code/config/transform/cfg_bianshen.h"
 #include "code/core/clock.h"
-#include "code/core/paths.h"
 #include "code/core/table_ext.h"
 #include "code/services/player_state.h"
 #include "code/services/user_state.h"
@@ -11,19 +12,16 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global caty2sdata{"caty2sdata"};
-constexpr Global cfg_chapter{"cfg_chapter"};
-constexpr Global cfg_mission{"cfg_mission"};
-constexpr Global cfg_petzz{"cfg_petzz"};
-
+// The records of a kind are the table's `field`, or the table itself without one.
 struct CollectibleKind {
     std::string_view kind;
-    std::string_view records;
+    Global table;
+    std::string_view field;
 };
 
 constexpr CollectibleKind collectible_kinds[] = {
-    {"shengling", "cfg_shengling"},        {"horse", "cfg_horse.info"},       {"pet", "cfg_pet.info"},
-    {"bianshen", "cfg_bianshen.wanlings"}, {"lightbar", "cfg_lightbar.info"}, {"wing", "cfg_nuyi_bx"},
+    {"shengling", cfg_shengling, ""},       {"horse", cfg_horse, "info"},       {"pet", cfg_pet, "info"},
+    {"bianshen", cfg_bianshen, "wanlings"}, {"lightbar", cfg_lightbar, "info"}, {"wing", cfg_nuyi_bx, ""},
 };
 
 Entry pet_with(ValueView pets, ValueView field, int value) {
@@ -49,7 +47,8 @@ std::optional<Collectible> getCatyCfgAndSdata(std::string_view kind, ValueView i
     for (const CollectibleKind& row : collectible_kinds) {
         if (row.kind != kind) continue;
         const Value state = Sdata[caty2sdata[kind]][id];
-        return Collectible{at_path(all_published(), row.records)[id], state ? state : EMPTY.get()};
+        const Value records = row.field.empty() ? row.table.get() : row.table[row.field];
+        return Collectible{records[id], state ? state : EMPTY.get()};
     }
     return std::nullopt;
 }

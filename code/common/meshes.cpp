@@ -14,16 +14,6 @@ namespace {
 using engine::Mesh;
 using engine::SharedMesh;
 
-constexpr Global CLOTH_QUALITY{"CLOTH_QUALITY"};
-constexpr Global JOB_TO_I{"JOB_TO_I"};
-constexpr Global MASH_H_TO_L{"MASH_H_TO_L"};
-constexpr Global ModelNames{"ModelNames"};
-constexpr Global PART_I{"PART_I"};
-constexpr Global cfg_equipshow{"cfg_equipshow"};
-constexpr Global cfg_model{"cfg_model"};
-constexpr Global cfg_transform{"cfg_transform"};
-constexpr Global cfg_zb{"cfg_zb"};
-
 constexpr std::string_view hero_folder = "res/zhujue/";
 constexpr double showcase_idle_time = 5000;
 

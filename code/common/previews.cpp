@@ -1,6 +1,9 @@
 #include "code/common/previews.h"
 
 #include "code/common/surface_effects.h"
+#include "code/config/mount/cfg_horse.h"
+#include "code/config/names.h"
+#include "code/config/transform/cfg_bianshen.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/services/preview_builders.h"
@@ -12,13 +15,6 @@ namespace {
 
 using engine::Mat4;
 using engine::SharedMesh;
-
-constexpr Global cfg_bianshen{"cfg_bianshen"};
-constexpr Global cfg_flywing{"cfg_flywing"};
-constexpr Global cfg_horse{"cfg_horse"};
-constexpr Global cfg_lightbar{"cfg_lightbar"};
-constexpr Global cfg_nuyi_bx{"cfg_nuyi_bx"};
-constexpr Global cfg_pet{"cfg_pet"};
 
 constexpr int top_star = 6;
 constexpr int undersized_pet = 100039;

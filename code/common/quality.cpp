@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "code/config/names.h"
 #include "code/core/globals.h"
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_change{"cfg_change"};
 
 int grade_of(int value, double per_grade) {
     return value == 0 ? 1 : static_cast<int>(std::ceil(value / per_grade));

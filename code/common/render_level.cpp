@@ -1,5 +1,6 @@
 #include "code/common/render_level.h"
 
+#include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/services/render_settings.h"
@@ -8,9 +9,6 @@
 
 namespace sablecrest {
 namespace {
-
-constexpr Global TT{"TT"};
-constexpr Global cfg_device{"cfg_device"};
 
 std::string preset_for(int level) {
     if (engine::platform().device.os == "ios") return concat("ios", level);

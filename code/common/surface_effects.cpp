@@ -1,6 +1,7 @@
 #include "code/common/surface_effects.h"
 
 #include "code/common/model_info.h"
+#include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/services/render_settings.h"
@@ -11,10 +12,6 @@ namespace sablecrest {
 namespace {
 
 using engine::Mesh;
-
-constexpr Global LIUGUANG_LIGHT{"LIUGUANG_LIGHT"};
-constexpr Global LIUGUANG_SPEED{"LIUGUANG_SPEED"};
-constexpr Global STAR_EFFECT{"STAR_EFFECT"};
 
 void make_matt(Mesh& mesh) {
     mesh.material = {.shine = 0, .power = 0};

@@ -1,5 +1,6 @@
 #include "code/common/world_helpers.h"
 
+#include "code/config/names.h"
 #include "code/core/globals.h"
 #include "code/core/tables.h"
 #include "code/services/main_ui.h"
@@ -12,8 +13,6 @@
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_skill{"cfg_skill"};
 
 void relay_invitation(ActorId inviter, ActorId invited, std::string_view origin) {
     SHE(record({{"F", "jh_agree_qicheng"}, {"A", record({{"fromid", inviter}, {"toid", invited}, {"from", origin}})}}));

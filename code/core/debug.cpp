@@ -13,8 +13,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global IS_TRACE{"IS_TRACE"};
-
 void print(Cells values) {
     std::string line;
     const char* separator = "";

@@ -1,9 +1,12 @@
 // Readable listings of values, for the console.
 #pragma once
 
+#include "code/core/globals.h"
 #include "code/core/tables.h"
 
 namespace sablecrest {
+
+inline constexpr Global IS_TRACE{"IS_TRACE"};
 
 // Prints the values on one line, apart by tabs, if the published flag `IS_TRACE` is set.
 void trace(Cells values);

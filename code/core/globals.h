@@ -24,6 +24,7 @@ public:
 
     constexpr explicit Global(Literal name) : name_(name) {}
 
+    constexpr Literal name() const { return name_; }
     Value get() const { return published(name_); }
     operator Value() const { return get(); }
     Value operator[](ValueView key) const { return get()[key]; }

@@ -9,8 +9,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global upper_nums{"upper_nums"};
-
 constexpr std::int64_t wan = 10'000;
 constexpr std::int64_t yi = wan * wan;
 

@@ -3,9 +3,13 @@
 
 #include <vector>
 
+#include "code/core/globals.h"
 #include "code/core/value.h"
 
 namespace sablecrest {
+
+// The numeral of each decimal digit, from 0, with which `getBigNum` writes a number.
+inline constexpr Global upper_nums{"upper_nums"};
 
 std::string NumberFormat(std::int64_t n);  // 1,234,567
 

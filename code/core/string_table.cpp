@@ -1,14 +1,8 @@
 #include "code/core/string_table.h"
 
 #include "code/core/format.h"
-#include "code/core/globals.h"
 
 namespace sablecrest {
-namespace {
-
-constexpr Global cfg_string{"cfg_string"};
-
-}  // namespace
 
 Value getstr(ValueView key) {
     if (!key) return "no strkey";

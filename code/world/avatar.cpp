@@ -15,12 +15,6 @@ namespace {
 using engine::Mesh;
 using engine::SharedMesh;
 
-constexpr Global BIZ{"BIZ"};
-constexpr Global LoadRule{"LoadRule"};
-constexpr Global PART_MASH{"PART_MASH"};
-constexpr Global cfg_darksuit{"cfg_darksuit"};
-constexpr Global cfg_zbjx{"cfg_zbjx"};
-
 constexpr std::string_view hero_folder = "res/zhujue/";
 constexpr std::string_view outfit_preview = "outfit_";
 constexpr std::string_view fashion_effect = "equippfx_wuqi_sz";
@@ -67,7 +61,7 @@ bool shows_any_of(ValueView suit) {
 // Nothing unless the slot wears an outfit whose level has a mesh.
 Value outfit_mesh_level(const Figure& figure, ValueView slot) {
     const Value outfit = figure.poutfits[slot];
-    return outfit["iswear"] ? BIZ["outfit_meshlv"][slot][outfit["level"]] : Value();
+    return outfit["iswear"] ? BIZ_config["outfit_meshlv"][slot][outfit["level"]] : Value();
 }
 
 void bind_to_terrain(Mesh& body) {

@@ -1,5 +1,6 @@
 #include "code/world/biaoche.h"
 
+#include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/services/res_mgr.h"
@@ -9,7 +10,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_husong{"cfg_husong"};
 constexpr ModelId cart_model = 21000;
 constexpr std::string_view folder = "res/huanjing/object/";
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/common/meshes.h"
+#include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/services/res_mgr.h"
@@ -11,7 +12,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_skilltag{"cfg_skilltag"};
 constexpr int explosion_skill_tag = 10889;
 constexpr double ring_effect_radius = 5;
 

@@ -21,8 +21,6 @@ namespace {
 using engine::Clip;
 using engine::TextField;
 
-constexpr Global CLUB_PLACE{"CLUB_PLACE"};
-
 constexpr double raised_name_y = -34;
 constexpr double vip_below_name = 12;
 constexpr double second_line_room = 10;

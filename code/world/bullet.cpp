@@ -1,6 +1,7 @@
 #include "code/world/bullet.h"
 
 #include "code/common/meshes.h"
+#include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/core/math_ext.h"
@@ -9,8 +10,6 @@
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_bullet{"cfg_bullet"};
 
 // A local offset along -y lies along the shot's direction.
 engine::SharedMatrix fixed_frame(const WorldScene& world, const Shot& shot) {

@@ -17,11 +17,6 @@ namespace {
 
 using engine::SharedMesh;
 
-constexpr Global cfg_flywing{"cfg_flywing"};
-constexpr Global cfg_nuyi_bx{"cfg_nuyi_bx"};
-constexpr Global cfg_pet{"cfg_pet"};
-constexpr Global cfg_zb{"cfg_zb"};
-
 SharedMesh equipment(ValueView id, ValueView /*parameters*/) {
     const Value itemid = cfg_zb[id]["itemid"];
     const Value item = cfg_item[itemid];

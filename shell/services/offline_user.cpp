@@ -1,5 +1,6 @@
 #include "shell/services/offline_user.h"
 
+#include "code/config/names.h"
 #include "code/core/globals.h"
 #include "code/hud/reads.h"
 #include "code/services/world.h"
@@ -9,7 +10,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_exp{"cfg_exp"};
 constexpr Literal pass_opened = "txzopened";
 
 }  // namespace

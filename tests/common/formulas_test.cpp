@@ -13,7 +13,7 @@ protected:
     // The same value in every slot, but for the ring.
     static Value by_slot(ValueView value, ValueView ring) {
         const Value slots = Value::table();
-        for (const Value& slot : published("EQUIP_PART").items()) slots.set(slot, slot == "ring" ? ring : value);
+        for (const Value& slot : EQUIP_PART.get().items()) slots.set(slot, slot == "ring" ? ring : value);
         return slots;
     }
 };
@@ -114,7 +114,7 @@ TEST_F(Formulas, ReadTheShippedAltarRelicsAndChapters) {
 }
 
 TEST_F(Formulas, QualityGrades) {
-    publish("JINJIE_LEVELS", parse("{{colorquality = 2}, {colorquality = 3}, {colorquality = 6}}"));
+    JINJIE_LEVELS.publish(parse("{{colorquality = 2}, {colorquality = 3}, {colorquality = 6}}"));
     for (const auto& [rank, grade] : {std::pair{0, 2}, {2, 3}, {4, 6}, {-1, 6}})
         EXPECT_EQ(get_player_quality(rank), grade);
     for (const auto& [level, grade] : {std::pair{0, 1}, {3, 1}, {4, 2}, {18, 6}, {19, 6}}) {

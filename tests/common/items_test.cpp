@@ -27,7 +27,7 @@ protected:
             [13] = {itemcaty = 'shizhuang', param = {id = 999}},
             [20] = {param = {spop = {caty = 'wing', id = 7}}}, [21] = {param = {spop = {caty = 'pet', id = 8}}},
             [22] = {param = {spop = {caty = 'bianshen'}}}, [23] = {param = {spop = {caty = 'bianshenequip'}}}})"));
-        publish("cfg_zb", parse("{[9] = {name = {flame = '炎剑', luoli = '炮'}}}"));
+        cfg_zb.publish(parse("{[9] = {name = {flame = '炎剑', luoli = '炮'}}}"));
         set_state(R"({pinfo = {job = 'flame', coin = 250, diamond = 100, energy = 7}, pbag = {[1] = 3},
                       pclub = {clubcoin = 20}, club = {zijin = 30}, pclothes = {weapon = 10},
                       riches = {mjj = {data = {jifen = 50, costjifen = 10}}, gtzb = {data = {token = 6}}}})");

@@ -132,14 +132,15 @@ TEST_F(ModelsTest, Lookups) {
                       "{weapon = 11111, head = 11112, shoulder = 11113, coat = 11114, trousers = 11115, shoes = 11116,"
                       " ring = 11117, necklace = 11118}"));
     EXPECT_EQ(getJieCloth(2)["necklace"], 11218);
-    publish("cfg_model", parse("{[5] = {sharedskl = '7'}, [6] = {sharedskl = ''}}"));
+    cfg_model.publish(parse("{[5] = {sharedskl = '7'}, [6] = {sharedskl = ''}}"));
     EXPECT_EQ(getSharedSkl(5) + getSharedSkl(6) + getSharedSkl(8), "768");
     EXPECT_EQ(getModelID(20005), 20005);
 }
 
 TEST_F(ModelsTest, PreviewsStandAtTheirMarkers) {
-    publish("cfg_pet", parse("{info = {[1] = {model = 8, isfly = true, uiScale = {[6] = 2}},"
-                             " [100039] = {model = 9, uiScale = {[6] = 1}}}}"));
+    cfg_pet.publish(
+        parse("{info = {[1] = {model = 8, isfly = true, uiScale = {[6] = 2}},"
+              " [100039] = {model = 9, uiScale = {[6] = 1}}}}"));
     const auto place = [&](std::string_view caty, int id, engine::SharedNode previous = nullptr) {
         return get_scenenode(caty, {"air", "floor"}, id, panel, previous);
     };
@@ -159,8 +160,8 @@ TEST_F(ModelsTest, PreviewsStandAtTheirMarkers) {
     for (const char* kind : {"pet", "wing", "horse", "bianshen", "flywing"}) EXPECT_FALSE(place(kind, -3).node) << kind;
 
     // A panel shows a flying wing at star 6, even one that has a further star.
-    publish("cfg_flywing",
-            parse("{info = {[7] = {model = 5, pfxs = {1, 2, 3, 4, 5, 6, 7}, scale = {1, 1, 1, 1, 1, 3, 4}}}}"));
+    cfg_flywing.publish(
+        parse("{info = {[7] = {model = 5, pfxs = {1, 2, 3, 4, 5, 6, 7}, scale = {1, 1, 1, 1, 1, 3, 4}}}}"));
     EXPECT_EQ(place("flywing", 7).mesh->transform.local, engine::scaling(3));
 }
 

@@ -1,5 +1,6 @@
 #include "code/common/world_helpers.h"
 
+#include "code/config/names.h"
 #include "code/core/globals.h"
 #include "code/services/pushes.h"
 #include "tests/support/client_test.h"
@@ -67,7 +68,7 @@ TEST_F(WorldHelpersTest, TeamsAndReach) {
     EXPECT_EQ(getTeamid(9, 0), -9);
     EXPECT_EQ(getTeamid(9, 12), 12);
     EXPECT_EQ(getTeamid(9, 12, 7), 7);
-    publish("cfg_skill", parse("{[1001] = {{castdistanceup = 30}, {}}}"));
+    cfg_skill.publish(parse("{[1001] = {{castdistanceup = 30}, {}}}"));
     const Actor& big = add(1, 0, "{sizeR = 8}");
     EXPECT_EQ(get_attack_disBySkillid(big, big, 1001, 1), 46);
     EXPECT_EQ(get_attack_disBySkillid(big, big, 1001, 2), 16);

@@ -13,7 +13,7 @@ TEST_F(DebugPrinters, ListTablesAndTraceOnlyWhenAsked) {
     EXPECT_EQ(table::tostr(unserialize("{'it\\'s', a = {}}")), "{\n\t[1]='it\\'s',\n\ta={\n\n\t\t}\n\t}");
     EXPECT_EQ(error_of([] { table::tostr(1); }), "bad argument #1(table expected, got number)");
     trace({"unseen"});
-    publish("IS_TRACE", true);
+    IS_TRACE.publish(true);
     trace({"seen", 1});
     vardump("tag", list({1}));
     EXPECT_EQ(std::exchange(printed, ""), "seen\t1\ntag\t{[1]=1}\n");

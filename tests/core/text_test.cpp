@@ -33,8 +33,8 @@ TEST_F(Text, ALanguageWithoutASoundTableIsReported) {
 }
 
 TEST_F(Text, Formatting) {
-    publish("upper_nums", record({{0, "零"}, {3, "三"}}));
-    publish("cfg_string", record({{"ok", "好"}}));
+    upper_nums.publish(record({{0, "零"}, {3, "三"}}));
+    cfg_string.publish(record({{"ok", "好"}}));
     const std::string cases[][2] = {
         {format("%s|%s|%s%%", 3, 0.07 * 100, 17.5, "surplus"), "3|7|17.5%"},
         {format("%d|%03d|%-3s|%3.2s|%.2f|%X", -2.9, 7, "a", "abc", 0.125, 255), "-2|007|a  | ab|0.12|FF"},

@@ -1,3 +1,4 @@
+#include "code/config/names.h"
 #include "code/core/globals.h"
 #include "code/hud/biz.h"
 #include "tests/support/client_test.h"
@@ -118,7 +119,7 @@ TEST_F(BusinessTest, OutfitJudges) {
         EXPECT_EQ(outfit_cond_value(record({{"fname", name}, {"vars", list({"head", 5})}})), value) << name;
         EXPECT_EQ(outfit_cond_value(record({{"fname", name}, {"vars", list({"coat", 5})}})), 0) << name;
     }
-    EXPECT_TRUE(holds(published("BIZ")["outfit_meshlv"]["shoulder"], "{8, 8, 8, 9, 9, 9, 9, 10, 10, 10}"));
+    EXPECT_TRUE(holds(BIZ_config["outfit_meshlv"]["shoulder"], "{8, 8, 8, 9, 9, 9, 9, 10, 10, 10}"));
 }
 
 TEST_F(BusinessTest, ShoplistJudgesGiveTheTierReached) {

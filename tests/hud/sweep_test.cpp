@@ -1,3 +1,4 @@
+#include "code/config/names.h"
 #include "code/core/globals.h"
 #include "code/hud/biz.h"
 #include "tests/support/client_test.h"
@@ -259,7 +260,7 @@ TEST_F(SweepTest, QuotaRows) {
                      {"{pshouhu = {score = 1000, times = 1, added_times = 1}}", "sweep", "_shouhu_saodang", "0 0"},
                      {"{pshouhu = {score = 1000, times = 1}}", "end", "Danger: 扫荡完毕"},
                  });
-    publish("cfg_taluo", parse("{altarlevel = {{reward = {1}}}, rewards = {{kind = 'jbfb', num = 1}}}"));
+    cfg_taluo.publish(parse("{altarlevel = {{reward = {1}}}, rewards = {{kind = 'jbfb', num = 1}}}"));
     expect_cases("coinfeast",
                  {
                      {"{pshouhu = {coinquota = 1}}", "end"},

@@ -1,3 +1,4 @@
+#include "code/config/names.h"
 #include "code/hud/groups/cityrighttop.h"
 #include "code/hud/reads.h"
 #include "tests/hud/group_test.h"
@@ -29,8 +30,7 @@ protected:
 };
 
 TEST_F(TopGroupTest, ListsAndCombinedActivities) {
-    publish("cfg_zuhehuodong",
-            parse(R"({{name = "zczy", state = true}, {name = "alone", islonely = true, state = false},
+    cfg_zuhehuodong.publish(parse(R"({{name = "zczy", state = true}, {name = "alone", islonely = true, state = false},
                                          {name = "xylunpan", state = -1}, {name = "wsj", state = -1}})"));
     CityRightTop other;
     EXPECT_EQ(other.buttons_a.size(), 21u);
@@ -419,7 +419,7 @@ TEST_F(TopGroupTest, RulesThatAskTheServices) {
 TEST_F(TopGroupTest, SevenDayTargetsCountFromTheirDay) {
     gating.badges = {"qrmb"};
     const Value late_tasks = parse("{{tasks = {{id = 109, num = 2, isP = true}}}}");
-    publish("cfg_seven_new", with(published("cfg_seven_new"), {{8, late_tasks}}));
+    cfg_seven_new.publish(with(cfg_seven_new.get(), {{8, late_tasks}}));
     const auto lit_with = [&](std::int64_t age, int diamonds, std::string_view progress) {
         set_state(format("{pinfo = {regtime = %d, diamond = %d}, psevennew = {%s}}", now() - age, diamonds, progress));
         return is_lit("qrmb");

@@ -15,7 +15,13 @@ class ConfigTest : public testing::Test {
 protected:
     ConfigTest() { load_configuration(); }
 
-    static Value at(std::string_view path) { return at_path(all_published(), path); }
+    // The value at a path. A path whose first step names no published table fails, so that a misspelt name cannot
+    // pass for an absent record.
+    static Value at(std::string_view path) {
+        const std::string_view table = path.substr(0, path.find('.'));
+        if (!all_published().has(table)) fail(concat("no table is published as ", table));
+        return at_path(all_published(), path);
+    }
 
     // A path and the map literal of what stands there; "nil" for absent.
     struct Sample {

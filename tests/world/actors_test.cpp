@@ -249,7 +249,7 @@ TEST_F(ActorsTest, ACartShowsItsBoardJustWhenItIsDrawn) {
 }
 
 TEST_F(ActorsTest, AHazardStandsInItsRingAndExplodes) {
-    publish("cfg_skilltag", parse("{[10889] = {a = {{r = 30}, {r = 50}, {}}}}"));
+    cfg_skilltag.publish(parse("{[10889] = {a = {{r = 30}, {r = 50}, {}}}}"));
     world.add_ant(std::make_unique<Blob>(7, 0, 0));
     Blob& blob = world.add_ant(std::make_unique<Blob>(7, 20, 30));
     frame(1000);
@@ -301,7 +301,7 @@ TEST_F(ActorsTest, AFixedBulletLiesAlongItsDirectionAndLeavesItsRemovalEffect) {
     EXPECT_TRUE(is_at(world.scene.particles.effects().at(0).transform->translation(), {110, 20, 0}));
 
     const auto add_bullet = [](int id, std::string_view literal) {
-        publish("cfg_bullet", with(published("cfg_bullet"), {{id, parse(literal)}}));
+        cfg_bullet.publish(with(cfg_bullet, {{id, parse(literal)}}));
     };
     add_bullet(7, "{move = {0, -100}, pfx = 'fire', pfx_scale = {2, 2, 1}}");  // none ships
     const Bullet& scaled = shoot({.id = 7, .pos0 = {3, 4}});
@@ -332,8 +332,8 @@ TEST_F(ActorsTest, AFollowingBulletMovesWithItsShooterAndOutlivesIt) {
 }
 
 TEST_F(ActorsTest, EveryBulletOfTheTableShowsAndGoes) {
-    EXPECT_EQ(published("cfg_bullet").count(), 21);
-    for (const auto& [id, entry] : published("cfg_bullet").pairs()) {
+    EXPECT_EQ(cfg_bullet.get().count(), 21);
+    for (const auto& [id, entry] : cfg_bullet.get().pairs()) {
         Bullet& bullet = shoot({.id = id.integer(), .bid = 5, .master = 1});
         frame();
         EXPECT_LT(glm::length(place_of(bullet)), 1000) << id;

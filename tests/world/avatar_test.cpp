@@ -92,7 +92,7 @@ TEST_F(AvatarTest, PieceEffects) {
 }
 
 TEST_F(AvatarTest, OtherKindsLoadOneBodyFromTheirFolder) {
-    publish("cfg_model", parse("{[7] = {sharedskl = 3}}"));
+    cfg_model.publish(parse("{[7] = {sharedskl = 3}}"));
     EXPECT_EQ(body_of({.modelid = 7}, true, "npc")->path, "res/npc/model_7-jj.skn");
     EXPECT_EQ(body_of({.modelid = 7}, false, "pet")->specular_map, "model_7_specular.bmp");
     EXPECT_EQ(body_of({.modelid = 7}, false, "tower")->path, "model_7.skn");

@@ -1,4 +1,6 @@
 // The battle effects by id: what a fighter carries beside its skills, to fire during an exchange of blows.
+#include "code/config/combat/cfg_battleeffect.h"
+
 #include "code/config/combat/effects/families.h"
 
 namespace sablecrest {
@@ -22,7 +24,7 @@ void load_cfg_battleeffect() {
     add_strike_and_control_lines(table);
     add_boost_and_drain_lines(table);
     add_slowing(table);
-    publish("cfg_battleeffect", table.records());
+    cfg_battleeffect.publish(table.records());
 }
 
 }  // namespace sablecrest

@@ -2,6 +2,7 @@
 // `move` is the offset in the bullet's frame, whose -y points ahead: a fixed pair, or the text of a motion expression.
 #include "code/config/builders.h"
 #include "code/config/combat/orb.h"
+#include "code/config/names.h"
 #include "code/core/motion.h"
 
 namespace sablecrest {
@@ -117,7 +118,7 @@ void load_cfg_bullet() {
     const Value bullets = sweeping_bullets();
     for (int level = 1; level <= 12; ++level) bullets.set(102430100 + level, orb(level));
     for (const Hazard& hazard : hazards) bullets.set(hazard.id, hazard_record(hazard));
-    publish("cfg_bullet", bullets);
+    cfg_bullet.publish(bullets);
 }
 
 }  // namespace sablecrest

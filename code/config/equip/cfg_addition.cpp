@@ -1,6 +1,7 @@
 #include "code/config/equip/cfg_addition.h"
 
 #include "code/config/equip/addition/tables.h"
+#include "code/config/names.h"
 #include "code/core/table_ext.h"
 
 namespace sablecrest {
@@ -14,7 +15,7 @@ Value at_key_position(ValueView milestones, int position) {
 }
 
 Value enchantment_bonus(int flames) {
-    const Value milestones = published("FUMO_ADDITION");
+    const Value milestones = FUMO_ADDITION.get();
     return milestones[table::max_but_limit(milestones, flames, "k")]["attr"];
 }
 
@@ -24,13 +25,13 @@ void load_cfg_addition() {
     publish_set_bonuses();
     publish("FUWEN_ADDITION", rune_grade_effects());
     publish("JULING_ADDITION", spirit_orb_texts());
-    publish("SKILL_EFFECT", skill_level_effects());
+    SKILL_EFFECT.publish(skill_level_effects());
 }
 
 Value growth_bonus(std::string_view feature, int measure) {
-    if (feature == "qianghua") return at_key_position(published("QIANGHUA_ADDITION"), measure);
-    if (feature == "duanzao") return at_key_position(published("DUANZAO_ADDITION"), measure);
-    if (feature == "shengxing") return published("SHENGXING_ADDITION")[measure];
+    if (feature == "qianghua") return at_key_position(QIANGHUA_ADDITION.get(), measure);
+    if (feature == "duanzao") return at_key_position(DUANZAO_ADDITION.get(), measure);
+    if (feature == "shengxing") return SHENGXING_ADDITION.get()[measure];
     if (feature == "fuwen") return published("FUWEN_ADDITION")[measure];
     if (feature == "fumo") return enchantment_bonus(measure);
     return {};

@@ -1,6 +1,7 @@
 // The dark enchantment: its prices and name words, and the two grade tables that it draws with.
 #include "code/config/equip/darkfm/tables.h"
 #include "code/config/equip/materials.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -55,7 +56,7 @@ void load_cfg_darkfm() {
         {"jiacheng", seal_combinations()},
     });
     add_dark_power(config);
-    publish("cfg_darkfm", config);
+    cfg_darkfm.publish(config);
 }
 
 }  // namespace sablecrest

@@ -2,11 +2,10 @@
 
 #include "code/config/equip/darksuit/tables.h"
 #include "code/config/equip/jobs.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_darksuit{"cfg_darksuit"};
 
 // clang-format off
 struct Condition { int id; Literal kind; std::int64_t target; ValueView quality; int points; Literal desc; };

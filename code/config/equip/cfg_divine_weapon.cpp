@@ -4,12 +4,11 @@
 
 #include "code/config/equip/divine_weapon/tables.h"
 #include "code/config/equip/jobs.h"
+#include "code/config/names.h"
 #include "code/core/table_ext.h"
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_divine_weapon{"cfg_divine_weapon"};
 
 // clang-format off
 // Read as a set, so the keys that stand twice do no harm.

@@ -1,6 +1,7 @@
 // The thirteen equipment stages, and the synthesis (hecheng) recipes that lead from each to the next.
 #include "code/config/equip/equipment.h"
 #include "code/config/equip/jobs.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -73,7 +74,7 @@ std::span<const EquipmentStage> equipment_stages() {
 }
 
 void load_cfg_equipshow() {
-    publish("cfg_equipshow", list_of(stages, stage_record));
+    cfg_equipshow.publish(list_of(stages, stage_record));
     publish("cfg_equiphc", synthesis_recipes());
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -59,7 +60,7 @@ Value talent_texts() {
 }  // namespace
 
 void load_cfg_exp() {
-    publish("cfg_exp", list_of(level_exp));
+    cfg_exp.publish(list_of(level_exp));
     publish("cfg_dianfeng", ladder(1, peak_levels, peak_exp));
     publish("cfg_tianfudian", talent_points());
     publish("cfg_tianfudian_desc", talent_texts());

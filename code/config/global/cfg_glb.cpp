@@ -2,11 +2,12 @@
 #include "code/config/global/cfg_glb.h"
 
 #include "code/config/global/glb/families.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 
 int get_player_quality(std::int64_t rank) {
-    const Value ranks = published("JINJIE_LEVELS");
+    const Value ranks = JINJIE_LEVELS.get();
     const Value entry = ranks[rank == 0 ? 1 : rank];
     return static_cast<int>((entry ? entry : ranks[ranks.length()])["colorquality"].integer());
 }

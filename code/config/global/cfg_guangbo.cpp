@@ -2,6 +2,7 @@
 // In the texts, "[...]" is highlighted, and "@name" and "@name2" are those placeholders in their own colours.
 #include "code/config/builders.h"
 #include "code/config/global/marked_text.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -239,7 +240,7 @@ void load_cfg_guangbo() {
     }
     // Power is watched until it passes a threshold.
     assign(table[5201], {{"op", "more"}, {"num", 100000}, {"ists", true}});
-    publish("cfg_guangbo", table);
+    cfg_guangbo.publish(table);
 }
 
 }  // namespace sablecrest

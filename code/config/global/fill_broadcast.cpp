@@ -1,5 +1,6 @@
 // Fills a broadcast template in one pass, so that nothing in a player's name is ever read as part of the template.
 #include "code/config/global/cfg_guangbo.h"
+#include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "engine/rich_text.h"
@@ -56,7 +57,7 @@ std::string fill(std::string_view rest, ValueView values) {
 }  // namespace
 
 std::optional<BroadcastLine> fill_broadcast(ValueView id, ValueView values) {
-    const Value broadcast = published("cfg_guangbo")[id];
+    const Value broadcast = cfg_guangbo.get()[id];
     if (!broadcast) return std::nullopt;
     return BroadcastLine{fill(broadcast["desc"].text(), values), broadcast["caty"] == "kuxuan"};
 }

@@ -3,6 +3,7 @@
 
 #include "code/config/builders.h"
 #include "code/config/guild/artifacts.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -223,7 +224,7 @@ void load_cfg_clubshenqi() {
         {"jitan", altar()},
         {"caty", record({{"chongzhi", rebirth()}, {"shenqi", combination()}})},
     });
-    publish("cfg_clubshenqi", table);
+    cfg_clubshenqi.publish(table);
 }
 
 }  // namespace sablecrest

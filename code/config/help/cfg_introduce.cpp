@@ -19,7 +19,7 @@ Value quotable_tables() {
                                   {"approval_number", settings::approval_number},
                                   {"publication_number", settings::publication_number}});
     const Value auction = with(cfg_auction, {{"items", auction_offers_as_written()}});
-    return with(all_published(), {{"settings", details}, {"cfg_auction", auction}});
+    return with(all_published(), {{"settings", details}, {cfg_auction.name(), auction}});
 }
 
 // Each line is filled and then translated whole, so that its key is the text that the page shows.

@@ -5,6 +5,7 @@
 
 #include "code/config/builders.h"
 #include "code/config/equip/equipment.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -167,9 +168,9 @@ Literal chapter_place(int chapter) {
 }
 
 void load_cfg_chapter() {
-    publish("cfg_chapter", ladder(1, chapter_count, chapter_record));
-    publish("cfg_jingying", ladder(1, chapter_count, elite_record));
-    publish("JINGYING_TIMES", 1);
+    cfg_chapter.publish(ladder(1, chapter_count, chapter_record));
+    cfg_jingying.publish(ladder(1, chapter_count, elite_record));
+    JINGYING_TIMES.publish(1);
     publish("JINGYING_COST", 0);
     publish("JINGYING_TIMES_PRICE", list({50, 100, 100, 200, 200, 400, 400, 800, 800}));
     publish("JINGYING_VIP_BUY_TIMES", ladder(1, 16, [](int vip_plus_one) { return vip_plus_one; }));

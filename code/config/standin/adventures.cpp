@@ -1,5 +1,6 @@
 // Stand-in: the towers, dungeons and realms, as far as the sweep assistant reads them.
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -43,16 +44,16 @@ Value fallen_battlefield() {
 }  // namespace
 
 void load_adventures() {
-    publish("cfg_shilian", floors(120));
-    publish("cfg_shilians", floors(60));
-    publish("cfg_zzfb", floors(60));
-    publish("ZZFB_RESET_PRICE", list({100, 200, 300}));
-    publish("cfg_jcfb",
-            list({special_dungeon(1, {1, 4, 0}), special_dungeon(2, {2, 5, 0}), special_dungeon(3, {3, 6, 0})}));
-    publish("cfg_tiaozhan", rune_realm());
-    publish("cfg_yssl", stages(5000, 10, 4));
-    publish("cfg_hy", record({{"grhy", record({{"freetimes", 3}, {"energy", 6}, {"info", stages(6000, 50, 3)}})}}));
-    publish("cfg_ylzc", fallen_battlefield());
+    cfg_shilian.publish(floors(120));
+    cfg_shilians.publish(floors(60));
+    cfg_zzfb.publish(floors(60));
+    ZZFB_RESET_PRICE.publish(list({100, 200, 300}));
+    cfg_jcfb.publish(
+        list({special_dungeon(1, {1, 4, 0}), special_dungeon(2, {2, 5, 0}), special_dungeon(3, {3, 6, 0})}));
+    cfg_tiaozhan.publish(rune_realm());
+    cfg_yssl.publish(stages(5000, 10, 4));
+    cfg_hy.publish(record({{"grhy", record({{"freetimes", 3}, {"energy", 6}, {"info", stages(6000, 50, 3)}})}}));
+    cfg_ylzc.publish(fallen_battlefield());
     LB.get().set("SH_SAODANG_JF", 1000);
 }
 

@@ -1,6 +1,7 @@
 // Stand-in: the outfits' levels. With them comes `outfit_meshlv` of `BIZ`, the model that each level shows, which the
 // characters need before any business object exists.
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -32,7 +33,7 @@ void load_cfg_outfit() {
 
     const Value by_slot = Value::table();
     for (const auto& [slot, levels] : outfits.pairs()) by_slot.set(slot, mesh_levels(levels));
-    publish("BIZ", record({{"outfit_meshlv", by_slot}}));
+    BIZ_config.publish(record({{"outfit_meshlv", by_slot}}));
 }
 
 }  // namespace sablecrest

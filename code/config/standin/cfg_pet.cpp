@@ -1,5 +1,6 @@
 // Stand-in: the pets and holy staves (light bars), as far as their previews read them.
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 
@@ -8,10 +9,10 @@ void load_cfg_pet() {
     const auto pet = [&](int id) { return record({{"model", id + 100000}, {"uiScale", scale_by_star}}); };
     const Value pets = ladder(100001, 100065, pet);
     pets.set(110001, pet(110001));
-    publish("cfg_pet", record({{"info", pets}}));
+    cfg_pet.publish(record({{"info", pets}}));
 
     const auto staff = [](int id) { return record({{"model", 80000 + id}}); };
-    publish("cfg_lightbar", record({{"info", ladder(1, 4, staff)}}));
+    cfg_lightbar.publish(record({{"info", ladder(1, 4, staff)}}));
 }
 
 }  // namespace sablecrest

@@ -1,6 +1,7 @@
 // Stand-in: the skill tags, the changes to a skill's data that the battle side applies. Every tag that a
 // transformation's talent or a divine weapon's spirit names has a record; the ground hazard reads the areas of its own.
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -58,7 +59,7 @@ void load_cfg_skilltag() {
         }
     }
     tags.set(hazard_skill_tag, record({{"a", list({record({{"r", 15}})})}}));
-    publish("cfg_skilltag", tags);
+    cfg_skilltag.publish(tags);
 }
 
 }  // namespace sablecrest

@@ -1,6 +1,7 @@
 // Stand-in: the equipment (zhuangbei) that the item catalogue links to, its awakening (juexing) and the fashions.
 #include "code/config/equip/equipment.h"
 #include "code/config/equip/jobs.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -69,8 +70,8 @@ void load_cfg_zb() {
     for (const EquipmentStage& stage : equipment_stages().first(last_provisional_stage)) {
         add_stage_pieces(equipment, stage);
     }
-    publish("cfg_zb", equipment);
-    publish("cfg_zbjx", record({{"awake", awake}}));
+    cfg_zb.publish(equipment);
+    cfg_zbjx.publish(record({{"awake", awake}}));
     LB.get().set("SHIZHUANG", record({{"info", ladder(1, fashions, fashion)}}));
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -32,12 +33,11 @@ std::string quality_html(std::int64_t grade) {
 void load_grades() {
     QUALITY16.publish(ladder(0, top_quality, [](int grade) { return quality_colours[grade]; }));
     quality_texts.publish(ladder(0, top_quality, [](int grade) { return format("#%06x", quality_colours[grade]); }));
-    publish("commoncolor", record({{"green", 0x21FF00}, {"red", 0xFF0000}}));
-    publish("JINJIE_LEVELS", ladder(1, top_quality * stages_per_quality, [](int stage) {
-                return record({{"colorquality", 1 + (stage - 1) / stages_per_quality}});
-            }));
-    publish("CLUB_PLACE",
-            record({{9, __("会长")}, {8, __("副会长")}, {7, __("公爵")}, {6, __("骑士")}, {0, __("会员")}}));
+    commoncolor.publish(record({{"green", 0x21FF00}, {"red", 0xFF0000}}));
+    JINJIE_LEVELS.publish(ladder(1, top_quality * stages_per_quality, [](int stage) {
+        return record({{"colorquality", 1 + (stage - 1) / stages_per_quality}});
+    }));
+    CLUB_PLACE.publish(record({{9, __("会长")}, {8, __("副会长")}, {7, __("公爵")}, {6, __("骑士")}, {0, __("会员")}}));
 }
 
 }  // namespace sablecrest

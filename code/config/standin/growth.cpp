@@ -1,14 +1,13 @@
 // Stand-in: what the shared formulas and lookups read of towers, tarot, artifact, totem, spirits and missions.
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_chapter{"cfg_chapter"};
-
 struct Tower {
-    Literal levels;
-    Literal milestones;
+    Global levels;
+    Global milestones;
     Literal attribute;
     int per_level;
 };
@@ -16,9 +15,9 @@ struct Tower {
 // clang-format off
 constexpr Tower towers[] = {
     // levels           milestones                attribute        per level
-    {"cfg_tower_jiagu", "TOWER_JIAGU_ADDITION",   "attbasicdef",   10},
-    {"cfg_tower_level", "TOWER_SHENGJI_ADDITION", "hp",            100},
-    {"cfg_tower_mohua", "TOWER_MOHUA_ADDITION",   "attelementdef", 10},
+    {cfg_tower_jiagu,   TOWER_JIAGU_ADDITION,     "attbasicdef",   10},
+    {cfg_tower_level,   TOWER_SHENGJI_ADDITION,   "hp",            100},
+    {cfg_tower_mohua,   TOWER_MOHUA_ADDITION,     "attelementdef", 10},
 };
 // clang-format on
 
@@ -26,10 +25,10 @@ constexpr int tower_levels = 20;
 
 void publish_tower(const Tower& tower) {
     const auto bonus = [&](int level) { return record({{tower.attribute, tower.per_level * level}}); };
-    publish(tower.levels, ladder(1, tower_levels, [&](int level) { return record({{"attr", bonus(level)}}); }));
+    tower.levels.publish(ladder(1, tower_levels, [&](int level) { return record({{"attr", bonus(level)}}); }));
     const Value milestones = Value::table();
     for (int level = 10; level <= tower_levels; level += 10) milestones.set(level, bonus(level / 2));
-    publish(tower.milestones, milestones);
+    tower.milestones.publish(milestones);
 }
 
 Value tarot_altar() {
@@ -74,18 +73,18 @@ Value missions() {
 
 void load_growth() {
     for (const Tower& tower : towers) publish_tower(tower);
-    publish("cfg_taluo", tarot_altar());
+    cfg_taluo.publish(tarot_altar());
     LB.get().set("SHENQI", artifact());
-    publish("cfg_totem", totem());
-    publish("cfg_mission", missions());
-    publish("cfg_shengling", record());
-    publish("cfg_petzz", record({{"zzkq", list({30, 40, 50, 60})}}));
-    publish("caty2sdata", record({{"shengling", "pshengling"},
-                                  {"horse", "horses"},
-                                  {"pet", "pets"},
-                                  {"bianshen", "bianshen"},
-                                  {"lightbar", "lightbar"},
-                                  {"wing", "pnuyi"}}));
+    cfg_totem.publish(totem());
+    cfg_mission.publish(missions());
+    cfg_shengling.publish(record());
+    cfg_petzz.publish(record({{"zzkq", list({30, 40, 50, 60})}}));
+    caty2sdata.publish(record({{"shengling", "pshengling"},
+                               {"horse", "horses"},
+                               {"pet", "pets"},
+                               {"bianshen", "bianshen"},
+                               {"lightbar", "lightbar"},
+                               {"wing", "pnuyi"}}));
 }
 
 }  // namespace sablecrest

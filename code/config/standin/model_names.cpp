@@ -1,5 +1,6 @@
 // Stand-in: the equipment slots, and the words and numbers from which the names of model files are made.
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -45,18 +46,17 @@ Value load_rules() {
 
 void load_model_names() {
     const Value slot_keys = list_of(slots, [](const Slot& slot) { return slot.key; });
-    publish("EQUIP_PART", slot_keys);
-    publish("PART_I", positions_of(slot_keys));
-    publish("PART_MASH", keyed_by(slots, &Slot::key, [](const Slot& slot) {
-                return when(slot.mesh_parts.size() > 0, list(slot.mesh_parts));
-            }));
-    publish("MASH_H_TO_L", keyed_by(slots, &Slot::key, [](const Slot& slot) { return slot.map_word; }));
-    publish("JOB_TO_I", positions_of(list_of(jobs)));
-    publish("ModelNames", positions_of(list_of(jobs), 10000));
-    publish("LoadRule", load_rules());
-    publish("LIUGUANG_SPEED", 3000);  // milliseconds for one pass of the flowing light
-    publish("cfg_model", record());   // model id to {sharedskl}
-    publish("cfg_transform", record({{1, record({{"modelid", 1}})}, {200, record({{"modelid", 200}})}}));
+    EQUIP_PART.publish(slot_keys);
+    PART_I.publish(positions_of(slot_keys));
+    PART_MASH.publish(keyed_by(
+        slots, &Slot::key, [](const Slot& slot) { return when(slot.mesh_parts.size() > 0, list(slot.mesh_parts)); }));
+    MASH_H_TO_L.publish(keyed_by(slots, &Slot::key, [](const Slot& slot) { return slot.map_word; }));
+    JOB_TO_I.publish(positions_of(list_of(jobs)));
+    ModelNames.publish(positions_of(list_of(jobs), 10000));
+    LoadRule.publish(load_rules());
+    LIUGUANG_SPEED.publish(3000);  // milliseconds for one pass of the flowing light
+    cfg_model.publish(record());   // model id to {sharedskl}
+    cfg_transform.publish(record({{1, record({{"modelid", 1}})}, {200, record({{"modelid", 200}})}}));
 }
 
 }  // namespace sablecrest

@@ -1,5 +1,6 @@
 // Stand-in: the Chinese numeral of each decimal digit (upper_nums), with which `getBigNum` writes a number.
 #include "code/config/builders.h"
+#include "code/core/number_texts.h"
 
 namespace sablecrest {
 namespace {
@@ -9,7 +10,7 @@ constexpr Literal numerals[] = {"零", "一", "二", "三", "四", "五", "六",
 }  // namespace
 
 void load_numerals() {
-    publish("upper_nums", ladder(0, 9, [](int digit) { return Value(numerals[digit]); }));
+    upper_nums.publish(ladder(0, 9, [](int digit) { return Value(numerals[digit]); }));
 }
 
 }  // namespace sablecrest

@@ -1,5 +1,6 @@
 // Stand-in: what the shared UI helpers look up: item sources, nations' flags and the sizes of dialog backgrounds.
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -29,9 +30,9 @@ Value nation(int number) {
 }  // namespace
 
 void load_panels() {
-    publish("cfg_itemfrom", item_sources());
-    publish("cfg_national", ladder(1, nations, nation));
-    publish("dialog_size", record({{"dialogbg", record({{"w", 960}, {"h", 560}})}}));
+    cfg_itemfrom.publish(item_sources());
+    cfg_national.publish(ladder(1, nations, nation));
+    dialog_size.publish(record({{"dialogbg", record({{"w", 960}, {"h", 560}})}}));
 }
 
 }  // namespace sablecrest

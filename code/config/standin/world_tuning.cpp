@@ -1,5 +1,6 @@
 // Stand-in: what actors and the render level read of the skill, escort (husong) and tuning tables.
 #include "code/config/builders.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -16,9 +17,9 @@ Value player_counts() {
 }  // namespace
 
 void load_world_tuning() {
-    publish("cfg_skill", record());  // skill id to its records by level
-    publish("cfg_husong", record({{"movespeed", 20}}));
-    publish("TT", record({{"QualityShowPfxNum", list({100, 300, 1000})}, {"renderPN", player_counts()}}));
+    cfg_skill.publish(record());  // skill id to its records by level
+    cfg_husong.publish(record({{"movespeed", 20}}));
+    TT.publish(record({{"QualityShowPfxNum", list({100, 300, 1000})}, {"renderPN", player_counts()}}));
 }
 
 }  // namespace sablecrest

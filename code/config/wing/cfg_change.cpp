@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/config/builders.h"
+#include "code/config/names.h"
 #include "code/config/wing/nuyi/tables.h"
 #include "code/config/wing/wing_names.h"
 #include "code/core/table_ext.h"
@@ -10,16 +11,16 @@
 namespace sablecrest {
 
 void load_cfg_change() {
-    publish("cfg_change", record({
-                              {"lvs", nuyi::levels()},
-                              {"addition", list({2, 4, 6, 8, 10, 15})},
-                              {"xianqian", list({500, 1500, 5000, 20000, 50000, 100000})},
-                              {"apx", list({0.1, 0.15, 0.2, 0.25, 0.3, 0.35})},
-                              {"evolution", nuyi::evolution()},
-                              {"nuyiwar", nuyi::war_ranks()},
-                              {"zy_texiao", nuyi::spread_effects()},
-                          }));
-    publish("cfg_nuyi_bx", nuyi::catalogue());
+    cfg_change.publish(record({
+        {"lvs", nuyi::levels()},
+        {"addition", list({2, 4, 6, 8, 10, 15})},
+        {"xianqian", list({500, 1500, 5000, 20000, 50000, 100000})},
+        {"apx", list({0.1, 0.15, 0.2, 0.25, 0.3, 0.35})},
+        {"evolution", nuyi::evolution()},
+        {"nuyiwar", nuyi::war_ranks()},
+        {"zy_texiao", nuyi::spread_effects()},
+    }));
+    cfg_nuyi_bx.publish(nuyi::catalogue());
     publish("cfg_nuyi_wanneng", record());
 
     // By star rank: the quality whose colour it takes, its multiplier and its name prefix.
@@ -41,14 +42,14 @@ std::vector<int> listed_wings() {
 }
 
 int wing_fragments_taken(int wing_id, int star) {
-    const Value wing = published("cfg_nuyi_bx")[wing_id];
+    const Value wing = cfg_nuyi_bx.get()[wing_id];
     std::int64_t fragments = wing["partreq"].integer();
     for (int rank = 2; rank <= star; ++rank) fragments += wing["starparam"][rank].integer_or(0);
     return static_cast<int>(fragments);
 }
 
 Value spread_effect_at(int rank) {
-    const Value rows = published("cfg_change")["zy_texiao"];
+    const Value rows = cfg_change.get()["zy_texiao"];
     return rows[table::max_but_limit(rows, rank, "openlv")];
 }
 

@@ -2,6 +2,7 @@
 #include "code/config/activity/cfg_hquest.h"
 #include "code/config/builders.h"
 #include "code/config/equip/equipment.h"
+#include "code/config/names.h"
 #include "code/config/wing/materials.h"
 
 namespace sablecrest {
@@ -44,7 +45,7 @@ void load_cfg_flyquest() {
     const Value last_ring_award = record(
         {{refinement_stone, 30}, {wing_material::rage_soul, 30}, {wing_material::gold_thread, 20}, {kester_rose, 5}});
     const Value by_ring = ladder(1, rings, [&](int) -> const Value& { return by_grade; });
-    publish("cfg_flyquest", ring_quest(tasks, by_ring, record({{rings, last_ring_award}})));
+    cfg_flyquest.publish(ring_quest(tasks, by_ring, record({{rings, last_ring_award}})));
 }
 
 }  // namespace sablecrest

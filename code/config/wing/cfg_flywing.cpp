@@ -1,13 +1,14 @@
 #include "code/config/wing/cfg_flywing.h"
 
 #include "code/config/builders.h"
+#include "code/config/names.h"
 #include "code/config/wing/flywing/tables.h"
 
 namespace sablecrest {
 namespace {
 
 Value feiling() {
-    return published("cfg_flywing")["feiling"];
+    return cfg_flywing.get()["feiling"];
 }
 
 int tier_sight(ValueView tier, ValueView wings) {
@@ -32,7 +33,7 @@ void load_cfg_flywing() {
     flywing::add_advancement(table);
     flywing::add_percentage_keys(table);
     flywing::add_spirit_sight(table);
-    publish("cfg_flywing", table);
+    cfg_flywing.publish(table);
 }
 
 int spirit_sight(ValueView wings) {

@@ -8,8 +8,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_zb{"cfg_zb"};
-
 // qianghua jinjie: the best of a slot's enhancement advancements.
 double best_advancement(ValueView sdata, ValueView vars) {
     double best = 0;

@@ -15,9 +15,6 @@ namespace {
 using enum ShownIn;
 using namespace rule;
 
-constexpr Global cfg_divine_weapon{"cfg_divine_weapon"};
-constexpr Global cfg_itemfrom{"cfg_itemfrom"};
-
 constexpr Literal menu;  // no dialog: the shell opens its second-level menu
 
 // clang-format off

@@ -14,8 +14,6 @@ namespace {
 
 using enum ShownIn;
 
-constexpr Global cfg_zuhehuodong{"cfg_zuhehuodong"};
-
 constexpr Literal menu;  // no dialog: the shell opens its second-level menu
 constexpr bool glows = true;
 

@@ -1,5 +1,6 @@
 #include "code/hud/groups/sworn_battle.h"
 
+#include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/core/math_ext.h"
@@ -11,9 +12,6 @@
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_jbkf{"cfg_jbkf"};
-constexpr Global cfg_jiebai{"cfg_jiebai"};
 
 std::string opening_hours(ValueView schedule) {
     std::string text = tostring(__("跨服结拜战将于"));

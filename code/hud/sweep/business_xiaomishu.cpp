@@ -1,6 +1,7 @@
 #include "code/hud/sweep/business_xiaomishu.h"
 
 #include "code/config/builders.h"
+#include "code/config/names.h"
 #include "code/hud/reads.h"
 #include "code/hud/sweep/rows.h"
 #include "code/services/gating.h"
@@ -8,8 +9,6 @@
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_tiaozhan{"cfg_tiaozhan"};
 
 struct FixedButton {
     RowState state;

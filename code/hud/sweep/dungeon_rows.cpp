@@ -1,6 +1,7 @@
 // The special dungeons (jingcai fuben) and the elite (jingying) stages, which sweep several stages with one request.
 #include <algorithm>
 
+#include "code/config/names.h"
 #include "code/core/globals.h"
 #include "code/core/table_ext.h"
 #include "code/core/translate.h"
@@ -11,10 +12,6 @@
 
 namespace sablecrest {
 namespace {
-
-constexpr Global cfg_jcfb{"cfg_jcfb"};
-constexpr Global cfg_jingying{"cfg_jingying"};
-constexpr Global JINGYING_TIMES{"JINGYING_TIMES"};
 
 constexpr int special_dungeons = 3;
 constexpr std::string_view special_features[] = {"jcfbpet", "jcfb", "jcfbfm"};

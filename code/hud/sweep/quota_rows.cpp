@@ -14,9 +14,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_flyquest{"cfg_flyquest"};
-constexpr Global cfg_ylzc{"cfg_ylzc"};
-
 // The guard's record also counts the runs of the gold and experience dungeons and of the battleground.
 Value quotas() {
     return Sdata["pshouhu"];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "code/config/names.h"
 #include "code/core/function.h"
 #include "code/core/globals.h"
 #include "code/hud/answers.h"
@@ -14,7 +15,7 @@ namespace sablecrest {
 namespace {
 
 Value ticket_id() {
-    return published("ITEM_IDS")["saodangq"];
+    return ITEM_IDS.get()["saodangq"];
 }
 
 }  // namespace

@@ -10,12 +10,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_tiaozhan{"cfg_tiaozhan"};
-constexpr Global cfg_yssl{"cfg_yssl"};
-constexpr Global cfg_hy{"cfg_hy"};
-constexpr Global TIAOZHAN_TIMES{"TIAOZHAN_TIMES"};
-constexpr Global FUBEN_TIMES{"FUBEN_TIMES"};
-
 // The state of a row whose runs are used up.
 RowState reset_or_end(Literal activity, ValueView bought) {
     const std::int64_t purchasable = CCC["maoxian"][activity]["vipbuytimes"][player("vip") + 1].integer_or();

@@ -1,4 +1,5 @@
 // The three towers. The day's first reset is free and is made by the sweep itself; later ones are bought.
+#include "code/config/names.h"
 #include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/core/translate.h"
@@ -24,12 +25,12 @@ struct Tower {
 
 // clang-format off
 constexpr Tower towers[] = {
-    {"shilian", "pshilian", Global{"cfg_shilian"}, "_Reset_Shilian", Global{"SHILIAN_VIP_RESET"},
-     Global{"SHILIAN_RESET_PRICE"}, "是否花费%d钻石重置永恒之塔？"},
-    {"shilians", "pshilians", Global{"cfg_shilians"}, "_Reset_Shilians", Global{"SHILIANS_VIP_RESET"},
-     Global{"SHILIANS_RESET_PRICE"}, "是否花费%d钻石重置永恒之塔（梦魇）？", /*needs_eternal_tower=*/true},
-    {"zzfb", "pzzfb", Global{"cfg_zzfb"}, "_Reset_zzfb", Global{"SHILIAN_VIP_RESET"},
-     Global{"ZZFB_RESET_PRICE"}, "是否花费%d钻石重置登天？", /*needs_eternal_tower=*/false, /*endless_resets=*/true},
+    {"shilian", "pshilian", cfg_shilian, "_Reset_Shilian", SHILIAN_VIP_RESET,
+     SHILIAN_RESET_PRICE, "是否花费%d钻石重置永恒之塔？"},
+    {"shilians", "pshilians", cfg_shilians, "_Reset_Shilians", SHILIANS_VIP_RESET,
+     SHILIANS_RESET_PRICE, "是否花费%d钻石重置永恒之塔（梦魇）？", /*needs_eternal_tower=*/true},
+    {"zzfb", "pzzfb", cfg_zzfb, "_Reset_zzfb", SHILIAN_VIP_RESET,
+     ZZFB_RESET_PRICE, "是否花费%d钻石重置登天？", /*needs_eternal_tower=*/false, /*endless_resets=*/true},
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "code/config/global/cfg_glb.h"
+#include "code/config/names.h"
 #include "code/core/number_texts.h"
 #include "engine/renderer.h"
 #include "tests/support/config_test.h"
@@ -83,7 +84,7 @@ TEST_F(Constants, CurrenciesTellAbsentSourcesFromEmptyOnes) {
 }
 
 TEST_F(Constants, AttributeStoneFollowsTheNextRanksQualityUpToSix) {
-    publish("JINJIE_LEVELS", unserialize("{{colorquality = 1}, {colorquality = 3}, {colorquality = 7}}"));
+    JINJIE_LEVELS.publish(unserialize("{{colorquality = 1}, {colorquality = 3}, {colorquality = 7}}"));
     EXPECT_EQ(CCC["shuxingshi"](10, 0), 500);
     EXPECT_EQ(CCC["shuxingshi"](10, 1), 1500);
     EXPECT_EQ(CCC["shuxingshi"](10, 40), 3000);
@@ -147,7 +148,7 @@ TEST_F(DeviceTiers, PresetsSetEverySwitchOfTheRenderer) {
         {"android3", {true, 0, 0, true, true}},
     };
     for (const auto& [name, switches] : presets) {
-        published("cfg_device")[name]();
+        cfg_device.get()[name]();
         EXPECT_EQ(renderer.switches, switches) << name;
     }
     EXPECT_EQ(at("cfg_device.android1"), at("cfg_device.android2"));

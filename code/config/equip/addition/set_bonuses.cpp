@@ -1,5 +1,6 @@
 // What all eight slots earn together at a milestone of a growth feature. Each record is the whole bonus in force.
 #include "code/config/equip/addition/tables.h"
+#include "code/config/names.h"
 #include "code/core/table_ext.h"
 
 namespace sablecrest {
@@ -86,12 +87,12 @@ Value enchantment_milestone(const Enchantment& row) {
 }  // namespace
 
 void publish_set_bonuses() {
-    publish("SHENGXING_ADDITION", list_of(star_attack_thirds, star_bonus));
-    publish("QIANGHUA_ADDITION", enhancement_bonuses());
-    publish("DUANZAO_ADDITION", keyed_by(refinements, &Refinement::level, refinement_set_bonus));
+    SHENGXING_ADDITION.publish(list_of(star_attack_thirds, star_bonus));
+    QIANGHUA_ADDITION.publish(enhancement_bonuses());
+    DUANZAO_ADDITION.publish(keyed_by(refinements, &Refinement::level, refinement_set_bonus));
     publish("ZHUANGBEI_ADDITION", stage_bonuses());
     publish("XIANGQIAN_ADDITION", list_of(inlay_values, inlay_bonus));
-    publish("FUMO_ADDITION", list_of(enchantments, enchantment_milestone));
+    FUMO_ADDITION.publish(list_of(enchantments, enchantment_milestone));
 }
 
 }  // namespace sablecrest

@@ -1,6 +1,7 @@
 // What a skill gains from its level, step by step, and from a set of four runes. The texts are translated whole.
 #include "code/config/equip/addition/tables.h"
 #include "code/config/equip/cfg_addition.h"
+#include "code/config/names.h"
 
 namespace sablecrest {
 namespace {
@@ -111,7 +112,7 @@ Value rune_grade_effects() {
 
 SkillEffects skill_effects(int skill_id, int level) {
     SkillEffects effects;
-    for (const auto& [step_level, step] : published("SKILL_EFFECT")[skill_id].pairs()) {
+    for (const auto& [step_level, step] : SKILL_EFFECT.get()[skill_id].pairs()) {
         if (step_level.number() > level) continue;
         for (const auto& [key, amount] : step["attr"].pairs()) {
             const Value& sums = is_flat_damage(key, amount.number()) ? effects.flat_damage : effects.attr;

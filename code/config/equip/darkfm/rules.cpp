@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "code/config/equip/darkfm/tables.h"
+#include "code/config/names.h"
 #include "code/config/pools.h"
 #include "code/core/table_ext.h"
 #include "engine/platform.h"
@@ -9,7 +10,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_darkfm{"cfg_darkfm"};
 constexpr int orange_quality = 5;
 
 int count_of(DarkLocks locks) {

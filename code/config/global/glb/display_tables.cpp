@@ -1,5 +1,6 @@
 // What models are drawn with: the flowing light (liuguang) of starred equipment, sample equipment and head lights.
 #include "code/config/global/glb/families.h"
+#include "code/config/names.h"
 
 namespace sablecrest::glb {
 namespace {
@@ -50,10 +51,10 @@ Value head_light(const HeadLight& light) {
 }  // namespace
 
 void publish_display_tables() {
-    publish("LIUGUANG_LIGHT", flowing_light());
-    publish("STAR_EFFECT", 5);
+    LIUGUANG_LIGHT.publish(flowing_light());
+    STAR_EFFECT.publish(5);
     // By quality; adding a slot's number gives that slot's item id.
-    publish("CLOTH_QUALITY", list({11110, 11210, 11310, 11330, 11350, 11410}));
+    CLOTH_QUALITY.publish(list({11110, 11210, 11310, 11330, 11350, 11410}));
     publish("PLAYER_HEAD_LIGHT", keyed_by(head_lights, &HeadLight::scene, head_light));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/config/global/glb/families.h"
+#include "code/config/names.h"
 #include "code/core/function.h"
 
 namespace sablecrest::glb {
@@ -31,8 +32,8 @@ Value stepped_prices(std::initializer_list<PriceStep> steps) {
 
 void publish_vip_and_energy() {
     publish("VIP_MAX_LEVEL", top_vip);
-    publish("VIP_MAX_ENERGY", list({100, 120, 120, 120, 150, 150, 150, 200, 200, 200, 240, 240, 240, 260, 260, 260}));
-    publish("VIPSKILLP", list({20, 40, 40, 40, 60, 60, 60, 80, 80, 80, 100, 100, 100, 120, 120, 120}));
+    VIP_MAX_ENERGY.publish(list({100, 120, 120, 120, 150, 150, 150, 200, 200, 200, 240, 240, 240, 260, 260, 260}));
+    VIPSKILLP.publish(list({20, 40, 40, 40, 60, 60, 60, 80, 80, 80, 100, 100, 100, 120, 120, 120}));
     publish("BUY_ENERGY", 100);
     publish("ENERGY_VIP_BUY_TIMES", by_vip([](int vip) { return vip + 2; }));
     publish("ENERGY_TIMES_PRICE", list({50, 100, 100, 200, 200, 400, 400, 800, 800, 1000, 1000}));
@@ -47,7 +48,7 @@ void publish_vip_and_energy() {
 }
 
 void publish_element_trial() {
-    publish("FUBEN_TIMES", 3);
+    FUBEN_TIMES.publish(3);
     publish("FUBEN_MAX_TIMES", 50);
     publish("FUBEN_TIMES_PRICE", list({300, 300, 500, 500, 750, 750, 1000, 1000}));
     publish("FUBEN_VIP_BUY_TIMES", list({4, 6, 8, 10, 12, 15, 20, 25, 30, 35, 40, 50, 60}));
@@ -59,14 +60,14 @@ void publish_eternal_tower() {
     publish("SHILIAN_MAX_TIMES", 50);
     publish("SHILIAN_TIMES_PRICE", list({300, 150, 200, 250, 300, 350, 400, 450, 500, 500, 500, 500, 500, 500, 500}));
     publish("SHILIAN_VIP_BUY_TIMES", list({2, 3, 4, 5, 8, 10, 12, 15, 20, 24, 28, 32, 40}));
-    publish("SHILIAN_VIP_RESET", 8);
-    publish("SHILIAN_RESET_PRICE", 300);
-    publish("SHILIANS_VIP_RESET", 8);
-    publish("SHILIANS_RESET_PRICE", 300);
+    SHILIAN_VIP_RESET.publish(8);
+    SHILIAN_RESET_PRICE.publish(300);
+    SHILIANS_VIP_RESET.publish(8);
+    SHILIANS_RESET_PRICE.publish(300);
 }
 
 void publish_rune_realm() {
-    publish("TIAOZHAN_TIMES", 1);
+    TIAOZHAN_TIMES.publish(1);
     publish("TIAOZHAN_MAX_TIMES", 50);
     publish("TIAOZHAN_TIMES_PRICE", list({300, 400, 500, 600, 800, 1000, 1200, 1400, 1600}));
     publish("TIAOZHAN_VIP_BUY_TIMES", list({1, 2, 2, 3, 3, 4, 4, 4, 4, 4, 4, 5, 5, 5, 5, 5}));
@@ -226,10 +227,10 @@ void publish_loose_constants() {
     publish_equipment_growth();
     publish_synthesis();
     publish("cfg_glb", player_settings());
-    publish("ITEM_IDS", record(named_items));
+    ITEM_IDS.publish(record(named_items));
     publish("PX_SKILL", list({nothing, 0.0103, 0.0061, 0.0055, 0.0045}));  // power weights by skill index
     publish("ZDDD", zddd_ids());
-    publish("RELIC", relic_expedition());
+    RELIC.publish(relic_expedition());
     publish("CONFIG_MOBAI", worship());
 }
 

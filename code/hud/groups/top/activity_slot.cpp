@@ -16,8 +16,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_moku{"cfg_moku"};
-
 struct SlotActivity {
     Literal key;
     Literal icon;

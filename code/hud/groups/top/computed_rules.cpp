@@ -16,11 +16,6 @@
 namespace sablecrest {
 namespace {
 
-constexpr Global cfg_seven_new{"cfg_seven_new"};
-constexpr Global cfg_sevenbuy_new{"cfg_sevenbuy_new"};
-constexpr Global cfg_shenshi{"cfg_shenshi"};
-constexpr Global cfg_zshg{"cfg_zshg"};
-
 constexpr int target_days = 7;
 
 Value settings_of(std::string_view activity) {

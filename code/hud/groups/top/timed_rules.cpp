@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "code/config/names.h"
 #include "code/config/standin/grades.h"
 #include "code/core/format.h"
 #include "code/core/time_texts.h"
@@ -17,8 +18,6 @@ namespace sablecrest {
 namespace {
 
 using engine::Clip;
-
-constexpr Global RELIC{"RELIC"};
 
 GameTime window_end(ValueView activity) {
     return activity["ons"][activity["on"]].integer_or();
