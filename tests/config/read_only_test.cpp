@@ -33,7 +33,7 @@ TEST_F(ReadOnlyConfiguration, LeavesCopiesAndLaterTablesWritable) {
     bag.push(EMPTY.get());
     EXPECT_EQ(bag[401]["name"], "axe");
     EXPECT_NE(cfg_item[401]["name"], "axe");
-    publish("cfg_item", bag);
+    cfg_item.publish(bag);
     cfg_item.get().set(402, true);
     EXPECT_EQ(cfg_item[402], true);
 }
