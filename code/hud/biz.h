@@ -5,6 +5,7 @@
 #include "code/hud/business/business_outfit.h"
 #include "code/hud/business/business_shoplist.h"
 #include "code/hud/sweep/business_xiaomishu.h"
+#include "code/services/service.h"
 
 namespace sablecrest {
 
@@ -19,6 +20,6 @@ struct Business {
     SweepAssistant tinySEC;
 };
 
-inline constinit Business* BIZ = nullptr;
+inline constinit Service<Business> BIZ{"BIZ"};
 
 }  // namespace sablecrest

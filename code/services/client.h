@@ -7,6 +7,7 @@
 
 #include "code/config/settings.h"
 #include "code/core/common.h"
+#include "code/services/service.h"
 #include "engine/platform.h"
 #include "engine/renderer.h"
 #include "engine/stage.h"
@@ -29,10 +30,10 @@ public:
     ~Client();
 
     // Makes a service and points its global at it, for the client's life: client.provide<Speaker>(Music).
-    template <class Service, class Interface, class... Arguments>
-    Service& provide(Interface*& global, Arguments&&... arguments) {
-        auto* service = new Service(std::forward<Arguments>(arguments)...);
-        services_.emplace_back(service, [&global](Service* ending) {
+    template <class Implementation, class Interface, class... Arguments>
+    Implementation& provide(Service<Interface>& global, Arguments&&... arguments) {
+        auto* service = new Implementation(std::forward<Arguments>(arguments)...);
+        services_.emplace_back(service, [&global](Implementation* ending) {
             delete ending;
             global = nullptr;
         });

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "code/core/tables.h"
+#include "code/services/service.h"
 
 namespace sablecrest {
 
@@ -42,8 +43,8 @@ public:
     virtual Value running(std::string_view activity) const = 0;
 };
 
-inline constinit Gating* JB = nullptr;
-inline constinit ActivityCalendar* activity_calendar = nullptr;
+inline constinit Service<Gating> JB{"JB"};
+inline constinit Service<ActivityCalendar> activity_calendar{"activity_calendar"};
 
 inline Value cfeastBy(std::string_view activity) {
     return activity_calendar->running(activity);

@@ -6,6 +6,7 @@
 
 #include "code/core/value.h"
 #include "code/services/requests.h"
+#include "code/services/service.h"
 #include "engine/clip.h"
 #include "engine/timers.h"
 
@@ -74,10 +75,10 @@ public:
     virtual void playEffect(std::string_view name) = 0;
 };
 
-inline constinit MainUi* mainui = nullptr;
-inline constinit Tips* UiTop = nullptr;
-inline constinit NewPlayerGuide* Guide = nullptr;
-inline constinit Sound* Music = nullptr;
+inline constinit Service<MainUi> mainui{"mainui"};
+inline constinit Service<Tips> UiTop{"UiTop"};
+inline constinit Service<NewPlayerGuide> Guide{"Guide"};
+inline constinit Service<Sound> Music{"Music"};
 
 inline void play_click_sound() {
     Music->playEffect("dianjianniu");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "code/services/service.h"
 #include "engine/mesh.h"
 
 namespace sablecrest {
@@ -37,6 +38,6 @@ public:
     virtual engine::SharedMesh GetTishenMeshForUI(std::int64_t id);
 };
 
-inline constinit PreviewBuilders* previews = nullptr;
+inline constinit Service<PreviewBuilders> previews{"previews"};
 
 }  // namespace sablecrest

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "code/core/tables.h"
+#include "code/services/service.h"
 
 namespace sablecrest {
 
@@ -30,7 +31,7 @@ private:
     std::map<std::string, Message, std::less<>> messages_;
 };
 
-inline constinit PushLayer* pushes = nullptr;
+inline constinit Service<PushLayer> pushes{"pushes"};
 
 // A local message: delivers the fields `A` to the handler named `F`, as if a server had pushed them.
 inline void SHE(ValueView message) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "code/services/service.h"
+
 namespace sablecrest {
 
 struct RenderSettings {
@@ -33,7 +35,7 @@ public:
     virtual int renderl() const { return getRenderQuality(); }
 };
 
-inline constinit SettingsStore* Localconfig = nullptr;
-inline constinit DeviceTier* DeviceType = nullptr;
+inline constinit Service<SettingsStore> Localconfig{"Localconfig"};
+inline constinit Service<DeviceTier> DeviceType{"DeviceType"};
 
 }  // namespace sablecrest

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "code/core/value.h"
+#include "code/services/service.h"
 
 namespace sablecrest {
 
@@ -40,8 +41,8 @@ public:
     virtual int channel_id() const = 0;
 };
 
-inline constinit RequestLayer* request_layer = nullptr;
-inline constinit LoginManager* LoginMgr = nullptr;
+inline constinit Service<RequestLayer> request_layer{"request_layer"};
+inline constinit Service<LoginManager> LoginMgr{"LoginMgr"};
 inline Endpoint svillage;
 
 void dataRequest(std::string_view rpc, ValueView param, ReplyCallback callback, Endpoint endpoint,

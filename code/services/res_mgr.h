@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "code/services/service.h"
 #include "engine/mesh.h"
 
 namespace sablecrest {
@@ -24,6 +25,6 @@ public:
     bool exists(std::string_view file) const;
 };
 
-inline constinit Resources* ResMgr = nullptr;
+inline constinit Service<Resources> ResMgr{"ResMgr"};
 
 }  // namespace sablecrest

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "code/core/value.h"
+#include "code/services/service.h"
 
 namespace sablecrest {
 
@@ -55,6 +56,6 @@ private:
     Value fields_ = Value::table();
 };
 
-inline constinit UserState* Udata = nullptr;
+inline constinit Service<UserState> Udata{"Udata"};
 
 }  // namespace sablecrest

@@ -7,6 +7,7 @@
 
 #include "code/core/value.h"
 #include "code/services/requests.h"
+#include "code/services/service.h"
 #include "code/services/world_scene.h"
 #include "engine/image.h"
 
@@ -40,6 +41,6 @@ public:
     std::map<std::string, engine::Image, std::less<>> numberimgcache;  // digit images by file name
 };
 
-inline constinit World* currWorld = nullptr;
+inline constinit Service<World> currWorld{"currWorld"};
 
 }  // namespace sablecrest

@@ -8,6 +8,7 @@
 
 #include "code/core/value.h"
 #include "code/services/node.h"
+#include "code/services/service.h"
 #include "engine/text_field.h"
 
 namespace sablecrest {
@@ -23,7 +24,7 @@ struct BoardLayer {
     double bar_scale;  // `windowScaleP` at load; whoever resizes the screen renews it
 };
 
-inline constinit BoardLayer* boardLayer = nullptr;
+inline constinit Service<BoardLayer> boardLayer{"boardLayer"};
 
 struct BoardHeight {
     bool isT = false;            // measured at the bone "t", not at "top"

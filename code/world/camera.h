@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "code/core/value.h"
+#include "code/services/service.h"
 #include "engine/math.h"
 
 namespace sablecrest {
@@ -29,6 +30,6 @@ struct ScriptedCamera {
     std::vector<ReturnMove> goBackCameras;
 };
 
-inline constinit ScriptedCamera* Camera = nullptr;
+inline constinit Service<ScriptedCamera> Camera{"Camera"};
 
 }  // namespace sablecrest

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "code/services/actor.h"
+#include "code/services/service.h"
 #include "engine/camera.h"
 
 namespace sablecrest {
@@ -71,6 +72,6 @@ private:
     std::optional<engine::Vec3> last_target_, last_look_, last_eye_;
 };
 
-inline constinit FollowCamera* CameraBase = nullptr;
+inline constinit Service<FollowCamera> CameraBase{"CameraBase"};
 
 }  // namespace sablecrest

@@ -1,6 +1,7 @@
 // `Cdata`, the records of the other players in the main city, and the pushes that place, change and remove them.
 #pragma once
 
+#include "code/services/service.h"
 #include "code/world/player.h"
 
 namespace sablecrest {
@@ -33,6 +34,6 @@ private:
     Value datas_ = Value::table();
 };
 
-inline constinit CityPeers* Cdata = nullptr;
+inline constinit Service<CityPeers> Cdata{"Cdata"};
 
 }  // namespace sablecrest

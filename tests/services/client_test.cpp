@@ -1,6 +1,10 @@
 #include "tests/support/client_test.h"
 
+#include <gmock/gmock.h>
+
+#include "code/services/gating.h"
 #include "code/services/ui_movie.h"
+#include "code/services/world.h"
 
 namespace sablecrest {
 namespace {
@@ -18,6 +22,15 @@ TEST(Client, LeavesNothingToTheNextOne) {
     const FakeClient next;
     EXPECT_EQ(Sdata.count(), 0);
     EXPECT_EQ(next.platform.timers.running(), 0u);
+}
+
+TEST(Client, NamesTheServiceThatNothingProvided) {
+    using testing::StrEq, testing::ThrowsMessage;
+    const Client client;
+    EXPECT_FALSE(currWorld);
+    EXPECT_THAT([] { JB->call("jjc"); }, ThrowsMessage<Error>(StrEq("the service JB has not been provided")));
+    EXPECT_THAT([] { currWorld->getdialognum(); },
+                ThrowsMessage<Error>(StrEq("the service currWorld has not been provided")));
 }
 
 TEST_F(ClientTest, AHudTimerMayReleaseItself) {

@@ -99,7 +99,7 @@ private:
 
     void announce(const SlotActivity& activity) {
         glow = true;
-        if (activity.reminder) (Udata->*activity.reminder)(1);
+        if (activity.reminder) ((*Udata).*activity.reminder)(1);
     }
 
     void experience_instance() {
