@@ -13,6 +13,9 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports these falsely inside std::string and std::optional.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # A family's row writes the shared row's fields first, without braces of their own, as g++ accepts.
+    add_compile_options(-Wno-missing-braces)
 endif()
 
 if(SANITIZE)
