@@ -109,11 +109,4 @@ std::string green_shade(int step) {
     return format("#20ff%02d", step);
 }
 
-std::string shade_of(std::span<const Shade> shades, int id) {
-    for (const Shade& shade : shades) {
-        if (shade.ids.has(id)) return green_shade(shade.step);
-    }
-    return std::string(colour::green);
-}
-
 }  // namespace sablecrest

@@ -93,11 +93,4 @@ std::string open_wide_span(std::string_view colour, ValueView text);
 // "#20ff00", "#20ff01" ...: the greens in which some packs list their entries.
 std::string green_shade(int step);
 
-// The shade in which the records of some ids write their highlights; any other id writes them in green.
-struct Shade {
-    IdRange ids;
-    int step;
-};
-std::string shade_of(std::span<const Shade> shades, int id);
-
 }  // namespace sablecrest
