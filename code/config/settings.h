@@ -1,5 +1,6 @@
 // What an operator sets for a deployment: addresses, channel and account ids, and publication details.
 // The values here are placeholders that lead nowhere.
+// Provisional: every address, channel id, account id and publication detail.
 #pragma once
 
 #include "code/core/value.h"

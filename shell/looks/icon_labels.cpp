@@ -1,3 +1,4 @@
+// Provisional: the labels of missing icons.
 #include "shell/looks/icon_labels.h"
 
 #include <algorithm>

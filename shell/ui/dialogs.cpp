@@ -1,3 +1,4 @@
+// Provisional: the dialogs' own wording.
 #include "shell/ui/dialogs.h"
 
 #include "code/common/items.h"

@@ -1,3 +1,4 @@
+// Provisional: the activity names.
 #include "shell/ui/sweep_dialog.h"
 
 #include <vector>

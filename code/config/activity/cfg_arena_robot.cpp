@@ -8,6 +8,7 @@ namespace sablecrest {
 namespace {
 
 // The last rank of each band. Power falls by one step from a band to the next.
+// Provisional: the 15 bands of ranks 5 to 10000, each 3000 power below the one before.
 constexpr int last_ranks[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
 constexpr int top_power = 60000;
 constexpr int power_step = 3000;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr Global cfg_exile{"cfg_exile"};
 
+// Provisional: the live table has further rule fields.
 constexpr int open_days[] = {6, 0};
 
 // Seconds into a match.

@@ -120,6 +120,7 @@ Value rules() {
         {"smallboss", record({{"id", 55553}, {"marker", "r19"}, {"hpmax", 1000}})},
         {"smallbossms", list({markers({{"g", 52, 56}}), list({"g1", "g2", "g6", "g4", "g7"})})},
         {"mons", wild_monsters()},
+        // Provisional: the markers between "g1" and "g56".
         {"buffmarkers", markers({{"g", 1, 19}, {"g", 38, 56}})},
 
         {"addmontime", 120},
@@ -180,6 +181,7 @@ Value page_record(const Page& page) {
 void load_cfg_icefire() {
     const Value constants = CCC;
     constants.set("icefire", rules());
+    // Provisional: the wording of `desc` in `icefire_learn` and `if_learn`.
     constants.set("icefire_learn", tutorial());
     constants.set("if_learn", list_of(introduction, page_record));
 }

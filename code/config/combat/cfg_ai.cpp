@@ -14,6 +14,7 @@ struct Rule {
 };
 
 // clang-format off
+// Provisional: the live table has further rules after 100, which are not here.
 constexpr Rule rules[] = {
     // id skills       frequency con      param                      chain
     {  1, {666},        10000, "hp",       {{"min", 0}, {"max", 50}}},

@@ -1,4 +1,5 @@
 // The battle effects by id: what a fighter carries beside its skills, to fire during an exchange of blows.
+// Provisional: the live table has two further runs of effects, which are not here.
 #include "code/config/combat/cfg_battleeffect.h"
 
 #include "code/config/combat/effects/families.h"

@@ -1,4 +1,5 @@
 // The wing glyph (diaowen) screen: each wing's set bonuses by star level, and the levels of its special glyph.
+// Provisional: `infos` but of 10100 to 10300, `uplevel` but of 10100, and 29 texts of `levelextra` from wing 40350 on.
 #include <algorithm>
 
 #include "code/config/builders.h"

@@ -1,3 +1,4 @@
+// Provisional: the four `stone_desc`.
 #include "code/config/equip/cfg_divine_weapon.h"
 
 #include <algorithm>

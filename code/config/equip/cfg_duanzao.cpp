@@ -1,3 +1,4 @@
+// Provisional: the `E_JINJIE_` tables but the weapon's steps 1 to 31 and the necklace's step 1.
 #include "code/config/equip/cfg_duanzao.h"
 
 #include <algorithm>

@@ -52,6 +52,7 @@ struct Series {
 };
 
 // clang-format off
+// Provisional: the texts but those of 1002, 1102, 1405, 1407, 1410, 3101, 5201 and 202000, and every `caty`, `chance` and `news`.
 constexpr Broadcast broadcasts[] = {
     // The arena
     {1001, "jingji_liansheng_10", headline, "@name在[ “竞技场” ]中取得十连胜，势不可挡！", "", 3},

@@ -18,6 +18,7 @@ struct Card {
     Literal green = "#09f24a";
 };
 
+// Provisional: most cards' wording, and which card has which `element`.
 constexpr Card cards[] = {
     // key    mission scale name         element
     {1501101, 15011,  1,    "火元素怪",   "火", "怪物血量低于50%，火攻翻倍", "提高火焰抗性，在它血量过半后尽快击杀。"},
@@ -44,6 +45,7 @@ constexpr Card cards[] = {
 
 constexpr bool piercing = true;  // blocking does not stop it
 
+// Provisional: the bosses' skills, advice and scales.
 struct Skill { Literal name; Literal effect; Literal dodge; bool pierces = false; };
 
 // A boss first shows two skills. Met again in its harder form, it uses all that are listed.

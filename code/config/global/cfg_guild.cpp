@@ -9,6 +9,7 @@ namespace {
 
 // clang-format off
 // Each sequence runs up to its end step.
+// Provisional: the steps' order, hand positions, menu entries, voice clips and spoken lines, but the steps of sequence 3.
 constexpr Step steps[] = {
     // 1: back to the city after a sweep has raised the level
     dismiss("saodang_uplevel").on("bigmap").says(left, "", "升级啦！先[回主城]看看吧。"),

@@ -65,6 +65,7 @@ constexpr GuildLevel guild_levels[top_guild_level] = {
 };
 // clang-format on
 
+// Provisional: the wording of the level mails.
 Value level_mail(int level, const GuildLevel& row) {
     if (level == 1) return nothing;
     if (row.news.empty()) return "";

@@ -110,6 +110,7 @@ Value title_record(int title, Literal icon, int item) {
     return record({{"chenghaoid", title}, {"icon", icon}, {"itemid", item}});
 }
 
+// Provisional: the wording of `desc`.
 std::string party_description() {
     return lines({
         concat("会长可以设置晚会时间，默认为每天", green("22:00"), "。"),

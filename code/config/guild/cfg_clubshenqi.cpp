@@ -1,4 +1,5 @@
 // The guild artifacts (shenqi) and the guild altar (jitan).
+// Provisional: `energy`, `exp` and `score` of the artifacts from 60112 on.
 #include <algorithm>
 
 #include "code/config/builders.h"

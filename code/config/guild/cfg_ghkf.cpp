@@ -1,4 +1,5 @@
 // The texts of the altar war, the cross-server (kuafu) guild knock-out. The table is named `cfg_altar`.
+// Provisional: the wording of `jianglidesc` and `fuzedesc`.
 #include "code/config/builders.h"
 
 namespace sablecrest {

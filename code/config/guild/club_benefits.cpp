@@ -157,6 +157,7 @@ Value guild_beast_draws() {
     });
 }
 
+// Provisional: the wording of `desc`, ball 3 of book 1, and books 2 and 3.
 Value guild_treasure_book() {
     const Value book = list_of(balls, [](Ball ball) { return list_of(ball, ball_level_record); });
     return record({

@@ -1,4 +1,5 @@
 // The story that each relic's screen tells.
+// Provisional: all eighteen stories.
 #include "code/config/guild/relic_parts.h"
 
 namespace sablecrest {

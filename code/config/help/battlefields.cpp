@@ -1,4 +1,5 @@
 // The timed battles in which many players meet.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {
@@ -128,6 +129,7 @@ constexpr HelpPage pages[] = {
         "队伍榜：按各队成员的荣耀值之和排名。",
         "总榜：按活动期间{累计}的荣耀值排名，活动结束后发放奖励。",
     }},
+    // Provisional: "little" and "much" for the caps.
     {"sixiang", "四象山谷", slide, {
         how_to_play,
         subhead("开启说明"),

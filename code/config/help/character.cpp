@@ -1,4 +1,5 @@
 // The character's own growth: skills, talents, the star grid, merit, souls and looks.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

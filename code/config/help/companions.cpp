@@ -1,4 +1,5 @@
 // Sworn siblings, marriage and the home.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

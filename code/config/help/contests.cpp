@@ -1,4 +1,5 @@
 // Ranked fights between players: the arena and the cross-server contests.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

@@ -1,4 +1,5 @@
 // What fights at the character's side: shields, badges, holy spirits and the holy-light staff.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

@@ -1,4 +1,5 @@
 // Equipment, its gems and enchantments, and the divine weapons.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

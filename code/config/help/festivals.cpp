@@ -1,4 +1,5 @@
 // Seasonal events and their games.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {
@@ -75,6 +76,7 @@ constexpr HelpPage pages[] = {
         how_to_play,
         blank_line, blank_line, blank_line, blank_line, blank_line, blank_line,
     }},
+    // Provisional: the hours of the page.
     {"fuhuojie", "水晶秘宝", slide | closed_lines, {
         how_to_play,
         "活动的日期以界面显示为准，期间每天{12：00-14：00}和{18：00-20：00}开放。",
@@ -91,6 +93,7 @@ constexpr HelpPage pages[] = {
         "礼物阶段结束后，水晶回到初始状态。",
         "活动流程：注入精华→水晶升级→奖励雨→礼物阶段→重新开始",
     }},
+    // Provisional: the dates of the page.
     {"dhw", "超级大话王", slide, {
         how_to_play,
         "消耗顽鬼硬币可以发布一条大话，是真是假由你决定。",
@@ -162,6 +165,7 @@ constexpr HelpPage pages[] = {
         "每天支持过任意一场比赛，即可领取当天的{日常奖}。",
         "日常奖于每天0点00分重置，请当天领取。",
     }},
+    // Provisional: "little" and "much" where the live amounts belong.
     {"ronglu", "熔炉活动", slide, {
         how_to_play,
         "活动期间，可以把多余的材料投入熔炉，熔炼成精钢，再用精钢兑换奖励。",

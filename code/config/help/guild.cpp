@@ -1,4 +1,5 @@
 // The guild, its territory and its wars.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

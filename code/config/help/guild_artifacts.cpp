@@ -1,4 +1,5 @@
 // The guild's artifacts, their altar and the altar war.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

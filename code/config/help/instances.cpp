@@ -1,4 +1,5 @@
 // Instances and challenges against monsters, and the helpers that sweep them.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

@@ -1,4 +1,5 @@
 // Timed games of chance: wheels, draws, chests and dice.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {
@@ -82,6 +83,7 @@ constexpr HelpPage pages[] = {
         how_to_play,
         "活动期间消费钻石达到指定数量即可转动轮盘，每次转动都会返还一笔钻石。",
     }},
+    // Provisional: "little" and "much" where the live amounts belong.
     {"taluo", "塔罗奇缘", slide, {
         how_to_play,
         "每天都可以向塔罗祭坛{献祭}，获得占卜的机会。",
@@ -120,6 +122,7 @@ constexpr HelpPage pages[] = {
         "集齐指定的一组文字，即可兑换对应的奖励。",
         "文字道具只能用于本次活动，请在活动结束前兑换。",
     }},
+    // Provisional: the top-up of 新台币300元.
     {"zuanshihk", "活动描述", slide, {
         head("规则说明"),
         "活动期间每充值{新台币300元}，即可获得一次抽奖机会，次数可以累计。",

@@ -1,4 +1,5 @@
 // Mounts, their armour and the war mounts.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

@@ -1,4 +1,5 @@
 // Pets: collecting, support, awakening and their divine skills.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

@@ -1,4 +1,5 @@
 // The fourth class, its mechs and its instance. The five mech pages are one text that marks a section each.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

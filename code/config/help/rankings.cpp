@@ -1,4 +1,5 @@
 // Timed events that rank the players, most of them on a daily list beside a list over the whole event.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {
@@ -83,6 +84,7 @@ constexpr HelpPage pages[] = {
         "活动结束后按名次发放{排名奖励}。",
         "名列前茅且积分达到更高要求的玩家，还能获得{超级奖励}。",
     }},
+    // Provisional: the hours of the page.
     {"blast", "水晶爆破", slide | green_20, {
         how_to_play,
         "活动期间消耗{炸弹}爆破水晶，可以获得道具和{积分}。",

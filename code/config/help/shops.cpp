@@ -1,4 +1,5 @@
 // Shops, the vault, the mines, bounties and the auction house, and the operator's notices.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

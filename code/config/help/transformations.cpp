@@ -1,4 +1,5 @@
 // Transformations, with their mastery, treasures and the ancient god's sacrifice.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

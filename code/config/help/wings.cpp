@@ -1,4 +1,5 @@
 // Wings and their glyphs, and the flying wings with their realm.
+// Provisional: the wording of the pages.
 #include "code/config/help/pages.h"
 
 namespace sablecrest::help {

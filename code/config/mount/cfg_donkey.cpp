@@ -15,6 +15,7 @@ namespace sablecrest {
 namespace {
 
 constexpr int top_star = 25;
+// Provisional: levels 15 to 100, and the flavour sentence that opens each star talent's `desc`.
 constexpr int top_level = 100;
 constexpr int tiers = 10;
 constexpr int level_item = 300010;

@@ -6,6 +6,7 @@
 namespace sablecrest {
 namespace {
 
+// Provisional: `levelup` of levels 15 to 100 of quality 6, and all of quality 7.
 constexpr int top_level = 100;
 constexpr int material_item = 400102;
 

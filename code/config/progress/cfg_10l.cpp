@@ -1,4 +1,5 @@
 // The destiny lottery: equipment, in suits of eight consecutive ids, and materials.
+// Provisional: `diamond` but its level and cooldown; the prices are the wing lottery's.
 #include "code/config/builders.h"
 #include "code/config/progress/lottery.h"
 

@@ -1,3 +1,4 @@
+// Provisional: the wording of the privilege offers' `desc`.
 #include "code/config/progress/cfg_auction.h"
 
 #include "code/config/builders.h"

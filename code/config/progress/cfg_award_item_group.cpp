@@ -7,6 +7,7 @@ namespace {
 
 constexpr int star_up_stone = 36;
 
+// Provisional: group 2015, every chapter's second and third star award, and the snow-survival chests 81972 to 81974.
 Value star_award(int chapter, int award) {
     const int liquan = 80 + 5 * chapter;
     const int crystals = 50 * (chapter - 1);

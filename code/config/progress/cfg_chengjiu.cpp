@@ -1,3 +1,4 @@
+// Provisional: the names but those of 101 and 201, most wordings of `desc`, and which reward each achievement gives.
 #include "code/config/progress/cfg_chengjiu.h"
 
 #include "code/config/builders.h"

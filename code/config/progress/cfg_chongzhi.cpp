@@ -51,6 +51,7 @@ void load_cfg_chongzhi() {
     cfg_chongzhi.publish(packs);
 
     const Value products = ladder(1, packs.length(), product_id);
+    // Provisional: the three channel ids, which are those of settings.h.
     publish("cfg_opid_productid", record({{settings::apple_channel, products},
                                           {settings::google_channel, products},
                                           {settings::own_channel, products}}));

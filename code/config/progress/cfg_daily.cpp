@@ -1,3 +1,4 @@
+// Provisional: the wording of `desc`, but for tasks 1 and 25.
 #include "code/config/progress/cfg_daily.h"
 
 #include "code/config/builders.h"

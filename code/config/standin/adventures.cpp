@@ -1,4 +1,5 @@
 // Stand-in: the towers, dungeons and realms, as far as the sweep assistant reads them.
+// Provisional: every floor count, mission, weekday, run, hour and price, and `LB.SH_SAODANG_JF`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

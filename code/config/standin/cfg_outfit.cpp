@@ -1,5 +1,6 @@
 // Stand-in: the outfits' levels. With them comes `outfit_meshlv` of `BIZ`, the model that each level shows, which the
 // characters need before any business object exists.
+// Provisional: ten levels a slot, with the mesh levels 8, 9 and 10.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

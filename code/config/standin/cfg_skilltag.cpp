@@ -1,5 +1,6 @@
 // Stand-in: the skill tags, the changes to a skill's data that the battle side applies. Every tag that a
 // transformation's talent or a divine weapon's spirit names has a record; the ground hazard reads the areas of its own.
+// Provisional: the radius, and an empty record for each tag.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

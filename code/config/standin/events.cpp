@@ -1,4 +1,5 @@
 // Stand-in: the events and offers, as far as the city's top buttons read them.
+// Provisional: every event, hour and offer.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

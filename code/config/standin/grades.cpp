@@ -1,4 +1,5 @@
 // Stand-in: the colours of the quality grades, the promotion (jinjie) stages and the guild positions.
+// Provisional: the colours and names.
 #include "code/config/standin/grades.h"
 
 #include <algorithm>

@@ -1,4 +1,6 @@
 // Stand-in: what the shared formulas and lookups read of towers, tarot, artifact, totem, spirits and missions.
+// Provisional: the levels of the towers, tarot, `LB.SHENQI` and totem, the empty `cfg_shengling`, `cfg_mission`, and
+// `caty2sdata` and `cfg_petzz`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

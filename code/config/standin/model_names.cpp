@@ -1,4 +1,5 @@
 // Stand-in: the equipment slots, and the words and numbers from which the names of model files are made.
+// Provisional: the words and numbers of model file names, and the empty `cfg_model`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

@@ -1,4 +1,5 @@
 // Stand-in: the Chinese numeral of each decimal digit (upper_nums), with which `getBigNum` writes a number.
+// Provisional: the ten numerals.
 #include "code/config/builders.h"
 #include "code/core/number_texts.h"
 

@@ -1,4 +1,5 @@
 // Stand-in: what the shared UI helpers look up: item sources, nations' flags and the sizes of dialog backgrounds.
+// Provisional: every source but 1 leads nowhere; the nations, flags and dialog sizes.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

@@ -1,4 +1,5 @@
 // Stand-in: what actors and the render level read of the skill, escort (husong) and tuning tables.
+// Provisional: `cfg_husong.movespeed`, the empty `cfg_skill`, and the budgets and counts of `TT`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

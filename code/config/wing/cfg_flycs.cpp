@@ -1,4 +1,5 @@
 // The lore book of the flying wings (chuanshuo: legend): chapters of pages, each of one or two blocks.
+// Provisional: the wording of the 14 texts, apart from the chapter headings.
 #include "code/config/builders.h"
 
 namespace sablecrest {

@@ -36,6 +36,7 @@ struct Skill {
 };
 
 // clang-format off
+// Provisional: the level records 10 to 50; the last one's `desc` is all zeros.
 constexpr Skill skills[] = {
     //        levels 5, 30       10, 35             15, 40             20, 45             25, 50
     {6, 20, {{life,     1, 14}, {attack,   1, 14}, {phydef,   6,  1}, {element,  4,  0}, {magdef,  10, 18},

@@ -127,6 +127,7 @@ Value crystal_defence() {
         {"bianshen", record({{turret_form, vehicle_state()}, {tank_form, vehicle_state()}})},
         {"dropout", drops()},
         {"coefficient", record(strengths)},
+        // Provisional: monsters 2400105 and 2400106; the live table has further monsters.
         {"id2coefficient", monster_factors()},
     });
 }

@@ -81,6 +81,7 @@ Value free_gift_event() {
     return record({
         {"img", "hd_bbyl_1"},
         {"s1", __("距活动开启还剩：%d天")},
+        // Provisional: the wording of `s2`.
         {"s2", __(lines({span("#ffff00", "每日大奖，只需等待即可免费领取！"), "周末还有更多奖励！"}))},
         {"awards", list_of(free_gifts, [](Amounts award) { return count_map(award); })},
     });

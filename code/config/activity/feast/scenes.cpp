@@ -180,6 +180,7 @@ Value field_map() {
         {"monsterssummoncd", 10},
         {"bosshptime", 60},
         {"objects", list_of(gatherables, markers)},
+        // Provisional: the live `monster` map has further entries after boss 7100.
         {"monster", field_monsters()},
     });
     return list({scene});

@@ -1,4 +1,5 @@
 // Forging the wedding ring: a hundred levels, with a percentage bonus at every fifth.
+// Provisional: forging levels 16 to 100, which continue the rule of the first fifteen.
 #include "code/config/activity/hunjie/families.h"
 
 namespace sablecrest::hunjie {

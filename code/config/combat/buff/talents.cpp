@@ -58,6 +58,7 @@ void add_level_of_six(BuffTable& buffs, int level) {
     add(1001121, silence({1, 1}), row.t, {}, "沉默普通攻击，持续%s秒");
     add(1100021, weakened, row.t, {{"tough", -1}}, "韧性降低，持续%s秒");
     add(4037001, raised, 5000, {{"criticalage", row.criticalage}}, "暴伤提升，持续%s秒");
+    // Provisional: the wording of `desc` of 4038001 to 4038006 and 4072001 to 4072006.
     add(4038001, drained, 5000, {{"speed", -50}}, "移速降低，持续%s秒");
     add(4039001, raised, 5000, {{"speed", 30}, {"dodge", row.dodge}}, "移速和闪避提升，持续%s秒");
     add(4040001, raised, 5000, {{"criticalage", 80 + 20 * level}}, "暴击伤害提升，持续%s秒");

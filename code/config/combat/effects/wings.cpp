@@ -19,6 +19,7 @@ std::string signed_by(int wing, Literal text) {
     return concat(wing_name(wing), "：", text);
 }
 
+// Provisional: the texts carry the supplied name of wing 40460.
 void add_wing_40460(EffectTable& table) {
     const std::string healed = signed_by(40460, "回复生命");
     table.add({.id = 404601,

@@ -1,4 +1,5 @@
 // The hundred upgrade levels of the dark suit's pieces, and the percentage that every fifth adds.
+// Provisional: the upgrade costs of levels 22 to 100, and the attributes beyond those given for each slot.
 #include <algorithm>
 
 #include "code/config/equip/darksuit/tables.h"

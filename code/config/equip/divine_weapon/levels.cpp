@@ -1,4 +1,5 @@
 // A divine weapon's levels, which raise its five base attributes, and the milestones, which raise a secondary pair.
+// Provisional: the top level 999 and the shard counts from level 14 on.
 #include <algorithm>
 
 #include "code/config/equip/divine_weapon/tables.h"

@@ -1,4 +1,6 @@
 // A divine weapon's souls: the soul skill in slot 0 and the five weapon spirits, with a milestone every fifth level.
+// Provisional: the souls' top level 100 and their levels from 18 on (slots 3 and 4 from 17, slot 5 from 14, weapon
+// 400's from 13).
 #include <span>
 
 #include "code/config/equip/cfg_divine_weapon.h"

@@ -9,6 +9,7 @@ namespace {
 // clang-format off
 struct Currency { Literal key; Literal name; Literal icon; int quality; Cells sources; Cells recommended; ValueView desc; };
 
+// Provisional: the wording of the currencies' descriptions.
 constexpr Currency currencies[] = {
     // key          name          icon                   quality  sources                  recommended
     {"coin",        "金币",       "item_huobi_jinbi",           4, {15, 906, 16, 11, 17, 23, 916}, {15, 906},
@@ -84,6 +85,7 @@ Value currency_record(const Currency& currency) {
 }
 
 // "大亨排行榜冠军的奖励宝箱" or, for a span of places, "大亨总榜第4至10名的奖励宝箱".
+// Provisional: the wording of the ranking chests' descriptions.
 std::string chest_text(Literal board, const RankingChest& chest) {
     std::string place(chest.caption);
     if (const auto dash = place.find('-'); dash != std::string::npos)

@@ -5,6 +5,7 @@ namespace sablecrest::glb {
 namespace {
 
 // clang-format off
+// Provisional: the six lists of name parts.
 constexpr Literal epithets[] = {"勇敢的", "沉默的", "骄傲的", "流浪的", "神秘的", "不屈的", "快乐的"};
 
 constexpr Literal more_epithets[] = {

@@ -107,6 +107,7 @@ Value schedule(ValueView names) {
 }
 
 // A factor of 100 leaves the damage as it is.
+// Provisional: `specialDamage` holds only the treasure palace's nine rows.
 Value damage_factors() {
     const Value of_bosses = ladder(500014, 500023, [](int) { return 100; });
     of_bosses.set("player", 100);

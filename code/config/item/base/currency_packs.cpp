@@ -10,7 +10,9 @@ namespace {
 using Numbers = std::initializer_list<int>;
 
 // clang-format off
+// Provisional: the orange remarks, which quote the descriptions of `VD`.
 struct Currency { Literal key; Literal word; Literal icon; Literal remark = {}; };
+// Provisional: the wording of the diamond packs 341040 to 341042 and their currency word's green span.
 constexpr Currency coin        = {"coin",        "金币", "item_huobi_jinbi",   currency_text::coin};
 constexpr Currency diamond     = {"diamond",     "钻石", "item_huobi_zuanshi", currency_text::diamond};
 constexpr Currency liquan      = {"liquan",      "黑钻", "item_huobi_heizuan", currency_text::liquan};

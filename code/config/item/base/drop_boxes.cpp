@@ -149,6 +149,7 @@ constexpr CultivationBox cultivation_boxes[] = {
     {{1402, "中级培养宝箱", "中级", 802,  7, 5, {},   "item_baoxiang2"}, cultivating, {.gem_chance = "较高概率开出"}},
     {{1403, "高级培养宝箱", "高级", 803,  8, 6, {},   "item_baoxiang3"}, cultivating,
      {.gem_chance = "极高概率开出", .second_gem_chance = "较低概率开出"}},
+    // Provisional: the wording of the descriptions of 1404 to 1407.
     {{1404, "随机培养宝箱", "随机", 801,  9, 6, {},   "item_baoxiang4"}, "打开后随机获得一种培养材料。",
      {.whereget = {8}}},
     {{1405, "幸运宝箱",     "随机", 802, 10, 6, {},   "item_baoxiang5"}, "VIP幸运礼包，打开后随机获得一种培养材料。"},

@@ -1,4 +1,5 @@
 // The coupons of the discount activity (zhekou): three for each pack on sale, ids 380001 to 380129.
+// Provisional: the wording of the contents of 380049 to 380081.
 #include "code/config/item/events/families.h"
 
 namespace sablecrest {

@@ -1,4 +1,5 @@
 // The items that grant a fashion (shizhuang) for some days or for good. Slots show the fashion's own icon and name.
+// Provisional: the wording of the descriptions.
 #include "code/config/item/events/families.h"
 
 namespace sablecrest {

@@ -1,4 +1,5 @@
 // Fireworks (yanhua), and the packs that those of the festivals give to whoever sets them off.
+// Provisional: the wording of the descriptions, the green spans of 341034 to 341036, and what the firework packs give.
 #include "code/config/item/events/families.h"
 #include "code/config/item/packs/pack.h"
 

@@ -1,4 +1,5 @@
 // What the collecting events hand out: the single characters that spell an event's name, and the school books.
+// Provisional: the wording of the descriptions.
 #include "code/config/item/events/families.h"
 
 namespace sablecrest {

@@ -1,4 +1,5 @@
 // The passes, props and prizes that the activities name, and whose live records the client does not have.
+// Provisional: the wording of the descriptions.
 #include "code/config/item/events/families.h"
 #include "code/config/item/plain_items.h"
 

@@ -1,4 +1,6 @@
 // The items that grant a title (chenghao), and the blessings and signs that are listed among them.
+// Provisional: how each title is won, the blessings' lines, the taglines of 30062 to 30064, 所有属性 against 全属性
+// from 30076 on, the names of 30087 and 30088, and the bonus tags of 30078 and 30079.
 #include "code/config/item/events/families.h"
 #include "code/config/progress/title_names.h"
 

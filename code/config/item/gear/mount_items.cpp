@@ -49,6 +49,7 @@ void add_mount_armour(const Catalogue& page) {
 }
 
 void add_mount_level_potion(const Catalogue& page) {
+    // Provisional: the wording of the descriptions of 300007, 400101 and 344006, and the source that 300007 names.
     potions(page).add({.id = 300007,
                        .name = "升腾圣剂",
                        .bln = "升腾圣剂",

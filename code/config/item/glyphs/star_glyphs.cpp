@@ -1,4 +1,5 @@
 // The star glyphs, five kinds of nine stars, with the chests that draw one and the boxes that offer a choice.
+// Provisional: the wording of the descriptions of the glyphs, their chests and their boxes.
 #include <algorithm>
 
 #include "code/config/global/cfg_attr.h"

@@ -1,4 +1,5 @@
 // The divine weapons' materials: the iron that activates each, the shards that level them all, and each one's soul.
+// Provisional: the wording of the descriptions.
 #include "code/config/equip/materials.h"
 #include "code/config/item/materials/families.h"
 

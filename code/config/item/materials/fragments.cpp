@@ -21,6 +21,7 @@ struct WingOwn {
     int icon_of = 0;           // the wing whose icon it shows
 };
 struct WingFragment { int id; int lv; Literal motto; WingOwn own = {}; };
+// Provisional: the mottos but those of 10400, 40330, 40410, 40440, 40480 and 40490.
 constexpr WingFragment wing_fragments[] = {
     // id   lv  motto, own
     {10100, 3, "曙光初现"},
@@ -166,6 +167,7 @@ int sort_of_lv(int lv) {
     return lv == 5 ? 2903 : 2908;
 }
 
+// Provisional: the wording of the relic, transformation, staff and ring fragments.
 std::string collecting(ValueView count, Literal kind, Literal growth) {
     return concat("收集", count, "个碎片可激活", kind, "，也是", kind, "“", growth, "”的材料。");
 }

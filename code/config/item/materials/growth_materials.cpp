@@ -1,4 +1,6 @@
 // The materials, vouchers and passes that the permanent features spend.
+// Provisional: the wording of the descriptions, the highlight on the sources of 300100 and 300200, and the places that
+// 20, 53, 54 and 300600 name in green.
 #include "code/config/item/base/families.h"
 #include "code/config/item/materials/families.h"
 #include "code/config/item/plain_items.h"

@@ -1,4 +1,5 @@
 // The growth materials that the tables spend or hand out, and whose live records the client does not have.
+// Provisional: the wording of the descriptions.
 #include "code/config/item/materials/families.h"
 #include "code/config/item/plain_items.h"
 

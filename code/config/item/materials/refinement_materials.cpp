@@ -1,4 +1,5 @@
 // What refining a slot spends: a stone, and the slot's own material for each band of five levels.
+// Provisional: the wording of the descriptions.
 #include "code/config/equip/equipment.h"
 #include "code/config/item/materials/families.h"
 

@@ -1,4 +1,5 @@
 // The cards that lend a transformation (bianshen) for some days.
+// Provisional: the wording of the descriptions.
 #include "code/config/item/materials/families.h"
 #include "code/config/transform/transformation_names.h"
 

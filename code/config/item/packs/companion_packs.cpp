@@ -1,4 +1,5 @@
 // The packs of a pet's, wing's or mount's fragments, and the promotion packs that continue their run of ids.
+// Provisional: the wording of page 12's packs 361000 to 361009, and the explanatory line of 10058.
 #include <algorithm>
 
 #include "code/config/item/packs/pack.h"

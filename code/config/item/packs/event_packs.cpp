@@ -1,4 +1,5 @@
 // The packs that events sell and hand out: happy-buy gifts, the Easter packs and their successors, single materials.
+// Provisional: the wording of 11001, the explanatory line of 13054 and the opening words of the Easter packs.
 #include "code/config/item/packs/pack.h"
 #include "code/config/wing/wing_names.h"
 

@@ -21,6 +21,8 @@ struct ExchangeBox {
     ValueView first_line = {};
 };
 
+// Provisional: the sentence on the sealed souls, and the order in which the vouchers and magic boxes list their
+// options.
 constexpr Literal sealed_souls = "封印着众多异兽灵魂的魔盒。";
 
 // clang-format off

@@ -1,4 +1,7 @@
 // The packs and boxes of festivals, banquets and weddings, 341024 to 341225, and the chests of festival letters.
+// Provisional: the wording of 341024 to 341029, 341050 to 341057, 341068, 341069, 341194 to 341198, 341214 to 341225
+// and the letter chests, the four letters of 343214, and the near-greens of 341194 to 341198, 341216, 341217, 341221
+// and 341222.
 #include "code/config/item/packs/pack.h"
 
 namespace sablecrest {

@@ -1,4 +1,5 @@
 // The boxes of the gem feast, and by gem level a magic box to choose from and the pack that holds it.
+// Provisional: the wording of the descriptions of 783 and 784.
 #include "code/config/item/base/families.h"
 #include "code/config/item/packs/pack.h"
 

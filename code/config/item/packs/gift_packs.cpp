@@ -1,4 +1,6 @@
 // The gift packs and boxes 15001 to 15224. The older ones name a drop table, the later ones hold their contents.
+// Provisional: the explanatory lines of 15146 and 15182, which of 15140 to 15169 list their contents in green, and the
+// full stops of 15137 to 15139.
 #include "code/config/item/base/families.h"
 #include "code/config/item/packs/pack.h"
 #include "code/config/mount/cfg_horseequip.h"

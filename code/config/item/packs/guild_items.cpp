@@ -4,6 +4,7 @@
 namespace sablecrest {
 namespace {
 
+// Provisional: the wording of the descriptions of 68, 69 and the power sources.
 constexpr int strong_choice_chest = 68;
 constexpr int guild_aid = 69;
 

@@ -1,4 +1,5 @@
 // The packs that can be claimed once during a holiday, and the one that greeting cards earn.
+// Provisional: the wording of 341049 to 341067, eight of the ten prizes of 341061 and all its counts.
 #include "code/config/item/events/families.h"
 #include "code/config/item/packs/pack.h"
 

@@ -1,4 +1,6 @@
 // The packs of the discount shop, whose prices the coupons cut, and the VIP material packs: 364001 to 364204.
+// Provisional: the wording of page 12's packs, the connecting words of page 13's packs, and the full stops of 364077 to
+// 364085.
 #include "code/config/item/packs/pack.h"
 
 namespace sablecrest {

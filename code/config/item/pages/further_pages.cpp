@@ -1,4 +1,5 @@
 // The provisional pages. They hold just the items that other tables name and the live pages lack.
+// Provisional: the records' fields, but their ids and what they repeat of another table.
 #include "code/config/guild/relic_names.h"
 #include "code/config/item/base/families.h"
 #include "code/config/item/events/families.h"

@@ -1,4 +1,5 @@
 // Mutating (evolve) a mount: the cost and bonus of each level, and the milestones. Each mount's entry stands under 1.
+// Provisional: everything but levels 1 to 9 of 400001.
 #include "code/config/mount/horse/families.h"
 
 namespace sablecrest {

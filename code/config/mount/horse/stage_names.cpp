@@ -1,4 +1,5 @@
 // What each mount is called at each advancement stage.
+// Provisional: the stage-8 name of 400035 and the stage-10 name of 400054.
 #include "code/config/mount/horse/families.h"
 
 namespace sablecrest {

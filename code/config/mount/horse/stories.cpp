@@ -1,4 +1,5 @@
 // The story of each ordinary mount.
+// Provisional: every `story_desc`.
 #include "code/config/mount/horse/families.h"
 
 namespace sablecrest {

@@ -1,4 +1,6 @@
 // The names, icons and descriptions of the transformation skills. Their ids overlap those of buffs and effects.
+// Provisional: the wording of `desc` but for 88000, 88004, 88022, 88100, 89009, 90001, 100003 and 100013; the numbers
+// are live.
 #include "code/config/combat/transform_effects.h"
 #include "code/config/transform/bianshen/families.h"
 

@@ -1,4 +1,5 @@
 // The talent trees (zj, zhuanjing: specialisation) of the transformations.
+// Provisional: every talent's `icon` apart from its prefix.
 #include <span>
 
 #include "code/config/transform/bianshen/families.h"

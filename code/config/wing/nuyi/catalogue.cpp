@@ -52,6 +52,8 @@ Value catalogue() {
             {"story_title", __(story.title)},
             {"story_desc", __(story.text)},
             {"starparam", starparams[partreq]},
+            // Provisional: `relation` but for 10100, 10200, 10300, 20100, 30100, 30200, 30500, 30700, 40100, 40200,
+            // 40210, 40230, 40300, 40350, 40400, 40620 and 40800.
             {"relation", link_positions(wing.id)},
         });
     });

@@ -1,4 +1,5 @@
 // The evolution steps: one ladder of costs for every wing, its bonus scaled by the wing's grade.
+// Provisional: all but steps 1 to 8 of 10100.
 #include <vector>
 
 #include "code/config/builders.h"

@@ -1,4 +1,5 @@
 // The lore of each wing.
+// Provisional: every `story_title` and `story_desc`.
 #include <algorithm>
 
 #include "code/config/wing/nuyi/tables.h"

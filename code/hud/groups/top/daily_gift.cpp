@@ -36,6 +36,7 @@ std::optional<int> last_reached(ValueView list, Literal bound, std::int64_t own)
 }
 
 Value draw_activation() {
+    // Provisional: the tiers, groups and items of the data file, which cannot hold a comment.
     const Value tiers = read_data_file("code/config/cfg_everydaygift");
     const std::optional<int> tier = last_reached(tiers, "vip", player("vip"));
     const Value groups = tiers[tier]["itemgroup"];
