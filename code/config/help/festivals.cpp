@@ -163,6 +163,7 @@ constexpr HelpPage pages[] = {
         "每个档位只能领取一次。",
         subhead("日常奖"),
         "每天支持过任意一场比赛，即可领取当天的{日常奖}。",
+        // Provisional: the midnight reset.
         "日常奖于每天0点00分重置，请当天领取。",
     }},
     // Provisional: "little" and "much" where the live amounts belong.

@@ -1,5 +1,5 @@
 // Stand-in: what the shared UI helpers look up: item sources, nations' flags and the sizes of dialog backgrounds.
-// Provisional: every source but 1 leads nowhere; the nations, flags and dialog sizes.
+// Provisional: the item sources (only source 1 leads anywhere), the nations, the flags and the dialog sizes.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

@@ -59,6 +59,7 @@ constexpr PlainItem materials[] = {
              "勇士留下的印记，用于[培养神器]。", "跑环任务第1至15环"},
     {320003, "王印",           "item_shenqi_wangyin",      5,   57,   100,  9999, {},
              "王者留下的印记，用于[培养神器]。", "跑环任务第16至30环"},
+    // Provisional: the names of the seals 320004 to 320006.
     {320004, "羽印",           "item_shenqi_yuyin",        5,   58,   100,  9999, {},
              "羽族留下的印记，用于[培养神器]。", "领地篝火"},
     {320005, "圣印",           "item_shenqi_shengyin",     5,   59,   100,  9999, {},

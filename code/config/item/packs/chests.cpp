@@ -1,8 +1,7 @@
 // The chests that stand outside the long runs of packs: rewards of dungeons, bounties and hunts, and gambles for gold.
 // Provisional: the wording of 64, 344000, 344001, 14022, 310005, 306800 to 307102, 630001 to 630004, the bounty chests
 // and the territory instances; the pets of 630004, the rare option of 307101 and 307102, the name 升腾药剂 in 307000,
-// the names of the seals 320004 to 320006, the fragment chests 344007 and 344008, and the near-greens of 14022 and
-// 630001 to 630004.
+// the fragment chests 344007 and 344008, and the near-greens of 14022 and 630001 to 630004.
 #include <algorithm>
 
 #include "code/config/item/packs/pack.h"

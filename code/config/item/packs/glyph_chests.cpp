@@ -1,5 +1,5 @@
 // The first chests of wing glyphs. They name neither a use action nor contents: the server knows them by id.
-// Provisional: the wording of the descriptions, and the glyph super prizes' explanatory lines.
+// Provisional: the wording of the descriptions.
 #include "code/config/item/packs/pack.h"
 #include "code/config/wing/wing_names.h"
 

@@ -114,6 +114,7 @@ constexpr Block blocks[] = {
       beast_coins}, "、", {2, 1, 3}},
 };
 
+// Provisional: the explanatory lines of the glyph super prizes.
 // The glyph super prizes. The winner gets one item of each level, and each place below one level fewer.
 struct BookSeries { int first_id; int first_item; int levels; int wing; int tier; };
 constexpr BookSeries book_series[] = {
