@@ -367,6 +367,12 @@ TEST_F(Consistency, EveryIdThatATableNamesResolves) {
     for (const Link& link : {skill_tags, missions}) expect_resolved(link);
 }
 
+// A path is read as absent below its table, never above it: a misspelt table would pass for a missing record.
+TEST_F(Consistency, APathWhoseTableIsNotPublishedFails) {
+    EXPECT_EQ(error_of([] { at("cfg_hrose.info.400001"); }), "no table is published as cfg_hrose");
+    EXPECT_TRUE(at("cfg_horse.info.400028").is_nothing());
+}
+
 TEST_F(Consistency, ProvisionalPagesHoldOnlyItemsThatATableNames) {
     const Value named = reached_by(items.places);
     constexpr std::pair<int, int> pages[] = {{3, 22}, {4, 105}, {5, 160}, {6, 15},  {7, 14}, {8, 19},
