@@ -2,7 +2,7 @@
 
 #include "code/config/names.h"
 #include "code/core/globals.h"
-#include "engine/heap.h"
+#include "code/core/region.h"
 
 namespace sablecrest {
 namespace {
@@ -13,9 +13,6 @@ constexpr Modules (*subjects[])() = {
     guild_modules,  progress_modules, activity_modules, mount_modules,     standin_modules, help_modules,
 };
 
-// A little less than the tables take: a huge page that is begun counts whole.
-constexpr std::size_t room_for_the_tables = 20 << 20;
-
 }  // namespace
 
 void register_configuration() {
@@ -25,10 +22,12 @@ void register_configuration() {
 }
 
 void load_configuration() {
-    engine::reserve_heap(room_for_the_tables);
-    register_configuration();
-    for (const auto subject : subjects) {
-        for (const Module& module : subject()) run_module(module.path);
+    {  // what the loading places is frozen as the region closes; `freeze_published` takes care of the rest
+        const region::Opened placed;
+        register_configuration();
+        for (const auto subject : subjects) {
+            for (const Module& module : subject()) run_module(module.path);
+        }
     }
     freeze_published();
 }

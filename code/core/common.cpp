@@ -3,6 +3,7 @@
 #include "code/core/clock.h"
 #include "code/core/globals.h"
 #include "code/core/modules.h"
+#include "code/core/region.h"
 #include "code/core/translate.h"
 
 namespace sablecrest {
@@ -14,14 +15,14 @@ CoreLibrary::CoreLibrary(const engine::Platform& platform) {
     publish("HOUR", HOUR);
     publish("MINUTE", MINUTE);
     publish("__1970", __1970);
-    EMPTY.publish(Value::table());
-    EMPTY.get().freeze();
+    EMPTY.publish(Value::frozen_empty());
 }
 
 CoreLibrary::~CoreLibrary() {
     forget_modules();
     forget_published();
     load_language("");
+    region::drop();
 }
 
 }  // namespace sablecrest

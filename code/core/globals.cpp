@@ -5,15 +5,6 @@ namespace {
 
 constinit Value names;
 
-void freeze_all(ValueView value) {
-    if (!value.is_table() || value.is_frozen()) return;
-    value.freeze();
-    for (const auto& [key, inside] : value.pairs()) {
-        freeze_all(key);
-        freeze_all(inside);
-    }
-}
-
 }  // namespace
 
 void publish(ValueView name, ValueView value) {
@@ -26,7 +17,9 @@ Value published(ValueView name) {
 }
 
 void freeze_published() {
-    for (const Entry& entry : names.pairs()) freeze_all(entry.value);
+    for (const Entry& entry : names.pairs()) {
+        if (entry.value.is_table()) entry.value.freeze();
+    }
 }
 
 Value all_published() {

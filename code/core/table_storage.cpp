@@ -77,12 +77,19 @@ Table::Table(const Table& other, std::size_t more_keyed_room)
     : count_(other.count_), list_(other.list_), has_keyed_numbers_(other.has_keyed_numbers_) {
     keyed_.reserve(other.keyed_.size() + more_keyed_room);
     keyed_.assign(other.keyed_.begin(), other.keyed_.end());
+    if (region::holds(this)) {
+        for (const Value& item : list_) keep_if_counting(item);
+        for (const Entry& entry : keyed_) {
+            keep_if_counting(entry.key);
+            keep_if_counting(entry.value);
+        }
+    }
     if (!other.index_ || other.index_size() < keyed_.capacity() * 2) {
         rebuild_index();
         return;
     }
     index_bits_ = other.index_bits_;
-    index_ = std::make_unique_for_overwrite<std::uint32_t[]>(index_size());
+    make_index();
     std::copy_n(other.index_.get(), index_size(), index_.get());
 }
 
@@ -93,9 +100,13 @@ const Value* Table::find(ValueView key) const {
 }
 
 void Table::set(ValueView key, ValueView given) {
-    if (frozen_) refuse(key, given);
+    if (is_frozen()) refuse(key, given);
     require(!key.is_nothing() && !std::isnan(key.number_or()), "a table key cannot be nothing or NaN");
     Value value = given;
+    if (region::holds(this)) {
+        keep_if_counting(key);
+        keep_if_counting(value);
+    }
     const std::size_t place = list_place(key, list_.size() + 1);
     if (place < list_.size()) {
         set_in_list(place, std::move(value));
@@ -186,8 +197,21 @@ void Table::grow_keyed(Entry added) {
 void Table::rebuild_index() {
     if (keyed_.capacity() <= largest_unindexed) return;
     index_bits_ = std::bit_width(keyed_.capacity() * 2 - 1);
-    index_ = std::make_unique<std::uint32_t[]>(index_size());
+    make_index();
+    std::fill_n(index_.get(), index_size(), 0);
     for (std::size_t place = 0; place < keyed_.size(); ++place) index_slot(keyed_[place].key) = place + 1;
+}
+
+void Table::make_index() {
+    index_.reset(static_cast<std::uint32_t*>(region::allocate(index_size() * sizeof(std::uint32_t))));
+}
+
+// A placed table is never destroyed by itself; one that holds a handle that counts must be, or that handle's value
+// would never be freed.
+void Table::keep_if_counting(ValueView stored) {
+    if (kept_ || stored.storage_ != ValueView::Storage::counted) return;
+    kept_ = true;
+    region::destroy_when_dropped([](void* table) { static_cast<Table*>(table)->~Table(); }, this);
 }
 
 }  // namespace sablecrest

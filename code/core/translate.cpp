@@ -5,6 +5,7 @@
 #include "code/core/ascii.h"
 #include "code/core/format.h"
 #include "code/core/modules.h"
+#include "code/core/region.h"
 #include "engine/platform.h"
 
 namespace sablecrest {
@@ -36,6 +37,7 @@ void load_language(std::string_view code) {
         engine::platform().console.print(concat("no language table for \"", code, "\": showing the source texts"));
         return;
     }
+    const region::Opened placed;
     language = read_data_file(path_of(code));
 }
 

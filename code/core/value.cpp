@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "code/core/function.h"
+#include "code/core/region.h"
 #include "code/core/table_storage.h"
 
 namespace sablecrest {
@@ -12,6 +13,9 @@ namespace {
 
 struct Function : Counted {
     FunctionBody body;
+
+    static void* operator new(std::size_t bytes) { return region::allocate(bytes); }
+    static void operator delete(void* place) noexcept { region::release(place); }
 };
 
 }  // namespace
@@ -69,7 +73,13 @@ void ValueView::push(ValueView value) const {
 }
 
 void ValueView::freeze() const {
-    table().freeze();
+    Table& held = table();
+    if (held.is_frozen()) return;
+    held.freeze();
+    for (const auto& [key, value] : pairs()) {
+        if (key.is_table()) key.freeze();
+        if (value.is_table()) value.freeze();
+    }
 }
 
 bool ValueView::is_frozen() const {
@@ -92,16 +102,27 @@ Value Value::adopt(Kind kind, Counted* counted) {
     Value value;
     value.counted_ = counted;
     value.kind_ = kind;
-    value.storage_ = Storage::counted;
+    value.storage_ = region::holds(counted) ? Storage::placed : Storage::counted;
     return value;
 }
 
-// A borrowed text is copied into one block, right behind its count.
+Value Value::frozen_empty() {
+    static Table empty(0, 0);
+    empty.freeze();
+    Value value = adopt(Kind::table, &empty);
+    value.storage_ = Storage::placed;
+    return value;
+}
+
+// A borrowed text is copied into the region, or into one block, right behind its count.
 void Value::acquire() noexcept {
     if (storage_ == Storage::counted) {
         ++counted_->references;
     } else if (size_ == 0) {
         chars_ = "";
+        storage_ = Storage::plain;
+    } else if (void* const placed = region::place(size_)) {
+        chars_ = static_cast<const char*>(std::memcpy(placed, chars_, size_));
         storage_ = Storage::plain;
     } else {
         auto* block = new (::operator new(sizeof(Counted) + size_)) Counted;
@@ -151,7 +172,11 @@ bool same_content(ValueView a, ValueView b) {
 }
 
 Value function(FunctionBody body) {
-    return Value::adopt(Value::Kind::function, new Function{{}, std::move(body)});
+    auto* const made = new Function{{}, std::move(body)};
+    if (region::holds(made)) {
+        region::destroy_when_dropped([](void* placed) { static_cast<Function*>(placed)->~Function(); }, made);
+    }
+    return Value::adopt(Value::Kind::function, made);
 }
 
 Value call_with(ValueView function, Arguments arguments) {

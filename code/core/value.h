@@ -101,9 +101,12 @@ public:
     // Writing a table, which every handle to it sees. Storing nothing removes the entry, even during a walk.
     void set(ValueView key, ValueView value) const;
     void push(ValueView value) const;
-    // Makes any later write to this table (not to those inside it) an `Error` that names the write.
+    // Makes any later write to this table, or to a table inside it, an `Error` that names the write.
     void freeze() const;
     bool is_frozen() const;
+    // How many handles share this table, text or function. Those that the loading placed (code/core/region.h) last as
+    // long as the configuration, so their handles count none.
+    std::uint32_t references() const { return storage_ == Storage::counted ? counted_->references : 0; }
 
     Value call(std::initializer_list<ValueView> arguments) const;
     template <class... Arguments>
@@ -123,7 +126,8 @@ private:
     friend class Table;
     friend class Value;
 
-    enum class Storage : std::uint8_t { plain, borrowed, counted };
+    // Placed: a table or function in the loading's region, which outlives every handle, so that none counts.
+    enum class Storage : std::uint8_t { plain, placed, borrowed, counted };
 
     constexpr ValueView(std::string_view text, Storage storage) noexcept
         : chars_(text.data()), size_(static_cast<std::uint32_t>(text.size())), kind_(Kind::text), storage_(storage) {}
@@ -150,7 +154,7 @@ public:
              !requires { typename std::remove_cvref_t<T>::ConvertsToValue; })  //
         Value(T&& source)
     noexcept : ValueView(std::forward<T>(source)) {
-        if (storage_ != Storage::plain) acquire();
+        if (storage_ >= Storage::borrowed) acquire();
     }
     Value(const Value& other) noexcept : ValueView(other) {
         if (storage_ == Storage::counted) ++counted_->references;
@@ -170,6 +174,8 @@ public:
     static Value copy_of(ValueView table, std::size_t more_keyed_room = 0);
     // Takes over a new table's or function's first reference.
     static Value adopt(Kind kind, Counted* counted);
+    // The one empty table, frozen from the start.
+    static Value frozen_empty();
 
 private:
     void acquire() noexcept;

@@ -1,4 +1,5 @@
 // Once loaded, the configuration is read-only; what the player does is kept elsewhere and stays writable.
+#include "code/core/region.h"
 #include "tests/support/config_test.h"
 
 namespace sablecrest {
@@ -24,6 +25,19 @@ TEST_F(ReadOnlyConfiguration, RefusesWritesAtEveryDepthAndInTheEmptyTable) {
     for (const auto& [write, error] : writes) EXPECT_EQ(error_of(write), error);
     EXPECT_EQ(EMPTY.get().count(), 0);
     EXPECT_EQ(CCC["ATTR_ORDER"].length(), 69);
+}
+
+TEST_F(ReadOnlyConfiguration, LoadedValuesLieInOneRegionAndCountNoReferences) {
+    const Value bow = cfg_item[401];
+    const Value name = bow["name"];
+    for (const void* place : {bow.identity(), cfg_item.get().identity(), CCC.get().identity()}) {
+        EXPECT_TRUE(region::holds(place));
+    }
+    const Value copies[] = {bow, cfg_item[401], name, EMPTY, CCC};
+    for (const Value& copy : copies) EXPECT_EQ(copy.references(), 0) << copy;
+    const Value own = Value::copy_of(bow);
+    const Value shared = own;
+    EXPECT_EQ(own.references(), 2);
 }
 
 TEST_F(ReadOnlyConfiguration, LeavesCopiesAndLaterTablesWritable) {

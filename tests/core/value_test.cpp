@@ -3,6 +3,7 @@
 
 #include "code/core/function.h"
 #include "code/core/globals.h"
+#include "code/core/region.h"
 #include "code/core/serialize.h"
 #include "engine/random.h"
 #include "tests/support/values.h"
@@ -103,6 +104,27 @@ TEST(Value, AFrozenTableRefusesEveryWriteAndNamesIt) {
     copy.set("name", "axe");
     EXPECT_FALSE(copy.is_frozen());
     EXPECT_EQ(copy["name"], "axe");
+}
+
+TEST(Value, WhatTheRegionHoldsCountsNoReferencesAndFreezesAsItCloses) {
+    const std::string name = "bow";
+    Value bow;
+    {
+        const region::Opened placed;
+        bow = record({{"name", name}});
+        bow.set("cost", list({1}));
+        EXPECT_FALSE(bow.is_frozen());
+    }
+    EXPECT_TRUE(bow.is_frozen() && bow["cost"].is_frozen());
+    EXPECT_EQ(error_of([&] { bow["cost"].push(2); }), "cannot store 2 at 2 in a read-only table");
+    EXPECT_TRUE(region::holds(bow.identity()) && region::holds(bow["name"].text().data()));
+    const Value copies[] = {bow, bow["cost"], bow["name"]};
+    for (const Value& copy : copies) EXPECT_EQ(copy.references(), 0) << copy;
+    const Value later = Value::table();
+    EXPECT_FALSE(later.is_frozen() || region::holds(later.identity()));
+    EXPECT_EQ(later.references(), 1);
+    bow = nothing;
+    region::drop();
 }
 
 TEST(Value, FreezingThePublishedTablesReachesEveryDepthAndLeavesTheNamesFree) {
