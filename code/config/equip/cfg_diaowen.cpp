@@ -30,6 +30,7 @@ constexpr GradePercents grade_percents[] = {
     {11, {6, 10, 12}},
     {12, {8, 12, 16}},
 };
+static_assert(std::ranges::is_sorted(grade_percents, {}, &GradePercents::up_to_grade));  // searched by grade
 
 struct Pair { Literal first; Literal second; };
 constexpr Pair life_attack    {"hpper",       "attbasicper"};

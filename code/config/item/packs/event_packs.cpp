@@ -195,7 +195,6 @@ constexpr Run runs[] = {
     {17001, 80, 290},  // the material packs
 };
 // clang-format on
-static_assert(by_rising_id(runs));
 
 std::string happy_buy_text(const HappyBuyPack& pack) {
     if (pack.own.offer.given()) return with_inner_offer(pack.promise, pack.own.offer);

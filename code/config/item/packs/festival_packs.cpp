@@ -188,8 +188,6 @@ constexpr Run runs[] = {
 
 constexpr Roll hatching_letters = {{341020, 341021, 341022, 341023}};
 
-static_assert(by_rising_id(runs));
-
 Catalogue numbered(const Catalogue& page, int id) {
     return in_run(page.family({.modelid = 80004, .price = 100}), runs, id);
 }
@@ -282,7 +280,7 @@ void add_letter_chest(const Catalogue& page, const LetterChest& chest) {
 
 }  // namespace
 
-const std::span<const Run> festival_runs = runs;
+const Runs festival_runs = runs;
 
 void add_festival_packs(const Catalogue& page, IdRange ids) {
     for (int id = ids.first; id <= ids.last; ++id) {

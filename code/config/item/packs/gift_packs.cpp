@@ -277,7 +277,6 @@ constexpr Run runs[] = {
     {15221, 60,   1},
 };
 // clang-format on
-static_assert(by_rising_id(runs));
 
 Catalogue numbered(const Catalogue& page, int id) {
     return in_run(page.family({.modelid = 80004}), runs, id);

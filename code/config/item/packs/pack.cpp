@@ -34,9 +34,9 @@ std::string options_text(Offer form, Cells options) {
 
 namespace {
 
-const Run& run_of(std::span<const Run> runs, int id) {
+const Run& run_of(Runs runs, int id) {
     const Run* found = nullptr;
-    for (const Run& run : runs) {
+    for (const Run& run : runs.rows()) {
         if (run.id <= id) found = &run;
     }
     require(found != nullptr, "an id before the first of its runs");
@@ -45,12 +45,12 @@ const Run& run_of(std::span<const Run> runs, int id) {
 
 }  // namespace
 
-int lv_in(std::span<const Run> runs, int id) {
+int lv_in(Runs runs, int id) {
     const Run& run = run_of(runs, id);
     return run.lv + run.step * (id - run.id);
 }
 
-Catalogue in_run(const Catalogue& series, std::span<const Run> runs, int id) {
+Catalogue in_run(const Catalogue& series, Runs runs, int id) {
     return series.family({.lv = lv_in(runs, id), .sort = run_of(runs, id).sort});
 }
 

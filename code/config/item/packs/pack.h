@@ -16,14 +16,31 @@ struct Run {
     int step = 1;  // -1 where the numbers fall along the ids; 0 where all have the first
 };
 
+void runs_must_stand_by_rising_id();  // never defined: calling it is what fails to compile
+
+// A family's table of runs. It is made only from a table that stands by rising id: one that doesn't fails to
+// compile where it is handed to `lv_in` or `in_run`.
+class Runs {
+public:
+    template <std::size_t N>
+    consteval Runs(const Run (&runs)[N]) : runs_(runs) {
+        if (!by_rising_id(runs)) runs_must_stand_by_rising_id();
+    }
+
+    std::span<const Run> rows() const { return runs_; }
+
+private:
+    std::span<const Run> runs_;
+};
+
 // The `lv` of `id` in the last of the runs that starts at or before it.
-int lv_in(std::span<const Run> runs, int id);
+int lv_in(Runs runs, int id);
 
 // The family of the items of `series` that stand in the run of `id`: its `lv` and its `sort`.
-Catalogue in_run(const Catalogue& series, std::span<const Run> runs, int id);
+Catalogue in_run(const Catalogue& series, Runs runs, int id);
 
 // The runs of sort 78, which the festival packs share with the fireworks and the holiday packs, from 341024 on.
-extern const std::span<const Run> festival_runs;
+extern const Runs festival_runs;
 
 // A pack or box whose record holds its contents.
 struct Pack {

@@ -132,7 +132,6 @@ constexpr Run runs[] = {
     {364035, 77, 12},
 };
 // clang-format on
-static_assert(by_rising_id(runs));
 
 std::string description(const ShopPack& pack) {
     if (!pack.own.offer.given()) return purpose(opening_gives(pack.promise));

@@ -82,6 +82,7 @@ Value plain_stages(int quality, const PlainGains& gains, Literal element = "atte
 
 // Mounts of quality 6 and 7 have a talent (tianfu) of four levels, which begin at these stages.
 constexpr std::array talent_stages = {1, 5, 7, 10};
+static_assert(std::ranges::is_sorted(talent_stages));  // read with count_reached
 
 struct Talent {
     Cells mounts;

@@ -14,6 +14,7 @@ inline constexpr int top_stage = 10;
 
 // The advancement stages that raise a mount's speed and change its look.
 inline constexpr std::array speed_stages = {2, 4, 6, 9};
+static_assert(std::ranges::is_sorted(speed_stages));  // read with count_reached
 
 // The speed bonus of a newly activated mount, as its texts state it.
 constexpr int activation_speed_percent(int quality) {

@@ -85,6 +85,11 @@ constexpr Row rows[] = {
 };
 // clang-format on
 
+// The names are read with count_reached, so each row's stages rise.
+static_assert(std::ranges::all_of(rows, [](const Row& row) {
+    return std::ranges::is_sorted(row.from.begin(), row.from.begin() + row.names.size());
+}));
+
 }  // namespace
 
 Value mount_stage_names(int id) {
