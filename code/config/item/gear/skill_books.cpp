@@ -1,5 +1,6 @@
 // The books that activate and raise the awakening skills of the flying wings, and the boxes of the choice books.
 #include "code/config/item/gear/families.h"
+#include "code/config/item/packs/pack.h"
 #include "code/config/wing/wing_names.h"
 
 namespace sablecrest {
@@ -91,14 +92,14 @@ void add_skill_book_boxes(const Catalogue& page) {
         const auto& [series, skills] = box_texts[tier - 1];
         for (int level = 1; level <= levels; ++level) {
             const auto book = [=](int wing) { return skill_book_id(wing, choice_group, tier, 1, level); };
-            const int place = levels * (tier - 1) + level - 1;
+            const int id = 364455 + levels * (tier - 1) + level - 1;
             boxes.add(
-                {.id = 364455 + place,
+                {.id = id,
                  .name = concat(chinese_numeral(level), "卷", series, "魔盒"),
                  .bln = concat(level, "级"),
                  .desc = purpose(lines({"可选择", wide_span(colour::green, concat(level, "级", skills, "技能书"))})),
                  .quality = qualities[choice_group - 1][tier - 1],
-                 .lv = 147 + place,
+                 .lv = lv_in(book_runs, id),
                  .param = choice_param({book(1), book(2), book(3)})});
         }
     }

@@ -76,6 +76,8 @@ Item skill_bundle(int id, const SkillSet& set, int level) {
 
 }  // namespace
 
+const Runs book_runs = runs;
+
 void add_book_bundles(const Catalogue& page) {
     const Catalogue bundles = page.family({.path = "item_baoxiang3", .modelid = 200013, .sort = 77, .usedf = "ntoone"});
     int id = first_tier_bundle;

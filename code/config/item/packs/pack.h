@@ -42,6 +42,9 @@ Catalogue in_run(const Catalogue& series, Runs runs, int id);
 // The runs of sort 78, which the festival packs share with the fireworks and the holiday packs, from 341024 on.
 extern const Runs festival_runs;
 
+// The runs of sort 77, which the bundles of skill books share with the boxes of choice books, from 364351 on.
+extern const Runs book_runs;
+
 // A pack or box whose record holds its contents.
 struct Pack {
     int id;
