@@ -185,6 +185,10 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {30062, "【道具用途】\n魅力第一，倾倒众生。\n使用可获得<font  color=\"#20ff00\">【极致之魅】称号</font>\n<font color=\"#20ff00\">称号+60000 生命，4000 攻击，2400 物防，2400 魔防</font>"},
         {30078, "【道具用途】\n使用可获得<font  color=\"#20ff00\">【秘银之位】称号</font>\n<font color=\"#20ff00\"称号+60000 生命，4000 攻击，2400 物防，2400 魔防</font>\n【限时】\n<font color=\"#20ff00\">称号持续至下次活动开启</font>"},
         {30089, "【道具用途】\n使用可获得<font  color=\"#20ff00\">【求生之王】</font>称号\n<font color=\"#20ff00\">称号+2% 全属性</font>"},
+        // The gems: a fragment that names its kind otherwise, and top gems that end without a synthesis line
+        {4027, "<font color=\"#f2a62a\">可通过合成功能合出“1级物攻宝石”。</font>"},
+        {4171, "可镶嵌在装备上，镶嵌后增加主角属性。\n<font color=\"#20ff00\">+5000 破挡</font>"},
+        {4306, "可镶嵌在装备上，镶嵌后增加主角属性。\n<font color=\"#20ff00\">+4147200 生命值上限</font>"},
         // The pet vouchers and the cultivation boxes
         {11, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">幽白虎、重踏怪、岩海兽、火战犀</font>"},
         {12, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">碎空兽、雷刃豹、火焱鬼</font>"},
@@ -198,7 +202,7 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {1407, "【道具用途】\n装有众多宝物，打开后可获得2阶武器进阶材料。\n<font color=\"#20ff00\">首次击杀黑暗巨龙可获得</font>"},
     };
     // clang-format on
-    ASSERT_EQ(std::size(descriptions), 175);
+    ASSERT_EQ(std::size(descriptions), 178);
     for (const auto& [id, desc] : descriptions) {
         ASSERT_TRUE(cfg_item[id].is_table()) << id;
         EXPECT_EQ(cfg_item[id]["desc"].text(), std::string_view(desc)) << id;

@@ -1,6 +1,4 @@
 // The gems (baoshi) that are socketed into equipment: seventeen kinds and their fragments, ids from 3999.
-#include <algorithm>
-
 #include "code/config/global/cfg_attr.h"
 #include "code/config/item/base/families.h"
 
@@ -15,28 +13,45 @@ struct Attribute { Literal key; int level_1 = 0; Literal own_label = {}; };
 constexpr Attribute life = {"hp", 3600, "生命值上限"};
 constexpr Attribute attack = {"attbasic", 120};
 
+// How a kind's top gem (level 12, or 6 where the kind has no higher) ends its description. The synthesis lines are
+// translation keys, so their broken tags stay as they are.
+enum class Top {
+    synthesis,     // with the line that synthesises the next level, like the others
+    none,          // with nothing
+    nameless_tag,  // with that line in a tag that lacks its name
+    cut_off_tag,   // with a tag cut off after its name
+};
+
+// What a kind has of its own.
+struct Own {
+    Top top = Top::synthesis;
+    Literal fragment_word = {};  // what its fragment calls the kind, where not by its name
+    int fragment_lv = 0;
+    bool fragmentless = false;
+};
+
 // Ids fall from level 6 at `id` to level 1, which the fragment follows, and rise from level 7 at `high_id`.
-struct Kind { int id; int high_id; Literal name; Literal icon; int socket; int sort; Group group; Attribute attribute; };
+struct Kind { int id; int high_id; Literal name; Literal icon; int socket; int sort; Group group; Attribute attribute; Own own = {}; };
 constexpr int any_socket = 888;
 constexpr Kind kinds[] = {
-    // id  high  name    icon         socket      sort  group                   attribute
-    {4001, 4301, "生命", "shengming", 1,          9801, Group::main,            life},
+    // id  high  name    icon         socket      sort  group                   attribute, own
+    {4001, 4301, "生命", "shengming", 1,          9801, Group::main,            life, {.top = Top::none, .fragment_lv = 1}},
     {4011,    0, "思维", "mofa",      any_socket, 1002, Group::mind,            life},  // and attack
-    {4021, 4311, "攻击", "wugong",    2,          9803, Group::main,            attack},
-    {4041, 4331, "元素", "huogong",   3,          9804, Group::main,            {"attelement", 360}},
-    {4081, 4341, "物防", "wufang",    4,          9805, Group::main,            {"phydef", 120}},
-    {4091, 4351, "魔防", "mofang",    5,          9806, Group::main,            {"magdef", 120}},
-    {4101,    0, "火防", "huofang",   any_socket, 9807, Group::resistance,      {"flamedef", 360, "火焰防御"}},
-    {4111,    0, "电防", "dianfang",  any_socket, 9808, Group::resistance,      {"thunderdef", 360, "闪电防御"}},
-    {4121,    0, "冰防", "bingfang",  any_socket, 9809, Group::resistance,      {"frozendef", 360, "冰霜防御"}},
-    {4131,    0, "毒防", "dufang",    any_socket, 9810, Group::resistance,      {"toxindef", 360, "毒素防御"}},
-    {4141,    0, "暴击", "baoji",     any_socket, 9811, Group::rating,          {"critical"}},
-    {4151,    0, "暴伤", "baoshang",  any_socket, 9812, Group::critical_damage, {"criticalage"}},
-    {4161,    0, "命中", "mingzhong", any_socket, 9813, Group::rating,          {"hit"}},
-    {4171,    0, "破挡", "podang",    any_socket, 9814, Group::rating,          {"antiblock"}},
-    {4181,    0, "韧性", "renxing",   any_socket, 9815, Group::rating,          {"tough"}},
-    {4191,    0, "闪避", "shanbi",    any_socket, 9816, Group::rating,          {"dodge"}},
-    {4201,    0, "格挡", "gedang",    any_socket, 9817, Group::rating,          {"block"}},
+    {4021, 4311, "攻击", "wugong",    2,          9803, Group::main,            attack, {.top = Top::none, .fragment_word = "物攻"}},
+    {4041, 4331, "元素", "huogong",   3,          9804, Group::main,            {"attelement", 360}, {.top = Top::cut_off_tag, .fragmentless = true}},
+    {4081, 4341, "物防", "wufang",    4,          9805, Group::main,            {"phydef", 120}, {.top = Top::none}},
+    {4091, 4351, "魔防", "mofang",    5,          9806, Group::main,            {"magdef", 120}, {.top = Top::none}},
+    {4101,    0, "火防", "huofang",   any_socket, 9807, Group::resistance,      {"flamedef", 360, "火焰防御"}, {.top = Top::nameless_tag}},
+    {4111,    0, "电防", "dianfang",  any_socket, 9808, Group::resistance,      {"thunderdef", 360, "闪电防御"}, {.top = Top::nameless_tag}},
+    {4121,    0, "冰防", "bingfang",  any_socket, 9809, Group::resistance,      {"frozendef", 360, "冰霜防御"}, {.top = Top::nameless_tag}},
+    {4131,    0, "毒防", "dufang",    any_socket, 9810, Group::resistance,      {"toxindef", 360, "毒素防御"}, {.top = Top::nameless_tag}},
+    {4141,    0, "暴击", "baoji",     any_socket, 9811, Group::rating,          {"critical"}, {.top = Top::nameless_tag}},
+    {4151,    0, "暴伤", "baoshang",  any_socket, 9812, Group::critical_damage, {"criticalage"}, {.top = Top::nameless_tag}},
+    {4161,    0, "命中", "mingzhong", any_socket, 9813, Group::rating,          {"hit"}, {.top = Top::nameless_tag}},
+    {4171,    0, "破挡", "podang",    any_socket, 9814, Group::rating,          {"antiblock"}, {.top = Top::none}},
+    {4181,    0, "韧性", "renxing",   any_socket, 9815, Group::rating,          {"tough"}, {.top = Top::none}},
+    {4191,    0, "闪避", "shanbi",    any_socket, 9816, Group::rating,          {"dodge"}, {.top = Top::none}},
+    {4201,    0, "格挡", "gedang",    any_socket, 9817, Group::rating,          {"block"}, {.top = Top::none}},
 };
 
 // By level.
@@ -51,21 +66,14 @@ constexpr double critical_damages[] = {0.05, 0.1,  0.15, 0.25, 0.4,  0.6};
 constexpr int low_levels = 6;
 constexpr int top_level = 12;
 constexpr int first_glowing_level = 9;
-constexpr int kind_without_fragment = 4041;
-constexpr int life_fragment = 4007;    // the only kind fragment with `lv` 1
-constexpr int attack_fragment = 4027;  // calls its kind 物攻
-
-// The synthesis lines are translation keys, so their broken tags stay as they are.
-constexpr int with_nameless_tag[] = {4101, 4111, 4121, 4131, 4141, 4151, 4161};
-constexpr int without_synthesis[] = {4171, 4181, 4191, 4201, 4306, 4316, 4346, 4356};
-constexpr int with_cut_off_tag = 4336;
-
-std::string synthesis_ending(const Kind& kind, int id, int level) {
-    if (std::ranges::count(without_synthesis, id) > 0) return "";
-    if (id == with_cut_off_tag) return "\n<font";
+std::string synthesis_ending(const Kind& kind, int level) {
+    const int top = kind.high_id ? top_level : low_levels;
+    const Top ending = level == top ? kind.own.top : Top::synthesis;
+    if (ending == Top::none) return "";
+    if (ending == Top::cut_off_tag) return "\n<font";
     const std::string text = synthesis_text(level + 1, concat(kind.name, "宝石"));
     if (kind.group == Group::mind) return "\n" + orange(text);
-    const bool nameless = std::ranges::count(with_nameless_tag, id) > 0;
+    const bool nameless = ending == Top::nameless_tag;
     return concat(nameless ? "" : "\n<font", "color=\"", colour::orange, "\">", text, "</font>");
 }
 
@@ -127,7 +135,7 @@ void add_gem(const Catalogue& gems, const Kind& kind, int id, int level) {
     gems.add({.id = id,
               .name = concat(level, "级", kind.name, "宝石"),
               .bln = level_caption(kind.name, level),
-              .desc = value_text(kind, level) + synthesis_ending(kind, id, level),
+              .desc = value_text(kind, level) + synthesis_ending(kind, level),
               .quality = qualities[level - 1],
               .quality2 = when(level >= first_glowing_level, glow),
               .lv = level,
@@ -138,12 +146,12 @@ void add_gem(const Catalogue& gems, const Kind& kind, int id, int level) {
 }
 
 void add_fragment(const Catalogue& fragments, const Kind& kind) {
-    const int id = kind.id + low_levels;
-    fragments.add({.id = id,
+    const Literal word = kind.own.fragment_word.empty() ? kind.name : kind.own.fragment_word;
+    fragments.add({.id = kind.id + low_levels,
                    .name = concat(kind.name, "宝石碎片"),
-                   .desc = fragment_hint(concat(id == attack_fragment ? Literal("物攻") : kind.name, "宝石")),
+                   .desc = fragment_hint(concat(word, "宝石")),
                    .path = concat("item_baoshi_", kind.icon, "_suipian"),
-                   .lv = id == life_fragment ? 1 : 0});
+                   .lv = kind.own.fragment_lv});
 }
 
 }  // namespace
@@ -181,7 +189,7 @@ void add_gems(const Catalogue& page) {
     for (const Kind& kind : kinds) {
         const Catalogue gems = gems_of(page, kind);
         for (int level = low_levels; level >= 1; --level) add_gem(gems, kind, kind.id + low_levels - level, level);
-        if (kind.id != kind_without_fragment) add_fragment(fragments, kind);
+        if (!kind.own.fragmentless) add_fragment(fragments, kind);
     }
 }
 

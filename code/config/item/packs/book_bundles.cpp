@@ -14,9 +14,10 @@ constexpr Literal tier_sets[][3] = {
     {"黑亡咒术", "魔龙烈火", "仙灵灵言"},
 };
 
-struct SkillSet { int tier; int skill; Literal name; int quality; ValueView quality2 = {}; };
+// `quality_4_at` is a level whose bundle has quality 4, unlike the rest of its set.
+struct SkillSet { int tier; int skill; Literal name; int quality; ValueView quality2 = {}; int quality_4_at = 0; };
 constexpr SkillSet skill_sets[] = {
-    // tier skill name  quality
+    // tier skill name  quality, quality2, quality_4_at
     {1, 1, "神风书册", 4},
     {1, 2, "水神卷轴", 4},
     {1, 3, "远古刻本", 4},
@@ -25,14 +26,13 @@ constexpr SkillSet skill_sets[] = {
     {2, 3, "狱守罪券", 5},
     {3, 1, "真言漫书", 6},
     {3, 2, "屠龙绝书", 6},
-    {4, 1, "回魂医书", 6, glow},
+    {4, 1, "回魂医书", 6, glow, 6},
 };
 // clang-format on
 
 constexpr int first_tier_bundle = 364351;
 constexpr int first_skill_bundle = 364401;
 constexpr Run runs[] = {{first_tier_bundle, 77, 84}, {first_skill_bundle, 77, 93}};
-constexpr int with_quality_4 = 364454;  // unlike the rest of its set
 constexpr int book_levels = 6;
 
 int book_id(int wing, int tier, int skill, int level) {
@@ -68,7 +68,7 @@ Item skill_bundle(int id, const SkillSet& set, int level) {
             .name = bundle_name(level, set.name),
             .bln = concat(level, "级"),
             .desc = description(joined(flying_wing_ids, "、", [&](int wing) { return goods_name(book(wing)); })),
-            .quality = id == with_quality_4 ? 4 : set.quality,
+            .quality = level == set.quality_4_at ? 4 : set.quality,
             .quality2 = set.quality2,
             .lv = lv_in(runs, id),
             .param = books};
