@@ -271,6 +271,7 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnFields) {
         {"cfg_item.60003.bln", "'钢铁傀儡'"},
         {"cfg_item.341065.modelid", "80004"},
         {"cfg_item.1404.whereget", "{8}"},
+        {"cfg_item.561.quality", "5"},
     });
 }
 

@@ -20,10 +20,16 @@ constexpr Steps crit_harm = {{3, 0.015, 3, 5},   {6, 0.03, 6, 10},     {8, 0.04,
 // Where a kind is found. The runes of the rune realm say so, and name the next level up to the last.
 enum class Origin { none, realm, elsewhere };
 
+// By level: the quality and price of a rune.
+struct Grade { int quality; int price; };
+using Grades = std::span<const Grade>;
+constexpr Grade usual_grades[] = {{4, 100}, {4, 500}, {5, 0}, {5, 0}, {6, 0}, {6, 0}};
+constexpr Grade rage_grades[]  = {{5, 0}, {6, 0}, {6, 0}};
+
 // A rune's id is its kind's plus its level. The kinds that are not `featured` have no use heading and never glow.
 struct Kind {
     int id; Literal word; Literal icon; int sort; bool featured; Origin origin; Steps steps; Literal k; Literal u; Cells pxa;
-    Literal bonus_text; Literal green_line;
+    Literal bonus_text; Literal green_line; Grades grades = usual_grades;
 };
 constexpr Kind kinds[] = {
     {500, "攻击", "wushang",    30001, true,  Origin::realm,     attack,    "phyupp",        "db", {"attbasic"},
@@ -39,7 +45,7 @@ constexpr Kind kinds[] = {
     {550, "回血", "huixue",      1103, true,  Origin::none,      life,      "hp",            "da", {"hp"},
           "释放回复%d%%生命", "+%d%% 生命值回复"},
     {560, "回怒", "huinu",       1104, true,  Origin::none,      rage,      "wrath",         "da", {"attbasic", "attelement"},
-          "释放回复%d点怒气", "+额外回复%d点怒气"},
+          "释放回复%d点怒气", "+额外回复%d点怒气", rage_grades},
     {570, "暴击", "baoji",       1105, true,  Origin::none,      crit_rate, "critical",      "db", {"attbasic", "attelement"},
           "暴击率+%d%%",      "+%d%% 暴击率"},
     {580, "暴伤", "baoshang",    1106, true,  Origin::none,      crit_harm, "criticalage",   "db", {"attbasic", "attelement"},
@@ -57,12 +63,7 @@ constexpr Fragment fragments[] = {
     {540, "冰霜", "frozen",     "冰霜伤害+10%", {}},
 };
 
-struct Grade { int quality; int price; };
-constexpr Grade grades[]      = {{4, 100}, {4, 500}, {5, 0}, {5, 0}, {6, 0}, {6, 0}};
-constexpr Grade rage_grades[] = {{5, 0}, {6, 0}, {6, 0}};
 // clang-format on
-
-constexpr int rage_kind = 560;
 
 Catalogue fragments_of(const Catalogue& runes, const Kind& kind, const Fragment& fragment) {
     return runes.family({.bln = "碎片",
@@ -113,7 +114,7 @@ Value sources(const Kind& kind, int level) {
 }
 
 void add_rune(const Catalogue& runes, const Kind& kind, int level, const Step& step) {
-    const Grade& grade = kind.id == rage_kind ? rage_grades[level - 1] : grades[level - 1];
+    const Grade& grade = kind.grades[level - 1];
     const Value whereget = sources(kind, level);
     runes.add({.id = kind.id + level,
                .name = concat(level, "级", kind.word, "符文"),

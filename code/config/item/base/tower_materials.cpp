@@ -5,10 +5,11 @@ namespace sablecrest {
 namespace {
 
 // clang-format off
-struct Track { int base_id; Literal itemcaty; Literal name; Literal icon; Literal verb; };
+// `first_use` is what the material of grade 1 is for, where it is more than the verb.
+struct Track { int base_id; Literal itemcaty; Literal name; Literal icon; Literal verb; Literal first_use = {}; };
 constexpr Track tracks[] = {
-    // id  itemcaty       name    icon      verb
-    {300, "motashengji", "魔石", "moshi",  "升级"},
+    // id  itemcaty       name    icon      verb    first_use
+    {300, "motashengji", "魔石", "moshi",  "升级", "激活魔塔或升级"},
     {310, "motajiagu",   "魔铁", "motie",  "加固"},
     {320, "motamohua",   "魔晶", "mojing", "魔化"},
 };
@@ -25,17 +26,14 @@ constexpr Grade grades[] = {
 };
 // clang-format on
 
-constexpr int activating_material = 301;
-
 }  // namespace
 
 void add_tower_materials(const Catalogue& page) {
     const Catalogue materials = page.family({.modelid = 80003, .usedf = "{turn}"});
     for (const Track& track : tracks) {
         for (const auto& [grade, price, from_level, to_level] : grades) {
-            const int id = track.base_id + grade;
-            const Literal use = id == activating_material ? Literal("激活魔塔或升级") : track.verb;
-            materials.add({.id = id,
+            const Literal use = grade == 1 && !track.first_use.empty() ? track.first_use : track.verb;
+            materials.add({.id = track.base_id + grade,
                            .name = track.name,
                            .desc = format("用来%s魔塔，可%s%d至%d级魔塔。", use, track.verb, from_level, to_level),
                            .itemcaty = track.itemcaty,
