@@ -108,9 +108,22 @@ constexpr PlainItem materials[] = {
     {324000, "神秘大礼",   "item_suijijl",            6,   68,   100,  9999, {.highlight = off_green},
              "[探索途中发现的神秘大礼，里面藏着未知的奖励。]"},
 };
-// clang-format on
 
-constexpr int potion_among_materials = 322000;
+// Copies of item 1 that keep ids occupied: one among the materials, the others among the fashion items.
+struct PotionCopy { int id; int lv; int sort; };
+constexpr PotionCopy potion_copies[] = {
+    // id     lv  sort
+    {322000, 62, 9999},
+    {392003,  1,  798},
+    {392004,  1,  798},
+    {392005,  1,  798},
+    {393001,  1,  798},
+    {393002,  1,  798},
+    {393003,  1,  798},
+    {393004,  1,  798},
+    {393005,  1,  798},
+};
+// clang-format on
 
 }  // namespace
 
@@ -118,13 +131,9 @@ void add_growth_materials(const Catalogue& page, IdRange ids) {
     add_plain_items(page, rows_in<materials>(ids));
 }
 
-// Copies of item 1 that keep ids occupied: one among the materials, the others among the fashion items.
 void add_health_potions(const Catalogue& page, IdRange ids) {
     const Catalogue potions = page.family(health_potion());
-    for (int id = ids.first; id <= ids.last; ++id) {
-        const bool material = id == potion_among_materials;
-        potions.add({.id = id, .lv = material ? 62 : 1, .sort = material ? 9999 : 798});
-    }
+    for (const auto& [id, lv, sort] : rows_in<potion_copies>(ids)) potions.add({.id = id, .lv = lv, .sort = sort});
 }
 
 }  // namespace sablecrest
