@@ -62,7 +62,7 @@ constexpr PetInfo pets[] = {
     {100055, "老红帽", 57, 100},
     {100056, "淘气鬼", 54,  75, {.usecost = 11}},
     {100057, "丘比特", 56,  75, {.usecost = 11}},
-    {100060, "秋生旺", 60,  50},
+    {100060, "秋生旺", 60,  50, {.item = 200059}},
     {100061, "守阎魔", 58, 100},
     {100062, "杀破狼", 59, 100},
     {100063, "兔女郎", 61, 100},
@@ -73,8 +73,10 @@ constexpr PetInfo pets[] = {
 // clang-format on
 
 constexpr int fragment_offset = 100000;
-constexpr int pet_out_of_step = 100060;
-constexpr int fragment_out_of_step = 200059;
+
+int fragment_of(const PetInfo& pet) {
+    return pet.fragment.item ? pet.fragment.item : pet.id + fragment_offset;
+}
 
 }  // namespace
 
@@ -93,11 +95,13 @@ std::string pet_icon(int id) {
 }
 
 int pet_fragment(int id) {
-    return id == pet_out_of_step ? fragment_out_of_step : id + fragment_offset;
+    return fragment_of(pet_info(id));
 }
 
 int pet_of_fragment(int item_id) {
-    return item_id == fragment_out_of_step ? pet_out_of_step : item_id - fragment_offset;
+    const PetInfo* pet = std::ranges::find(pets, item_id, fragment_of);
+    if (pet == std::end(pets)) fail(concat("no pet has the fragment ", item_id));
+    return pet->id;
 }
 
 }  // namespace sablecrest

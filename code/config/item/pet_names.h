@@ -10,6 +10,7 @@ namespace sablecrest {
 
 // What a pet's fragment has otherwise than the pet's count of fragments gives it.
 struct PetFragmentOwn {
+    int item = 0;              // its id, where it is not the pet's plus 100000
     int usecost = 0;           // 0 for the usual
     bool golden = false;       // of quality 7
     bool closed_span = false;  // its description closes the green span that it opens
