@@ -343,13 +343,20 @@ std::string choice_text(const GiftBox& box) {
     }
 }
 
-// The certain entries, or the others.
+bool is_dark_pack(ValueView id) {
+    for (const DarkPack& pack : dark_packs) {
+        if (id == pack.id) return true;
+    }
+    return false;
+}
+
+// The certain entries, or the others. A dark pack among them is named in green.
 std::string rolls_text(Rolls rolls, bool certain) {
     return joined(rolls, "、", [certain](const Roll& roll) -> std::string {
         if ((roll.p == certain_chance) != certain) return "";
         const ValueView id = *roll.ids.begin();
         const std::string name = goods_name(id);
-        return concat(id == dark_packs[1].id ? green(name) : name, "*", roll.n);
+        return concat(is_dark_pack(id) ? green(name) : name, "*", roll.n);
     });
 }
 
