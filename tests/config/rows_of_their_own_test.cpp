@@ -189,6 +189,8 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {4027, "<font color=\"#f2a62a\">可通过合成功能合出“1级物攻宝石”。</font>"},
         {4171, "可镶嵌在装备上，镶嵌后增加主角属性。\n<font color=\"#20ff00\">+5000 破挡</font>"},
         {4306, "可镶嵌在装备上，镶嵌后增加主角属性。\n<font color=\"#20ff00\">+4147200 生命值上限</font>"},
+        // The wing glyphs of a compact wording
+        {305000101, "【道具用途】可镌刻在<font color=\"#20ff00\">凌羽之翼</font>上，增强怒翼属性。同类型只能镶嵌1颗。\n<font color=\"#20ff00\">怒翼生命+14%,怒翼暴击+1%</font>\n可合成为更高级雕文。"},
         // The pet vouchers and the cultivation boxes
         {11, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">幽白虎、重踏怪、岩海兽、火战犀</font>"},
         {12, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">碎空兽、雷刃豹、火焱鬼</font>"},
@@ -202,7 +204,7 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {1407, "【道具用途】\n装有众多宝物，打开后可获得2阶武器进阶材料。\n<font color=\"#20ff00\">首次击杀黑暗巨龙可获得</font>"},
     };
     // clang-format on
-    ASSERT_EQ(std::size(descriptions), 178);
+    ASSERT_EQ(std::size(descriptions), 179);
     for (const auto& [id, desc] : descriptions) {
         ASSERT_TRUE(cfg_item[id].is_table()) << id;
         EXPECT_EQ(cfg_item[id]["desc"].text(), std::string_view(desc)) << id;

@@ -36,8 +36,9 @@ struct GlyphWing {
     Literal icon_word;  // the pinyin of the wing's short name
     const GlyphProfile& profile;
     const ByGlyphLevel& quality;
-    int glows_from;     // the first level with a `quality2`
-    int sourced_up_to;  // the last level that names an item source
+    int glows_from;        // the first level with a `quality2`
+    int sourced_up_to;     // the last level that names an item source
+    bool compact = false;  // its descriptions have a heading, and all bonuses on one line
 };
 
 std::span<const GlyphWing> glyph_wings();  // by rising id

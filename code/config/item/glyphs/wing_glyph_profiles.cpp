@@ -46,14 +46,14 @@ constexpr GlyphProfile angel   = {{life_attack,   life_element, life, life_phyde
 constexpr GlyphProfile strife  = {{life_attack,   life_element, life, life_phydef,   life_magdef,     defences},         steep_growth};
 
 constexpr GlyphWing wings[] = {
-    // id   icon         profile  quality  glows from  sourced up to
+    // id   icon         profile  quality  glows from  sourced up to  compact
     {10300, "shenren",   blade,   low,     8,          4},
     {20400, "xinshi",    courier, low,     1,          4},
     // Provisional: slots 1 to 4 of wing 30100, copied from wing 30200.
     {30100, "wuyao",     lich,    modest,  7,          4},
     {30200, "wangzhe",   king,    middle,  1,          4},
     {30300, "rongmo",    magma,   middle,  1,          4},
-    {30500, "lingyu",    blade,   low,     8,          4},
+    {30500, "lingyu",    blade,   low,     8,          4,             true},
     {40100, "emo",       magma,   middle,  1,          4},
     {40200, "tianshi",   angel,   high,    1,          4},
     {40210, "yinxing",   angel,   high,    1,          4},

@@ -9,19 +9,17 @@ namespace {
 
 constexpr Literal slot_names[glyph_slots] = {"浮光", "圣盾", "万物", "湮灭", "追影", "碎城"};
 
-// This wing's descriptions have a heading, and all bonuses on one line.
-constexpr int wing_with_compact_text = 30500;
-
 // What a wing's descriptions have before and between the bonuses.
 struct Wording {
     std::string opening;
     std::string separator;
 };
 
-Wording wording_of(int wing) {
-    const std::string engraving = concat("可镌刻在", green(wing_name(wing)), "上，增强怒翼属性。同类型只能镶嵌1颗。");
+Wording wording_of(const GlyphWing& wing) {
+    const std::string engraving =
+        concat("可镌刻在", green(wing_name(wing.id)), "上，增强怒翼属性。同类型只能镶嵌1颗。");
     const std::string green_line = "\n" + open_span(colour::green, "");
-    if (wing == wing_with_compact_text) return {concat(purpose_heading, engraving, green_line), ","};
+    if (wing.compact) return {concat(purpose_heading, engraving, green_line), ","};
     return {engraving + green_line, green_line};
 }
 
@@ -45,7 +43,7 @@ Value attr_list(const GlyphProfile& profile, int slot, int level) {
 void add_glyphs_of(const Catalogue& page, const GlyphWing& wing, IdRange ids) {
     const Catalogue glyphs =
         page.family({.path = concat("item_nydiaowen_", wing.icon_word), .turn = turn_to_glyphs(wing.id)});
-    const Wording wording = wording_of(wing.id);
+    const Wording wording = wording_of(wing);
     const Value sources = list({glyph_source});
     for (int slot = 1; slot <= glyph_slots; ++slot) {
         const Value name = concat(slot_names[slot - 1], "雕文");
