@@ -279,6 +279,8 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnFields) {
 
 TEST_F(RowsOfTheirOwn, GiveOtherTablesTheirOwnFields) {
     expect_samples({
+        {"cfg_buff.1004.uid", "1220"},
+        {"cfg_buff.1005.uid", "nil"},
         {"cfg_guangbo.1001.appsc", "3"},
         {"cfg_guangbo.1002.appsc", "1"},
         {"cfg_guangbo.1101.appsc", "5"},

@@ -14,6 +14,7 @@ struct BattleSet {
     int first;
     int defence_loss;
     Timed invincibility, attack_up, defence_up, defence_down, attack_down;
+    bool second_defence_down_ungrouped = false;  // its slot 5 has no `uid`
 };
 
 // clang-format off
@@ -22,7 +23,8 @@ constexpr BattleSet battle_sets[] = {
                 {10000, "战神附体，攻击巨幅提升，持续10秒"},
                 {10000, "防御力大幅上升，持续10秒"},
                 {10000, "防御力大幅下跌，持续10秒"},
-                {10000, "攻击力大幅下跌，持续10秒"}},
+                {10000, "攻击力大幅下跌，持续10秒"},
+                true},
     {1100,  -2, {20000, "20秒无敌！"},
                 {20000, "攻击力大幅提升，持续20秒"},
                 {20000, "防御力大幅提升，持续20秒"},
@@ -43,12 +45,10 @@ constexpr BattleSet battle_sets[] = {
 };
 // clang-format on
 
-constexpr int ungrouped_defence_down = 1005;
-
 void add_set(BuffTable& buffs, const BattleSet& set) {
     const auto add = [&](int slot, const BuffKind& kind, const Timed& timed, Fields es, ValueView group) {
-        const int key = set.first + slot;
-        buffs.add({key, kind, timed.t, es, {timed.desc}, {{"uid", when(key != ungrouped_defence_down, group)}}});
+        const bool grouped = !(slot == 5 && set.second_defence_down_ungrouped);
+        buffs.add({set.first + slot, kind, timed.t, es, {timed.desc}, {{"uid", when(grouped, group)}}});
     };
     const Fields lost_defence = {{"magdef", set.defence_loss}, {"phydef", set.defence_loss}};
     add(0, invincible, set.invincibility, {}, 1010);
