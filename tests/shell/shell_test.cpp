@@ -168,6 +168,27 @@ TEST_F(ShellTest, RepliesComeInOrderOnALaterFrameAndMergeIntoTheState) {
     EXPECT_THAT(replies, ElementsAre(R"({"n":1})", "{}"));
 }
 
+// A push takes no time and runs no frame of its own, unless it has set going what such a frame would bring.
+TEST_F(ShellTest, WhatAPushSetsGoingArrivesBeforeTheNextStep) {
+    for (const bool by_request : {true, false}) {
+        start(read_scenario(R"({replies = {probe = {Sdata = {pinfo = {level = 20}}}},
+                               steps = {{push = "Probe"}, {push = "Reader"}}})"));
+        engine::Timer timer(client->platform.timers);
+        bool fired = false;
+        Value seen;
+        pushes->define("Probe", {}, [&](const Value&) {
+            if (by_request) return SendCS("probe", record());
+            timer.start("at once", 0, [&] {
+                fired = true;
+                timer.stop("at once");
+            });
+        });
+        pushes->define("Reader", {}, [&](const Value&) { seen = Sdata["pinfo"]["level"] == 20 || fired; });
+        Playback(*client).simulate();
+        EXPECT_EQ(seen, true) << (by_request ? "a reply" : "a timer that is due");
+    }
+}
+
 TEST_F(ShellTest, TheSweepDialogSweepsConfirmsAndBlocksWhatIsBehindIt) {
     play(R"({Sdata = {pinfo = {level = 70}, pmubiao = {hnn = 1}, pshouhu = {}},
       features = {xiaomishu = 1, ring = 1, coinfeast = 1, zzfb = 80},
