@@ -7,6 +7,8 @@
 namespace sablecrest {
 namespace {
 
+constexpr Global FUWEN_ADDITION{"FUWEN_ADDITION"};
+
 Value at_key_position(ValueView milestones, int position) {
     for (const Entry& milestone : kpairs(milestones)) {
         if (--position == 0) return milestone.value;
@@ -23,7 +25,7 @@ Value enchantment_bonus(int flames) {
 
 void load_cfg_addition() {
     publish_set_bonuses();
-    publish("FUWEN_ADDITION", rune_grade_effects());
+    FUWEN_ADDITION.publish(rune_grade_effects());
     publish("JULING_ADDITION", spirit_orb_texts());
     SKILL_EFFECT.publish(skill_level_effects());
 }
@@ -32,7 +34,7 @@ Value growth_bonus(std::string_view feature, int measure) {
     if (feature == "qianghua") return at_key_position(QIANGHUA_ADDITION.get(), measure);
     if (feature == "duanzao") return at_key_position(DUANZAO_ADDITION.get(), measure);
     if (feature == "shengxing") return SHENGXING_ADDITION.get()[measure];
-    if (feature == "fuwen") return published("FUWEN_ADDITION")[measure];
+    if (feature == "fuwen") return FUWEN_ADDITION[measure];
     if (feature == "fumo") return enchantment_bonus(measure);
     return {};
 }

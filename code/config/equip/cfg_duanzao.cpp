@@ -14,6 +14,11 @@ namespace {
 constexpr int band_size = 5;
 constexpr int top_level = refinement_bands * band_size;
 
+// Each slot's tables are published under the slot's key after these.
+constexpr Literal step_items_prefix = "E_JINJIE_";
+constexpr Literal milestones_prefix = "JINGLIAN_";
+constexpr Global JINGLIAN_COIN{"JINGLIAN_COIN"};
+
 // clang-format off
 // By the place of a level in its band.
 constexpr int coin_factors[] =         {1, 2, 2,  4,  4};
@@ -130,30 +135,35 @@ void load_cfg_duanzao() {
     for (int number = 1; number <= std::ssize(equipment_slots); ++number) {
         const Literal slot = equipment_slots[number - 1];
         slot_items.set(slot, 30000 + number);
-        publish(concat("E_JINJIE_", slot), ladder(1, top_level, [&](int level) { return step_items(number, level); }));
+        publish(concat(step_items_prefix, slot),
+                ladder(1, top_level, [&](int level) { return step_items(number, level); }));
     }
     for (const Group& group : groups) {
         const Value milestones = milestones_of(group);
-        for (const ValueView slot : group.slots) publish(concat("JINGLIAN_", slot), milestones);
+        for (const ValueView slot : group.slots) publish(concat(milestones_prefix, slot), milestones);
     }
     publish("DUANZAO_ID", slot_items);
     publish("DUANZAO_LEVEL_LIMIT", ladder(1, 12, [](int) { return 1; }));
-    publish("JINGLIAN_COIN", ladder(1, top_level, step_coin));
+    JINGLIAN_COIN.publish(ladder(1, top_level, step_coin));
     publish("PINJIE_LEVELS", rank_levels());
 }
 
 Value refinement_bonus(ValueView slot, int level) {
     Value bonus = Value::table();
-    for (const auto& [threshold, milestone] : published(concat("JINGLIAN_", slot)).pairs()) {
+    for (const auto& [threshold, milestone] : published(concat(milestones_prefix, slot)).pairs()) {
         if (threshold.number() <= level) table::mergeitem(bonus, milestone["attr"]);
     }
     return bonus;
 }
 
+Value refinement_step_items(ValueView slot, ValueView level) {
+    return published(concat(step_items_prefix, slot))[level];
+}
+
 Value next_refinement_cost(ValueView slot, int level) {
-    const Value items = published(concat("E_JINJIE_", slot))[level + 1];
+    const Value items = refinement_step_items(slot, level + 1);
     if (!items) return {};
-    Value cost = count_map({{"coin", published("JINGLIAN_COIN")[level + 1]}});
+    Value cost = count_map({{"coin", JINGLIAN_COIN[level + 1]}});
     for (const Value& item : items.items()) cost.set(item["itemid"], item["num"]);
     return cost;
 }

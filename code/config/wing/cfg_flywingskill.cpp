@@ -7,6 +7,8 @@
 namespace sablecrest {
 namespace {
 
+constexpr Global cfg_flywingskill{"cfg_flywingskill"};
+
 constexpr int top_level = 50;
 
 struct Job {
@@ -117,11 +119,11 @@ Value skills_of(const Job& job, ValueView levels) {
 
 void load_cfg_flywingskill() {
     const Value levels = level_list();
-    publish("cfg_flywingskill", keyed_by(jobs, &Job::key, [&](const Job& job) { return skills_of(job, levels); }));
+    cfg_flywingskill.publish(keyed_by(jobs, &Job::key, [&](const Job& job) { return skills_of(job, levels); }));
 }
 
 int acting_flying_skill(ValueView job, int skill_id, int level) {
-    const Value turn = published("cfg_flywingskill")[job][skill_id]["turnskill"];
+    const Value turn = cfg_flywingskill[job][skill_id]["turnskill"];
     return turn && level >= turn["limitlv"].number() ? static_cast<int>(turn["id"].integer()) : skill_id;
 }
 

@@ -1,5 +1,6 @@
 #include "code/hud/groups/cityrightbottom.h"
 
+#include "code/config/equip/cfg_duanzao.h"
 #include "code/config/names.h"
 #include "code/config/transform/cfg_bianshen.h"
 #include "code/core/format.h"
@@ -96,7 +97,7 @@ bool has_material_to_farm() {
     for (const auto& [slot, stage] : Sdata["pduanzao"].pairs()) {
         if (!slot.is_text() || !stage.is_number() || Sdata["pclothes"][slot].number_or() <= 0) continue;
         if (stage.number() >= Sdata["pqianghua"][slot].number_or()) continue;
-        for (const Value& cost : published(concat("E_JINJIE_", slot))[stage.number() + 1].items()) {
+        for (const Value& cost : refinement_step_items(slot, stage.number() + 1).items()) {
             if (drops_in_reached_stage(cost["itemid"])) return true;
         }
     }
