@@ -127,6 +127,7 @@ constexpr HelpPage pages[] = {
     }},
     {"dqr", "世界环境日", slide | green_20, {
         how_to_play,
+        // Provisional: the hours of the hunts.
         "活动期间，每天{12:00-12:30}和{18:00-18:30}各有一场寻宝捉迷藏。",
         "环保大使会带着宝藏出现在随机的地点，找到大使并留在附近即可获得奖励。",
         "聚集在大使身边的玩家越多，每个人的奖励越丰厚，快叫上伙伴一起来吧！",

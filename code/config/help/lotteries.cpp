@@ -139,6 +139,7 @@ constexpr HelpPage pages[] = {
     }},
     {"pickone", "活动描述", slide | green_20, {
         how_to_play,
+        // Provisional: the top-up of 新台币300元.
         "活动期间每充值{新台币300元}，可以获得一张{抽卡券}。",
         "消耗抽卡券可以翻开卡牌，卡牌分为多个{档次}，档次越高，奖励越好。",
         "每次抽卡都会增加{幸运值}。",
@@ -160,6 +161,7 @@ constexpr HelpPage pages[] = {
     }},
     {"chunjiebx", "活动描述", slide | green_20, {
         how_to_play,
+        // Provisional: the top-up of 新台币300元.
         "活动期间每充值{新台币300元}，可以获得一把{钥匙}。",
         "{消费钻石}达到指定的数量，同样可以获得钥匙。",
         "每一轮有{6个}小宝箱，每个都需要消耗钥匙开启。",
