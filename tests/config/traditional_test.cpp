@@ -51,7 +51,9 @@ TEST_F(TraditionalChinese, ChangesTheCharactersAndNothingElse) {
 
 // A help line quotes other tables as "$(path)", and is filled before it is translated.
 TEST_F(TraditionalChinese, KeysTheTextsAsTheyAreShown) {
-    for (const auto& [key, text] : read_data_file("code/config/text-tw").pairs()) {
+    const Value table = read_data_file("code/config/text-tw");
+    EXPECT_GT(table.count(), 10000);
+    for (const auto& [key, text] : table.pairs()) {
         EXPECT_EQ(key.text().find("$("), std::string_view::npos) << key;
     }
 }

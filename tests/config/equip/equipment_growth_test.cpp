@@ -261,6 +261,7 @@ TEST_F(EquipmentGrowth, DarkSuit) {
 }
 
 TEST_F(EquipmentGrowth, EveryWingHasGlyphStatistics) {
+    ASSERT_EQ(all_wings().size(), 71U);
     for (const WingInfo& wing : all_wings()) {
         expect_sizes({{concat("cfg_diaowen.infos.", wing.id), 9},
                       {concat("cfg_diaowen.special.uplevel.", wing.id), 9},

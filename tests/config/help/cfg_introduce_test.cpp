@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(HelpPages, MatchTheLiveTallies) {
+TEST_F(HelpPages, CountTheirPagesSegmentsAndTags) {
     int entries = 0;
     int sliding = 0;
     std::size_t segments = 0;
@@ -71,8 +71,8 @@ TEST_F(HelpPages, MatchTheLiveTallies) {
     for (const auto& [mark, count] : marks) EXPECT_EQ(occurrences(all, mark), count) << mark;
 }
 
-// The pages of the table's first edition; the later ones were added apart. Each edition's pages share segments, and so
-// their translations, in the live numbers.
+// The pages of the table's first edition; the later ones were added apart. The pages of one edition share segments,
+// and so their translations.
 // clang-format off
 constexpr std::string_view first_edition[] = {
     "wing", "precious", "fusion", "skill_zhudong", "skill_tuteng", "skill_fuwen", "zijin_from", "dig", "relic",
@@ -87,7 +87,7 @@ constexpr std::string_view first_edition[] = {
 };
 // clang-format on
 
-TEST_F(HelpPages, ShareTheLiveNumberOfDistinctSegments) {
+TEST_F(HelpPages, ShareSegmentsWithinEachEdition) {
     std::set<std::string_view> earlier;  // a tag seen again belongs to the later edition
     std::size_t segments[2] = {};
     std::set<std::string> distinct[2];

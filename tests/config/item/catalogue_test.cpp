@@ -1,4 +1,4 @@
-// The catalogue as a whole: the loader, and the figures of the live pages, which any wrong record upsets.
+// The catalogue as a whole: the loader, and the figures of the full pages, which any wrong record upsets.
 #include "code/config/item/catalogue.h"
 
 #include <set>
@@ -21,8 +21,8 @@ struct KindTally {
 
 class ItemCatalogue : public ConfigTest {
 protected:
-    // The other pages hold provisional records, for which there are no figures.
-    static Value live_records() {
+    // The pages of 300 records each. The other pages hold only the records that other tables name, and have no figures.
+    static Value full_pages() {
         Value items = Value::table();
         for (const int number : {1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}) {
             const Value page = item_page(number);
@@ -32,17 +32,17 @@ protected:
         return items;
     }
 
-    void expect_tallies(std::initializer_list<Sample> tallies) const { ConfigTest::expect_tallies(live, tallies); }
+    void expect_tallies(std::initializer_list<Sample> tallies) const { ConfigTest::expect_tallies(full, tallies); }
 
     void expect_kinds(std::initializer_list<KindTally> tallies) const {
         for (const auto& [what, kind_of, expected] : tallies) {
             const Value counts = Value::table();
-            for (const Entry& entry : live.pairs()) count_one(counts, kind_of(entry.value));
+            for (const Entry& entry : full.pairs()) count_one(counts, kind_of(entry.value));
             EXPECT_TRUE(holds(counts, expected)) << what;
         }
     }
 
-    const Value live = live_records();
+    const Value full = full_pages();
 };
 
 bool has(Text text, Text piece) {
@@ -136,7 +136,7 @@ TEST_F(ItemCatalogue, EveryRecordOfEveryPageIsStoredOnceUnderItsOwnId) {
     EXPECT_EQ(Catalogue::stores() - before, whole.count());
     EXPECT_EQ(whole.count(), 4119);
     for (const auto& [id, item] : whole.pairs()) EXPECT_EQ(item["id"], id);
-    EXPECT_EQ(live.count(), 3600);
+    EXPECT_EQ(full.count(), 3600);
 }
 
 TEST_F(ItemCatalogue, ALaterStoreReplacesTheWholeRecord) {
@@ -179,10 +179,10 @@ TEST_F(ItemCatalogue, FieldsMeetTheirTallies) {
         {"recommended sources", recommended_part,
          "{['no sources'] = 2879, none = 17, all = 634, first = 54, others = 16}"},
     });
-    EXPECT_EQ(tally(live, "sort").count(), 144);
+    EXPECT_EQ(tally(full, "sort").count(), 144);
 
     const Value sources = Value::table();
-    for (const Entry& entry : live.pairs()) {
+    for (const Entry& entry : full.pairs()) {
         for (const Value& source : entry.value["whereget"].items()) sources.set(source, 1);
     }
     EXPECT_EQ(keys_of(sources),
@@ -239,7 +239,7 @@ TEST_F(ItemCatalogue, ParametersMeetTheirTallies) {
 
 TEST_F(ItemCatalogue, RollsAndChoicesMeetTheirTallies) {
     const Value counts = Value::table();
-    for (const auto& [id, item] : live.pairs()) {
+    for (const auto& [id, item] : full.pairs()) {
         const Value param = item["param"];
         for (const Value& roll : param["a"].items()) {
             count_one(counts, roll["p"] == 100'000 ? "certain" : "by_chance");
@@ -308,7 +308,7 @@ TEST_F(ItemCatalogue, TextsMeetTheirTallies) {
     };
     for (const auto& [piece, expected] : descriptions_with) {
         int found = 0;
-        for (const Entry& entry : live.pairs()) found += has(entry.value["desc"].text(), piece);
+        for (const Entry& entry : full.pairs()) found += has(entry.value["desc"].text(), piece);
         EXPECT_EQ(found, expected) << piece;
     }
 
@@ -319,7 +319,7 @@ TEST_F(ItemCatalogue, TextsMeetTheirTallies) {
         {"#20ff04", 13},       {"#20ff05", 13},   {"#20ff06", 15},  {"#20ff07", 10}, {"#20ff08", 1}};
     std::string all;
     int ending_in_a_break = 0;
-    for (const Entry& entry : live.pairs()) {
+    for (const Entry& entry : full.pairs()) {
         all += entry.value["desc"].text();
         ending_in_a_break += entry.value["desc"].text().ends_with('\n');
     }
