@@ -1,22 +1,24 @@
 // The expedition (yuanzheng): six buffs to choose from at each of fifteen stages, and the all-attribute set.
 #include "code/config/combat/buff/buff.h"
+#include "code/config/global/cfg_attr.h"
 
 namespace sablecrest {
 namespace {
 
+// A choice's text is the attribute catalogue's label of its first attribute and "+", unless it has one of its own.
 struct Choice {
     int base;
     Literal name;
     BuffKind kind;
-    Literal text;
+    Literal own_text;
     Cells attributes;
 };
 
 // clang-format off
 constexpr Choice choices[] = {
-    // base name   kind                            text                 attributes
-    {6000, "利刃", scaled(boon, "buff_yz_liren"),  "基础攻击+",         {"attbasic"}},
-    {6100, "元素", scaled(boon, "buff_yz_yuansu"), "元素攻击+",         {"attelement"}},
+    // base name   kind                            own text             attributes
+    {6000, "利刃", scaled(boon, "buff_yz_liren"),  {},                  {"attbasic"}},
+    {6100, "元素", scaled(boon, "buff_yz_yuansu"), {},                  {"attelement"}},
     {6200, "守护", scaled(boon, "buff_yz_shouhu"), "防御提升+",         {"magdef", "phydef"}},
     {6300, "滋养", scaled(boon, "buff_yz_ziyang"), "生命提升+",         {"hp"}},
     {6400, "狂暴", flat(boon, "buff_yz_kuangbao"), "自身元素触发概率+", {"erateup"}},
@@ -32,6 +34,11 @@ int stage_points(int stage) {
     return stage <= 13 ? 5 : 10;
 }
 
+std::string text_of(const Choice& choice) {
+    if (!choice.own_text.empty()) return std::string(choice.own_text);
+    return concat(attr_label(choice.attributes.begin()->text()), "+");
+}
+
 // Every stage has a group of its own, so that the choices add up.
 void add_stage(BuffTable& buffs, const Choice& choice, int stage) {
     const int key = choice.base + stage;
@@ -40,7 +47,7 @@ void add_stage(BuffTable& buffs, const Choice& choice, int stage) {
     buffs.add({.key = key,
                .kind = choice.kind,
                .t = duration,
-               .desc = {concat(choice.text, points, "%")},
+               .desc = {concat(text_of(choice), points, "%")},
                .more = {{"es", attr_map(choice.attributes, amount)}, {"uid", key - 4000}, {"name", __(choice.name)}}});
 }
 

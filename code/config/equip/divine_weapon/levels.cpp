@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/config/equip/divine_weapon/tables.h"
+#include "code/config/global/cfg_attr.h"
 
 namespace sablecrest {
 namespace {
@@ -12,10 +13,11 @@ constexpr int levels_per_milestone = 20;
 constexpr int milestone_count = 50;
 
 // clang-format off
-struct Pair { Literal first; Literal second; Literal text; };
-constexpr Pair hit      {"hit",       "dodge", "命中+%s, 闪避+%s"};
-constexpr Pair block    {"antiblock", "block", "破挡+%s, 格挡+%s"};
-constexpr Pair critical {"critical",  "tough", "暴击+%s, 韧性+%s"};
+// Two keys that rise together, shown by the attribute catalogue's short labels: "命中+%s, 闪避+%s".
+struct Pair { Literal first; Literal second; };
+constexpr Pair hit      {"hit",       "dodge"};
+constexpr Pair block    {"antiblock", "block"};
+constexpr Pair critical {"critical",  "tough"};
 
 // In the order of `divine_weapons`. The cycle of pairs may begin anew at one milestone level.
 struct Growth { int attack; int element; int hp; int defence; Pair cycle[4]; int restarts_at = 0; };
@@ -55,7 +57,8 @@ Value divine_milestones(const DivineWeapon& weapon) {
         if (level == growth.restarts_at) turn = 0;
         const Pair& pair = growth.cycle[turn++ % std::size(growth.cycle)];
         const int gain = 180 + 20 * n;
-        milestones.add(level, {{pair.first, gain}, {pair.second, gain}}, format(__(pair.text), gain, gain));
+        const std::string text = concat(attr_short_label(pair.first), "+%s, ", attr_short_label(pair.second), "+%s");
+        milestones.add(level, {{pair.first, gain}, {pair.second, gain}}, format(__(text), gain, gain));
     }
     return milestones.table();
 }

@@ -5,6 +5,7 @@
 
 #include "code/config/equip/cfg_divine_weapon.h"
 #include "code/config/equip/divine_weapon/tables.h"
+#include "code/config/global/cfg_attr.h"
 
 namespace sablecrest {
 namespace {
@@ -27,11 +28,12 @@ constexpr Cells level_keys[soul_slots] = {
 struct Band { int gain; int shown; };
 constexpr Band bands[] = {{5, 5}, {8, 8}, {12, 12}, {15, 15}, {25, 20}};
 
-struct Raise { Literal key; Literal text; };
-constexpr Raise damage             {"allupp",          "增伤+%s%%"};
-constexpr Raise reduction          {"alldownp",        "免伤+%s%%"};
-constexpr Raise critical           {"criticalage",     "暴伤+%s%%"};
-constexpr Raise critical_reduction {"anticriticalage", "暴免+%s%%"};
+// A raise is shown by the attribute catalogue's short label, unless it has words of its own.
+struct Raise { Literal key; Literal own_words = {}; };
+constexpr Raise damage             {"allupp"};
+constexpr Raise reduction          {"alldownp"};
+constexpr Raise critical           {"criticalage"};
+constexpr Raise critical_reduction {"anticriticalage", "暴免"};
 constexpr Raise attack_first[] =  {damage, reduction, critical, critical_reduction};
 constexpr Raise defence_first[] = {reduction, damage, critical_reduction, critical};
 
@@ -73,13 +75,17 @@ Value slot_levels(ValueView attributes, ValueView costs) {
     });
 }
 
+Literal words_of(const Raise& raise) {
+    return raise.own_words.empty() ? attr_short_label(raise.key) : raise.own_words;
+}
+
 Value soul_skill_milestones(std::span<const Raise> raise_order) {
     Milestones milestones({damage.key, reduction.key, critical.key, critical_reduction.key});
     int level = 0;
     for (const Band& band : bands) {
         for (const Raise& raise : raise_order) {
             level += levels_per_milestone;
-            milestones.add(level, {{raise.key, band.gain}}, format(__(raise.text), band.shown));
+            milestones.add(level, {{raise.key, band.gain}}, format(__(concat(words_of(raise), "+%s%%")), band.shown));
         }
     }
     return milestones.table();

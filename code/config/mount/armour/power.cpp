@@ -1,41 +1,47 @@
 // Armour power (jihuo, activation): which bonus lines each slot has, and the attributes that each line feeds.
+#include "code/config/global/cfg_attr.h"
 #include "code/config/mount/armour/armour.h"
 
 namespace sablecrest {
 namespace {
 
-// A line adds its whole value to each of its keys.
+// A line adds its whole value to each of its keys. Its text names the first key by the attribute catalogue's short
+// or long label, unless the line has words of its own.
+enum Unit { flat, percent };
+enum Label { short_label, long_label };
 struct LineKind {
-    Literal text;
     Cells keys;
+    Unit unit;
+    Literal own_words = {};
+    Label label = short_label;
 };
 
 // clang-format off
-constexpr LineKind hp           {"生命+%s",           {"hp"}};
-constexpr LineKind attack       {"攻击+%s",           {"attbasic"}};
-constexpr LineKind element      {"元素+%s",           {"attelement"}};
-constexpr LineKind phydef       {"物防+%s",           {"phydef"}};
-constexpr LineKind magdef       {"魔防+%s",           {"magdef"}};
-constexpr LineKind hit          {"命中+%s",           {"hit"}};
-constexpr LineKind antiblock    {"破挡+%s",           {"antiblock"}};
-constexpr LineKind dodge        {"闪避+%s",           {"dodge"}};
-constexpr LineKind block        {"格挡+%s",           {"block"}};
-constexpr LineKind hp_per       {"生命+%s%%",         {"hpper"}};
-constexpr LineKind attack_per   {"攻击+%s%%",         {"attbasicper"}};
-constexpr LineKind element_per  {"元素+%s%%",         {"attelementper"}};
-constexpr LineKind phydef_per   {"物防+%s%%",         {"phydefper"}};
-constexpr LineKind magdef_per   {"魔防+%s%%",         {"magdefper"}};
-constexpr LineKind resist_per   {"抗性+%s%%",         {"flamedefper", "frozendefper", "thunderdefper"}};
-constexpr LineKind all_eight    {"全属性+%s%%",       {"hpper", "attbasicper", "attelementper", "phydefper", "magdefper",
-                                                       "flamedefper", "frozendefper", "thunderdefper"}};
-constexpr LineKind all_five     {"全属性+%s%%",       {"hpper", "attbasicper", "attelementper", "phydefper", "magdefper"}};
-constexpr LineKind damage_up    {"增伤+%s%%",         {"allupp"}};
-constexpr LineKind trigger_up   {"元素触发率+%s%%",   {"erateup"}};
-constexpr LineKind final_up     {"最终增伤+%s%%",     {"attbasicupp", "elementsup"}};
-constexpr LineKind trigger_down {"元素触发抗性+%s%%", {"eratedown"}};
-constexpr LineKind crit_down    {"暴伤减免+%s%%",     {"anticriticalage"}};
-constexpr LineKind skill_down   {"技能免伤+%s%%",     {"jnalldownp"}};
-constexpr LineKind final_down   {"最终免伤+%s%%",     {"zuizhongalldownp"}};
+constexpr LineKind hp           {{"hp"},              flat};
+constexpr LineKind attack       {{"attbasic"},        flat};
+constexpr LineKind element      {{"attelement"},      flat};
+constexpr LineKind phydef       {{"phydef"},          flat};
+constexpr LineKind magdef       {{"magdef"},          flat};
+constexpr LineKind hit          {{"hit"},             flat};
+constexpr LineKind antiblock    {{"antiblock"},       flat};
+constexpr LineKind dodge        {{"dodge"},           flat};
+constexpr LineKind block        {{"block"},           flat};
+constexpr LineKind hp_per       {{"hpper"},           percent};
+constexpr LineKind attack_per   {{"attbasicper"},     percent};
+constexpr LineKind element_per  {{"attelementper"},   percent};
+constexpr LineKind phydef_per   {{"phydefper"},       percent};
+constexpr LineKind magdef_per   {{"magdefper"},       percent};
+constexpr LineKind resist_per   {{"flamedefper", "frozendefper", "thunderdefper"}, percent, "抗性"};
+constexpr LineKind all_eight    {{"hpper", "attbasicper", "attelementper", "phydefper", "magdefper",
+                                  "flamedefper", "frozendefper", "thunderdefper"}, percent, "全属性"};
+constexpr LineKind all_five     {{"hpper", "attbasicper", "attelementper", "phydefper", "magdefper"}, percent, "全属性"};
+constexpr LineKind damage_up    {{"allupp"},          percent};
+constexpr LineKind trigger_up   {{"erateup"},         percent, "元素触发率"};
+constexpr LineKind final_up     {{"attbasicupp", "elementsup"}, percent, "最终增伤"};
+constexpr LineKind trigger_down {{"eratedown"},       percent, "元素触发抗性"};
+constexpr LineKind crit_down    {{"anticriticalage"}, percent, {}, long_label};
+constexpr LineKind skill_down   {{"jnalldownp"},      percent};
+constexpr LineKind final_down   {{"zuizhongalldownp"}, percent};
 
 constexpr LineKind slot_lines[armour_slots][armour_stars - 1] = {
     // from star 2   3           4             5           6            7            8
@@ -48,9 +54,13 @@ constexpr LineKind slot_lines[armour_slots][armour_stars - 1] = {
 };
 // clang-format on
 
-Literal line_text(int slot, int star, int line) {
+std::string line_text(int slot, int star, int line) {
     if (slot == 6 && star == 6 && line == 5) return "暴免+%s%%";  // the short word, at this star only
-    return slot_lines[slot - 1][line - 1].text;
+    const LineKind& kind = slot_lines[slot - 1][line - 1];
+    const std::string_view key = kind.keys.begin()->text();
+    const Literal label = kind.label == long_label ? attr_label(key) : attr_short_label(key);
+    const Literal words = kind.own_words.empty() ? label : kind.own_words;
+    return concat(words, kind.unit == percent ? "+%s%%" : "+%s");
 }
 
 Value power_record(int slot, int star, int stage, int quality) {

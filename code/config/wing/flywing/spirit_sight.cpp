@@ -1,4 +1,5 @@
 // The flying spirit (feiling): wings of a high star rank earn spirit sight, which sets a level with a bonus.
+#include "code/config/global/cfg_attr.h"
 #include "code/config/wing/flywing/tables.h"
 
 namespace sablecrest::flywing {
@@ -17,21 +18,22 @@ constexpr Tier tiers[] = {{3, 10, 2}, {4, 12, 3}, {5, 15, 5}, {6, 18, 6}};
 // The number of wings that each step takes.
 constexpr int step_limits[] = {2, 5, 8, 10, 12, 15, 18, 20, 22, 25, 28, 30, 32, 35, 38, 40, 42, 45, 48, 50};
 
+// An increment is shown by the attribute catalogue's label of its key and its percent, unless it has a text of its own.
 struct Increment {
     Cells keys;
     int percent;
     int flyspeed;
-    Literal text;
+    Literal own_text = {};
 };
 
 // clang-format off
 constexpr Increment cycle[] = {
-    // keys                            percent  flyspeed  text
-    {{"hpper"},                        2,       0,        "生命上限+2%"},
+    // keys                            percent  flyspeed  own text
+    {{"hpper"},                        2,       0},
     {{"magdefper", "phydefper"},       2,       0,        "基础防御+2%"},
     {{"flamedefper", "thunderdefper"}, 8,       0,        "元素防御+8%"},
-    {{"attelementper"},                1,       0,        "元素攻击+1%"},
-    {{"attbasicper"},                  1,       0,        "基础攻击+1%"},
+    {{"attelementper"},                1,       0},
+    {{"attbasicper"},                  1,       0},
     {{},                               0,       3,        "飞行速度+6%"},
 };
 // clang-format on
@@ -57,6 +59,11 @@ int sight_needed(int level) {
     return 500 + 100 * (level - 12);
 }
 
+std::string text_of(const Increment& increment) {
+    if (!increment.own_text.empty()) return std::string(increment.own_text);
+    return concat(attr_label(increment.keys.begin()->text()), "+", increment.percent, "%");
+}
+
 Value bonuses() {
     AttrTotal total(
         {"attbasicper", "attelementper", "flamedefper", "hpper", "magdefper", "phydefper", "thunderdefper"});
@@ -65,7 +72,7 @@ Value bonuses() {
         const Increment& increment = cycle[(level - 1) % std::size(cycle)];
         for (const ValueView key : increment.keys) total.add(key, increment.percent);
         flyspeed += increment.flyspeed;
-        return record({{"flyspeed", flyspeed}, {"attr", total.map()}, {"desc", __(increment.text)}});
+        return record({{"flyspeed", flyspeed}, {"attr", total.map()}, {"desc", __(text_of(increment))}});
     });
 }
 
