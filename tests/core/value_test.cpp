@@ -127,6 +127,22 @@ TEST(Value, WhatTheRegionHoldsCountsNoReferencesAndFreezesAsItCloses) {
     region::drop();
 }
 
+TEST(Value, GivingTheRegionBackReleasesWhatItHeldFromOutside) {
+    const Value outside = list({1});
+    const Value called = list({2});
+    {
+        const region::Opened placed;
+        const Value holder = record({{"outside", outside}});
+        const Value copy = Value::copy_of(holder);
+        const Value held = function([called](Arguments) { return called; });
+        EXPECT_EQ(outside.references(), 3);
+        EXPECT_EQ(called.references(), 2);
+    }
+    region::drop();
+    EXPECT_EQ(outside.references(), 1);
+    EXPECT_EQ(called.references(), 1);
+}
+
 TEST(Value, FreezingThePublishedTablesReachesEveryDepthAndLeavesTheNamesFree) {
     publish("cfg_weapon", unserialize("{[401] = {name = 'bow', cost = {{id = 1, num = 2}}}}"));
     const Value shared = list({1});
