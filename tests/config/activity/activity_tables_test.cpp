@@ -40,7 +40,7 @@ TEST_F(ActivityTables, HaveTheirFullSizes) {
     });
 }
 
-TEST_F(ActivityTables, MeetTheirKnownRows) {
+TEST_F(ActivityTables, MeetTheirRows) {
     expect_samples({
         {"CCC.icefire.offs", "{86400}"},
         {"CCC.icefire.divines.8", "{die = true, time = 30, castid = 1405, desc = '全体暴毙！'}"},
@@ -137,7 +137,7 @@ TEST_F(ArenaTables, HaveARobotForEveryRewardedRank) {
     EXPECT_TRUE(holds(band_of_rank(robots, 10000)["pskill"], "{[2] = 1, [3] = 1, [4] = 1, [5] = 1}"));
 }
 
-TEST_F(WeddingRing, MeetsItsKnownRows) {
+TEST_F(WeddingRing, MeetsItsRows) {
     expect_samples({
         {"cfg_hunjie.shenzhu.shengji.6.cost", "{[301100] = 4, [42] = 40}"},
         {"cfg_hunjie.shenzhu.shengji.15.attr",

@@ -92,7 +92,7 @@ TEST_F(Buffs, MeetTheCensusOfIdsAndGroups) {
     EXPECT_TRUE(holds(counts, "{borrowed_ids = 75, own_groups = 699, groups = 840, shared_groups = 56, no_key = 136}"));
 }
 
-TEST_F(Buffs, HoldTheirKnownRecords) {
+TEST_F(Buffs, HoldTheirRecords) {
     expect_samples({
         {"cfg_buff.gedang", "{id = 'gedang', op = 'gedang', t = 3500}"},
         {"cfg_buff.900007",
@@ -153,7 +153,7 @@ TEST_F(Buffs, RefuseATakenKeyAndAnUnknownOriginal) {
     EXPECT_EQ(error_of([&] { buffs.repeat(3, 2); }), "buff 3 repeats the unknown buff 2");
 }
 
-TEST_F(Bullets, HoldTheirKnownRecords) {
+TEST_F(Bullets, HoldTheirRecords) {
     EXPECT_TRUE(holds(field_census(at("cfg_bullet")), R"({
         fname = 21, op = 21, targetcaty = 21, r = 21, follow = 21, move = 21, mesh = 7, pfx = 16, remove_pfx = 12,
         duration = 17, interval = 12, param = 21})"));
@@ -190,7 +190,7 @@ TEST_F(Bullets, SweepAlongTheirAxes) {
     }
 }
 
-TEST_F(MonsterAi, HoldsItsKnownRules) {
+TEST_F(MonsterAi, HoldsItsRules) {
     EXPECT_TRUE(
         holds(field_census(at("cfg_ai")),
               "{id = 17, act = 17, actparam = 17, frequency = 17, usetimes = 17, con = 4, param = 4, lxjn = 5}"));

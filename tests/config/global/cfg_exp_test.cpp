@@ -5,7 +5,7 @@ namespace {
 
 using LevelCurves = ConfigTest;
 
-TEST_F(LevelCurves, MeetTheirKnownRows) {
+TEST_F(LevelCurves, MeetTheirRows) {
     expect_sizes({{"cfg_exp", 100}, {"cfg_dianfeng", 50}, {"cfg_tianfudian", 66}, {"cfg_tianfudian_desc.jichu", 16}});
     expect_samples({
         {"cfg_exp.38", "155400"},

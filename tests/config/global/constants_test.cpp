@@ -38,7 +38,7 @@ TEST_F(Constants, ListsHaveTheirSizes) {
     EXPECT_EQ(at("CCC.coefficient").length(), 1);  // the entry for threshold 1 is its only positional one
 }
 
-TEST_F(Constants, RulesMeetTheirKnownRows) {
+TEST_F(Constants, RulesMeetTheirRows) {
     expect_samples({
         {"CCC.city_icon_state.jcjl", "false"},
         {"CCC.equip_jie.1152", "13"},

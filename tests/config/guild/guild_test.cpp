@@ -16,7 +16,7 @@ namespace {
 
 using GuildTables = ConfigTest;
 
-TEST_F(GuildTables, LevelsBlessingsAndGatesMeetTheirKnownRows) {
+TEST_F(GuildTables, LevelsBlessingsAndGatesMeetTheirRows) {
     expect_sizes({{"cfg_club", 39},
                   {"cfg_club.shengji", 12},
                   {"cfg_club.funs", 13},
@@ -67,7 +67,7 @@ TEST_F(GuildTables, MemberMenusFollowBothPositions) {
     });
 }
 
-TEST_F(GuildTables, TerritoryAndBenefitsMeetTheirKnownRows) {
+TEST_F(GuildTables, TerritoryAndBenefitsMeetTheirRows) {
     expect_samples({
         {"cfg_club.fire.levelup.6", "{need = 999999, award = {[73] = 6, clubcoin = 30, coin = 10000}}"},
         {"cfg_club.fire.buy.3.show", "{[320006] = 10, [36] = 10, [22] = 1}"},
@@ -149,7 +149,7 @@ TEST_F(GuildTables, HoldEveryArtifact) {
 
 using Relics = ConfigTest;
 
-TEST_F(Relics, MeetTheirKnownRows) {
+TEST_F(Relics, MeetTheirRows) {
     expect_sizes({{"ZB.ClubHoly.info", 6}, {"LB.HOLY.info", 12}, {"LB.HOLY.uplevelextra.250012", 20}});
     EXPECT_TRUE(holds(tally(at("LB.HOLY.info"), "anima"), "{[350003] = 3}"));
     expect_samples({

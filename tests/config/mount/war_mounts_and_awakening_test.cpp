@@ -14,7 +14,7 @@ std::vector<CommandedMount> at_stages(std::initializer_list<int> stages) {
     return mounts;
 }
 
-TEST_F(WarMounts, MeetTheirKnownRows) {
+TEST_F(WarMounts, MeetTheirRows) {
     expect_sizes(
         {{"cfg_donkey.donkeys", 4}, {"cfg_donkey.donkeys.104.level", 100}, {"cfg_donkey.donkeys.104.star", 25}});
     expect_samples({

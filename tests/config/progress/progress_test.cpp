@@ -185,7 +185,7 @@ TEST_F(ProgressTables, AchievementsMeetTheirTallies) {
     EXPECT_TRUE(achievement(1401).is_nothing());
 }
 
-TEST_F(ProgressTables, DailyTasksAndChestsMeetTheirKnownRows) {
+TEST_F(ProgressTables, DailyTasksAndChestsMeetTheirRows) {
     EXPECT_TRUE(holds(tally(cfg_daily["tasks"], "score"), "{[5] = 10, [10] = 6, [15] = 6}"));
     EXPECT_TRUE(
         holds(daily_task(1),

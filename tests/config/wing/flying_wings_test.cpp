@@ -11,7 +11,7 @@ namespace {
 
 using FlyingWings = ConfigTest;
 
-TEST_F(FlyingWings, GrowthMeetsItsKnownRows) {
+TEST_F(FlyingWings, GrowthMeetsItsRows) {
     expect_sizes({
         {"cfg_flywing", 15},
         {"cfg_flywing.percentAdd", 21},
@@ -90,7 +90,7 @@ TEST_F(FlyingWings, SkillsGrowAndTurn) {
     EXPECT_EQ(awakening_skills(91001, 2, 3).back(), "教士");
 }
 
-TEST_F(FlyingWings, ChallengeTutorialQuestAndBookMeetTheirKnownRows) {
+TEST_F(FlyingWings, ChallengeTutorialQuestAndBookMeetTheirRows) {
     expect_sizes({
         {"CCC.fly_learn.monster.5005.pos", 10},
         {"CCC.fly_learn.objects.43", 8},

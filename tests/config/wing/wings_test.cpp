@@ -50,7 +50,7 @@ TEST_F(Wings, AreListedByOrderAndCountTheirFragments) {
         EXPECT_EQ(wing_fragments_taken(id, 6), all) << id;
 }
 
-TEST_F(Wings, LevelsRanksAndExtrasMeetTheirKnownRows) {
+TEST_F(Wings, LevelsRanksAndExtrasMeetTheirRows) {
     expect_sizes({{"cfg_change.lvs", 19}, {"cfg_change.nuyiwar", 50}, {"cfg_change.zy_texiao", 19}});
     expect_samples({
         {"cfg_change.lvs.1.lucky", "0"},
