@@ -1,6 +1,7 @@
 #include "code/config/mount/cfg_horsejx.h"
 
 #include "code/config/builders.h"
+#include "code/config/global/cfg_attr.h"
 #include "code/config/mount/cfg_horse.h"
 
 namespace sablecrest {
@@ -50,10 +51,14 @@ Value resonance_levels() {
     constexpr int all_attribute_gains[] = {10, 20, 30, 40, 45, 50, 55, 60};
     Milestones resonance;
     int level = 0;
-    const auto add = [&](Fields gains, Literal text) {
+    const auto add = [&](Fields gains, std::string_view text) {
         ++level;
         const int points = level <= 20 ? 500 * level : 10000 + 1000 * (level - 20);
         resonance.add(points, gains, format(__(text), gains.begin()->value)).set("lv", level);
+    };
+    // A reduction is named by the attribute catalogue's long or short label.
+    const auto add_reduction = [&](Literal key, Literal (*label)(std::string_view), int gain) {
+        add({{key, gain}}, concat(label(key), "+%s%%"));
     };
     int reduction = 0;
     for (const int all : all_attribute_gains) {
@@ -61,9 +66,9 @@ Value resonance_levels() {
         add({{"attbasicper", all}, {"attelementper", all}, {"hpper", all}, {"magdefper", all}, {"phydefper", all}},
             "全属性+%s%%");
         add({{"alldownp", reduction}}, "伤害减免+%s%%");
-        add({{"anticriticalage", reduction}}, "暴伤减免+%s%%");
-        add({{"jnalldownp", reduction}}, "技能免伤+%s%%");
-        add({{"zuizhongalldownp", reduction}}, "最终免伤+%s%%");
+        add_reduction("anticriticalage", attr_label, reduction);
+        add_reduction("jnalldownp", attr_label, reduction);
+        add_reduction("zuizhongalldownp", attr_short_label, reduction);
     }
     return resonance.table();
 }

@@ -1,6 +1,7 @@
 // What a skill gains from its level, step by step, and from a set of four runes. The texts are translated whole.
 #include "code/config/equip/addition/tables.h"
 #include "code/config/equip/cfg_addition.h"
+#include "code/config/global/cfg_attr.h"
 #include "code/config/names.h"
 
 namespace sablecrest {
@@ -64,7 +65,7 @@ Value step_record(const Job& job, const Step& step) {
     switch (step.effect) {
         case cd: return effect_record("cd", step.amount, concat("冷却-", step.amount / 1000.0, "秒"));
         case critical: return raise("critical", "暴击概率");
-        case criticalage: return raise("criticalage", "暴击伤害");
+        case criticalage: return raise("criticalage", attr_label("criticalage"));
         case wrath: return raise("wrath", "怒气回复");
         case erate: return raise("erate", concat(job.element_stem, "概率"));
         case element: return raise(job.element_key, job.element_stem);
