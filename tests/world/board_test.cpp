@@ -250,6 +250,7 @@ TEST_F(BoardTest, FloatingNumbers) {
         frame(5000);
     }
     // Faded numbers keep nothing.
+    ASSERT_EQ(world.piaoxues.size(), 32U);
     for (const engine::ParticleEffect& carrier : world.piaoxues) EXPECT_FALSE(carrier.emitters.front().on_render);
     EXPECT_EQ(std::size(IMGCONFIG), 36u);
     EXPECT_THROW(effect_text(*me, 1, "nonsense"), Error);

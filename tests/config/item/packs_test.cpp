@@ -81,6 +81,7 @@ TEST_F(ItemPacks, RunningNumbersDoNotRepeatWithinASort) {
         EXPECT_TRUE(owners[number].is_nothing()) << id << " and " << owners[number];
         owners.set(number, id);
     }
+    EXPECT_EQ(owners.count(), 692);  // the packs of sorts 10 to 80
 }
 
 TEST_F(ItemPacks, HoldTheirContentsEvenWhereTheDescriptionDisagrees) {
