@@ -98,6 +98,10 @@ int pet_fragment(int id) {
     return fragment_of(pet_info(id));
 }
 
+bool is_pet_fragment(int item_id) {
+    return item_id >= 200001 && item_id <= 210001;
+}
+
 int pet_of_fragment(int item_id) {
     const PetInfo* pet = std::ranges::find(pets, item_id, fragment_of);
     if (pet == std::end(pets)) fail(concat("no pet has the fragment ", item_id));

@@ -32,5 +32,6 @@ std::string pet_icon(int id);  // "pet_1"; its fragment's adds "_sui"
 // From a pet to the item that is its fragment, and back.
 int pet_fragment(int id);
 int pet_of_fragment(int item_id);
+bool is_pet_fragment(int item_id);  // whether the item lies among the pets' fragments
 
 }  // namespace sablecrest

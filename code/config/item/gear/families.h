@@ -27,6 +27,7 @@ constexpr int skill_book_id(int wing, int group, int tier, int skill, int level)
 // The ids of the two groups interleave, so a stretch is taken of one group.
 void add_skill_books(const Catalogue& page, int group, IdRange ids);
 void add_skill_book_boxes(const Catalogue& page);
+constexpr int first_skill_book_box = 364455;  // from which the boxes of choice books stand by tier, then by level
 
 void add_snow_survival_potions(const Catalogue& page);
 

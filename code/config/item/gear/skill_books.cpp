@@ -92,7 +92,7 @@ void add_skill_book_boxes(const Catalogue& page) {
         const auto& [series, skills] = box_texts[tier - 1];
         for (int level = 1; level <= levels; ++level) {
             const auto book = [=](int wing) { return skill_book_id(wing, choice_group, tier, 1, level); };
-            const int id = 364455 + levels * (tier - 1) + level - 1;
+            const int id = first_skill_book_box + levels * (tier - 1) + level - 1;
             boxes.add(
                 {.id = id,
                  .name = concat(chinese_numeral(level), "卷", series, "魔盒"),

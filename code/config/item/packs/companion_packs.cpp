@@ -188,12 +188,8 @@ struct Companion {
     Value spop;
 };
 
-bool is_pet(int fragment) {
-    return IdRange{200001, 210001}.has(fragment);
-}
-
 Companion companion_of(int fragment) {
-    if (is_pet(fragment)) {
+    if (is_pet_fragment(fragment)) {
         const PetInfo& pet = pet_info(pet_of_fragment(fragment));
         return {pet.name, pet_icon(pet.id), pet.partreq, preview("pet", pet.id)};
     }
@@ -248,7 +244,7 @@ void add_stated_pack(const Catalogue& series, const StatedPack& pack) {
               .quality2 = glow,
               .usedf = "addgqdl",
               .param = contents_param({{pack.fragment, companion.partreq}},
-                                      {{"spop", when(is_pet(pack.fragment), companion.spop)}})});
+                                      {{"spop", when(is_pet_fragment(pack.fragment), companion.spop)}})});
 }
 
 std::string blue_snow_description() {

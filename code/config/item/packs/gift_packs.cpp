@@ -261,7 +261,6 @@ constexpr DarkPack dark_packs[] = {
 };
 // clang-format on
 
-constexpr IdRange armour_chests = {15125, 15130};         // by star
 constexpr IdRange gem_chests = {15137, 15139};            // levels 7 to 9
 constexpr IdRange random_armour_chests = {15215, 15220};  // by star
 constexpr int first_armour_drop = 82563;

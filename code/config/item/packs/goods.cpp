@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/config/guild/relic_names.h"
+#include "code/config/item/packs/pack.h"
 #include "code/config/item/pet_names.h"
 #include "code/config/mount/cfg_horseequip.h"
 #include "code/config/mount/mount_names.h"
@@ -41,10 +42,8 @@ constexpr Named names[] = {
 // clang-format on
 static_assert(std::ranges::is_sorted(names, {}, &Named::id));
 
-constexpr IdRange armour_chests = {15125, 15130};
 constexpr IdRange armour_pieces = {16011, 16086};
 constexpr IdRange flying_wings = {91001, 91003};
-constexpr IdRange pet_fragments = {200001, 210001};
 constexpr IdRange relic_fragments = {first_personal_relic, last_personal_relic};
 constexpr IdRange mount_fragments = {400001, 400099};
 constexpr IdRange immortal_dust = {700000, 799999};  // 700000 and the wing's id
@@ -58,7 +57,7 @@ std::string book_name(int id) {
 
 Literal owner_of_fragment(int id) {
     if (flying_wings.has(id)) return flying_wing_name(id);
-    if (pet_fragments.has(id)) return pet_name(pet_of_fragment(id));
+    if (is_pet_fragment(id)) return pet_name(pet_of_fragment(id));
     if (relic_fragments.has(id)) return relic_by_id(id).name;
     return mount_fragments.has(id) ? mount_name(id) : wing_name(id);
 }

@@ -45,6 +45,9 @@ extern const Runs festival_runs;
 // The runs of sort 77, which the bundles of skill books share with the boxes of choice books, from 364351 on.
 extern const Runs book_runs;
 
+// The gift packs of mount armour, by star from 1 at 15125, which other packs give and name.
+constexpr IdRange armour_chests = {15125, 15130};
+
 // A pack or box whose record holds its contents.
 struct Pack {
     int id;

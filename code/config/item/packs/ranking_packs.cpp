@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "code/config/item/gear/families.h"
 #include "code/config/item/packs/pack.h"
 #include "code/config/wing/wing_names.h"
 
@@ -129,7 +130,7 @@ constexpr BookSeries book_series[] = {
 
 constexpr int first_stated_pack = 421001;
 constexpr IdRange gem_boxes = {360011, 360022};
-constexpr IdRange book_boxes = {364455, 364460};
+constexpr IdRange book_boxes = {first_skill_book_box, first_skill_book_box + 5};  // the first tier's six levels
 
 constexpr Run runs[] = {{411001, 30, 153, -1}, {421001, 30, 99, -1}};  // the first place of a block first
 
