@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/error.h"
@@ -74,6 +76,54 @@ bool Files::exists(std::string_view path) const {
 std::optional<std::string> Files::read(std::string_view path) const {
     if (const auto found = overlaid_.find(path); found != overlaid_.end()) return found->second;
     return read_file(location(path));
+}
+
+namespace {
+
+// A file's pages, mapped read-only for as long as this lives.
+class Mapping {
+public:
+    explicit Mapping(const std::string& path) {
+        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file < 0) return;
+        struct stat status {};
+        if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            void* pages = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+            if (pages != MAP_FAILED) {
+                ::madvise(pages, static_cast<std::size_t>(status.st_size), MADV_WILLNEED);
+                content_ = {static_cast<const char*>(pages), static_cast<std::size_t>(status.st_size)};
+            }
+        }
+        ::close(file);
+    }
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+    ~Mapping() {
+        if (!content_.empty()) ::munmap(const_cast<char*>(content_.data()), content_.size());
+    }
+
+    // Empty where the file could not be mapped, which an empty file cannot be.
+    std::string_view content() const { return content_; }
+
+private:
+    std::string_view content_;
+};
+
+}  // namespace
+
+bool Files::read_in_place(std::string_view path, const std::function<void(std::string_view)>& use) const {
+    if (const auto found = overlaid_.find(path); found != overlaid_.end()) {
+        use(found->second);
+        return true;
+    }
+    // Mapped, the pages come straight from the system's cache: no buffer to fault in, zero and copy into.
+    if (const Mapping mapped(location(path)); !mapped.content().empty()) {
+        use(mapped.content());
+        return true;
+    }
+    const std::optional<std::string> content = read_file(location(path));
+    if (content) use(*content);
+    return content.has_value();
 }
 
 }  // namespace engine

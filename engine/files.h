@@ -25,6 +25,9 @@ class Files {
 public:
     bool exists(std::string_view path) const;
     std::optional<std::string> read(std::string_view path) const;
+    // Hands the whole content to `use` without copying it, where the system can map the file, and says whether the
+    // file could be read. The content lasts only as long as the call.
+    bool read_in_place(std::string_view path, const std::function<void(std::string_view)>& use) const;
     std::string location(std::string_view path) const { return root_ + std::string(path); }
 
     // Lays a file over the package, in memory only.

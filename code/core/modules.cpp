@@ -44,9 +44,11 @@ Value run_module(std::string_view path) {
 }
 
 Value read_data_file(std::string_view path) {
-    const std::optional<std::string> text = engine::platform().files.read(path);
-    if (!text) fail(concat("data file ", path, " cannot be read"));
-    Value map = unserialize(*text);
+    Value map;
+    const bool read = engine::platform().files.read_in_place(path, [&map](std::string_view text) {
+        map = unserialize(text);  // copies what it keeps
+    });
+    if (!read) fail(concat("data file ", path, " cannot be read"));
     if (!map.is_table()) fail(concat("data file ", path, " does not hold a map"));
     return map;
 }

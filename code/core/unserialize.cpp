@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "code/core/ascii.h"
@@ -56,6 +57,23 @@ private:
     std::string_view skip(Test test) {
         const char* const start = at_;
         while (at_ < end_ && test(*at_)) ++at_;
+        return {start, at_};
+    }
+
+    // Up to the closing quote or the next escape. Long texts (a language table is mostly texts) are searched for
+    // the two bytes in bulk rather than a byte at a time. The quote found is kept until the reading passes it, so a
+    // text of many escapes is still searched once.
+    std::string_view skip_plain_text(char quote) {
+        const char* const start = at_;
+        if (closing_ < at_) {
+            const void* found = std::memchr(at_, quote, static_cast<std::size_t>(end_ - at_));
+            closing_ = found ? static_cast<const char*>(found) : end_;
+        }
+        const char* stop = closing_;
+        if (const void* escape = std::memchr(at_, '\\', static_cast<std::size_t>(stop - at_))) {
+            stop = static_cast<const char*>(escape);
+        }
+        at_ = stop;
         return {start, at_};
     }
 
@@ -138,14 +156,13 @@ private:
     bool read_text(Value& value) {
         const char* const start = at_;
         const char quote = *at_++;
-        const auto is_plain = [quote](char c) { return c != quote && c != '\\'; };
-        std::string_view text = skip(is_plain);
+        std::string_view text = skip_plain_text(quote);
         if (peek() == '\\') {
             unescaped_ = text;
             while (peek() == '\\') {
                 ++at_;
                 if (!read_escape()) return false;
-                unescaped_ += skip(is_plain);
+                unescaped_ += skip_plain_text(quote);
             }
             text = unescaped_;
         }
@@ -232,6 +249,7 @@ private:
     std::string_view text_;
     const char* at_;
     const char* end_;
+    const char* closing_ = at_;  // the next quote that the reading of a text found, until it is passed
     const char* fault_at_ = nullptr;
     std::string fault_;
     std::vector<Entry> fields_;
