@@ -18,11 +18,16 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace sablecrest {
 namespace {
 
-// The sanitizer counts exactly, so a week may add nothing. So does the C library when it keeps no freed blocks aside
-// per thread, as the test runner has it; run by hand without that, it may keep up to some 240 KB of them.
+// Anything that a week's hours leave behind each adds at least one block of 16 bytes, 2,688 bytes over the 168 hours,
+// so a week may add less than that: the count can differ by a block or so with the state of the heap that the
+// program starts with (the length of the path by which it was started is enough). The sanitizer counts exactly, and
+// so does the C library when it keeps no freed blocks aside per thread, as the test runner has it; run by hand
+// without that, it may keep up to some 240 KB of them.
+constexpr std::size_t less_than_an_hourly_leak = 1 << 10;
+
 #ifdef __SANITIZE_ADDRESS__
 std::size_t memory_allowance() {
-    return 0;
+    return less_than_an_hourly_leak;
 }
 std::size_t live_bytes() {
     return __sanitizer_get_current_allocated_bytes();
@@ -30,7 +35,7 @@ std::size_t live_bytes() {
 #else
 std::size_t memory_allowance() {
     const char* const tunables = std::getenv("GLIBC_TUNABLES");
-    return tunables && std::strstr(tunables, "glibc.malloc.tcache_count=0") ? 0 : 256 << 10;
+    return tunables && std::strstr(tunables, "glibc.malloc.tcache_count=0") ? less_than_an_hourly_leak : 256 << 10;
 }
 std::size_t live_bytes() {
     return mallinfo2().uordblks;
