@@ -31,7 +31,11 @@ std::string place_in(std::string_view text, const char* at) {
 // Every `read_` function gives false at a departure from the form, where `at_` stands unless `refuse` says otherwise.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : text_(text), at_(text.data()), end_(text.data() + text.size()) {}
+    // The field list is sized once from the text, at a field for every 128 bytes (a language table's entry is about
+    // 160), so that a long text does not grow it by doubling; pages reserved and never written cost nothing.
+    explicit Reader(std::string_view text) : text_(text), at_(text.data()), end_(text.data() + text.size()) {
+        fields_.reserve(text.size() / 128);
+    }
 
     Value read_whole(std::string& fault) {
         Value value;
