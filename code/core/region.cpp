@@ -40,7 +40,7 @@ Opened::~Opened() {
 
 void* place(std::size_t bytes) {
     bytes = (bytes + alignment - 1) & ~(alignment - 1);
-    if (openings == 0 || static_cast<std::size_t>(detail::end - next) < bytes) return nullptr;
+    if (openings == 0 || detail::outside > 0 || static_cast<std::size_t>(detail::end - next) < bytes) return nullptr;
     return std::exchange(next, next + bytes);
 }
 

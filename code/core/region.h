@@ -20,6 +20,7 @@ namespace detail {
 inline char* start = nullptr;
 inline char* sealed_end = nullptr;
 inline char* end = nullptr;
+inline int outside = 0;
 }  // namespace detail
 
 inline bool holds(const void* place) {
@@ -31,9 +32,22 @@ inline bool sealed(const void* place) {
     return place >= detail::start && place < detail::sealed_end;
 }
 
-// From the open region, or from the heap when none is open or it is full.
+// Keeps what is made for an owner that the region does not hold out of it while this lives, so that nothing the owner
+// frees later is a placed block. A table outside the region may be freed after the region is given back.
+class Outside {
+public:
+    explicit Outside(const void* owner) : kept_(!holds(owner)) { detail::outside += kept_; }
+    ~Outside() { detail::outside -= kept_; }
+    Outside(const Outside&) = delete;
+    Outside& operator=(const Outside&) = delete;
+
+private:
+    bool kept_;
+};
+
+// From the open region, or from the heap when none is open, it is full, or an `Outside` lives.
 void* allocate(std::size_t bytes);
-// From the open region, or nothing.
+// From the open region, or nothing when none is open, it is full, or an `Outside` lives.
 void* place(std::size_t bytes);
 // Gives a block back to the heap; one that the region holds stays where it is.
 void release(void* block) noexcept;

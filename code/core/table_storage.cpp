@@ -68,13 +68,16 @@ std::size_t list_place(ValueView key, std::size_t size) {
 }  // namespace
 
 Table::Table(std::size_t list_room, std::size_t keyed_room) {
+    const region::Outside outside(this);
     list_.reserve(list_room);
     keyed_.reserve(keyed_room);
     rebuild_index();
 }
 
 Table::Table(const Table& other, std::size_t more_keyed_room)
-    : count_(other.count_), list_(other.list_), has_keyed_numbers_(other.has_keyed_numbers_) {
+    : count_(other.count_), has_keyed_numbers_(other.has_keyed_numbers_) {
+    const region::Outside outside(this);
+    list_.assign(other.list_.begin(), other.list_.end());
     keyed_.reserve(other.keyed_.size() + more_keyed_room);
     keyed_.assign(other.keyed_.begin(), other.keyed_.end());
     if (region::holds(this)) {
@@ -102,6 +105,7 @@ const Value* Table::find(ValueView key) const {
 void Table::set(ValueView key, ValueView given) {
     if (is_frozen()) refuse(key, given);
     require(!key.is_nothing() && !std::isnan(key.number_or()), "a table key cannot be nothing or NaN");
+    const region::Outside outside(this);
     Value value = given;
     if (region::holds(this)) {
         keep_if_counting(key);

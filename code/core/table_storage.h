@@ -9,7 +9,8 @@
 
 namespace sablecrest {
 
-// Puts a table's blocks in the region while it is open, and leaves them there when they are given back.
+// Puts a table's blocks in the region while it is open, and leaves them there when they are given back. A table
+// outside the region keeps its blocks and the texts it copies outside too (`region::Outside`).
 template <class T>
 struct Placed {
     using value_type = T;

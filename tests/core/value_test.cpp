@@ -143,6 +143,28 @@ TEST(Value, GivingTheRegionBackReleasesWhatItHeldFromOutside) {
     EXPECT_EQ(called.references(), 1);
 }
 
+// A static, a cache or a tool may hold a table from before the loading and free it after the region is given back.
+TEST(Value, ATableOutsideTheRegionKeepsWhatItGainsWhileOpenOutsideIt) {
+    const Value outside = Value::table();
+    const Value copied = Value::copy_of(list({1}));
+    {
+        const region::Opened placed;
+        for (int at = 1; at <= 40; ++at) outside.set(at, concat("text ", at));
+        for (int at = 1; at <= 40; ++at) outside.set(concat("key ", at), std::to_string(at));
+        const Value grown = Value::copy_of(outside, 40);
+        copied.set("grown", grown);
+        copied.set("text", std::string("held"));
+        EXPECT_TRUE(region::holds(grown.identity()));
+    }
+    region::drop();
+    EXPECT_EQ(outside[40], "text 40");
+    EXPECT_EQ(outside["key 40"], "40");
+    EXPECT_EQ(copied["text"], "held");
+    for (int at = 41; at <= 80; ++at) outside.set(at, at);
+    outside.set("key 1", nothing);
+    EXPECT_EQ(outside.count(), 119);
+}
+
 TEST(Value, FreezingThePublishedTablesReachesEveryDepthAndLeavesTheNamesFree) {
     publish("cfg_weapon", unserialize("{[401] = {name = 'bow', cost = {{id = 1, num = 2}}}}"));
     const Value shared = list({1});
