@@ -88,10 +88,7 @@ Value item_stub() {
 }
 
 Value gf9(ValueView reference) {
-    if (const Value currency = VD[reference]) {
-        currency.set("id", reference);
-        return currency;
-    }
+    if (const Value currency = VD[reference]) return currency;
     const Value item = cfg_item[reference];
     return item ? item : item_stub();
 }

@@ -8,7 +8,7 @@
 
 namespace sablecrest {
 
-// The display record of a reference, or the stub {err, quality, bln}. A currency's record gains its key as `id`.
+// The display record of a reference, or the stub {err, quality, bln}. A currency's record holds its key as `id`.
 Value gf9(ValueView reference);
 // The same, knowing the currencies of a running activity too; nothing where `gf9` gives the stub.
 Value getItemConfigExt(ValueView reference, std::string_view activity = {});

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ItemsTest, LookupFallsBackToActivityCurrenciesAndTheStub) {
     EXPECT_TRUE(holds(gf9(999), "{err = true, quality = 1, bln = '错误'}"));
-    EXPECT_EQ(gf9("coin")["id"], "coin");
+    EXPECT_EQ(gf9("coin")["name"], "金币");
     EXPECT_FALSE(getItemConfigExt("token", "gtzb"));
     calendar.activities = parse("{gtzb = {ccf = {daibi = {token = {name = '令'}}}}}");
     EXPECT_EQ(getItemConfigExt("token", "gtzb")["name"], "令");
@@ -273,6 +273,21 @@ TEST_F(ItemsTest, AmountsAreColouredByWhetherTheyAreCovered) {
 }
 
 class RealItems : public ClientTest {};
+
+// The loaded currencies are read-only: looking one up, showing it or sorting it writes nothing into them.
+TEST_F(RealItems, EveryCurrencyIsLookedUpShownAndSortedAsItLoaded) {
+    Clip& widget = stage.root().attach("MoneyMC", "money", 0);
+    Clip& button = stage.root().attach("CostButtonMC", "cost", 1);
+    EXPECT_EQ(VD.get().count(), 28);
+    for (const auto& [key, currency] : VD.get().pairs()) {
+        ASSERT_EQ(gf9(key), currency) << key;
+        EXPECT_EQ(currency["id"], key);
+        ASSERT_NO_THROW(setMoneyMc(widget, key)) << key;
+        EXPECT_EQ(widget.field("name").text(), currency["name"].text()) << key;
+        ASSERT_NO_THROW(setBtnData(button, "买", key, 1)) << key;
+        EXPECT_EQ(formatitems(record({{key, 1}, {50, 1}})).length(), 2) << key;
+    }
+}
 
 TEST_F(RealItems, EveryItemFillsASlotForEveryClass) {
     Clip& slot = stage.root().attach("ItemSlotMC", "slot", 0);

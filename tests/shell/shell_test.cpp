@@ -214,6 +214,16 @@ TEST_F(ShellTest, TheSweepDialogSweepsConfirmsAndBlocksWhatIsBehindIt) {
     EXPECT_EQ(dialog_layer().child_count() + toast_layer().child_count(), 0u);
 }
 
+TEST_F(ShellTest, TheItemDialogNamesWhatRunsShort) {
+    play("{steps = {{look = false}}}");
+    for (const auto& [item, text] : {std::pair{Value("coin"), "金币不足"}, {Value(50), "扫荡券不足"}}) {
+        currWorld->popDialog("item", record({{"status", "notenough"}, {"itemid", item}}));
+        pass(20);
+        EXPECT_THAT(texts(), Contains(text));
+        click(dialog_layer()["item"]["cancel"]);
+    }
+}
+
 TEST_F(ShellTest, APressWalksThePlayerWithTheCameraAndTargetsAChest) {
     play("{steps = {{chest = 5, x = -40, y = 0}, {wait = 20}}}");
     const auto press = [&](engine::Vec3 point) {

@@ -74,8 +74,10 @@ TEST_F(Constants, CurrenciesTellAbsentSourcesFromEmptyOnes) {
     EXPECT_TRUE(holds(tally(VD.get(), "whereget"), "{table = 8}"));
     EXPECT_TRUE(holds(tally(VD.get(), "recom"), "{table = 27}"));
     EXPECT_TRUE(holds(tally(VD.get(), "itemcaty"), "{['0'] = 5}"));
+    for (const auto& [key, currency] : VD.get().pairs()) EXPECT_EQ(currency["id"], key);
     expect_samples({
-        {"VD.shengwang", "{caty = 'vd', name = '声望', path = 'item_huobi_tubiaoshengwang', quality = 4}"},
+        {"VD.shengwang",
+         "{id = 'shengwang', caty = 'vd', name = '声望', path = 'item_huobi_tubiaoshengwang', quality = 4}"},
         {"VD.liquan.whereget", "{}"},
         {"VD.energy.whereget", "nil"},
         {"VD.dahengzong3.bln", "'6-10名'"},

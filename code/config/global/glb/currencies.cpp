@@ -1,5 +1,5 @@
 // VD: currencies, resources and ranking chests in the shape of items, so that slots and tips can show them.
-// A record has no `id` until the item lookup hands it out, so none is shared.
+// Each record holds its own key as `id`, as an item record holds its number.
 #include "code/config/global/currency_texts.h"
 #include "code/config/global/glb/families.h"
 
@@ -74,6 +74,7 @@ constexpr Literal with_empty_sources[] = {"liquan", "clubcoin", "rmb"};
 
 Value currency_record(const Currency& currency) {
     return record({
+        {"id", currency.key},
         {"caty", "vd"},
         {"name", __(currency.name)},
         {"path", currency.icon},
@@ -95,6 +96,7 @@ std::string chest_text(Literal board, const RankingChest& chest) {
 
 Value chest_record(Literal board, const RankingChest& chest) {
     return record({
+        {"id", chest.key},
         {"caty", "vd"},
         {"name", __(chest.name)},
         {"path", chest.icon},
