@@ -12,6 +12,10 @@ Value activity_data(std::string_view activity) {
     return Sdata["riches"][activity]["data"];
 }
 
+double condition_answer(ValueView answer) {
+    return answer == true ? 1 : answer.number_or();
+}
+
 std::int64_t entry_or_last(ValueView list, std::int64_t position) {
     return list[position].integer_or(list[list.length()].integer_or());
 }

@@ -14,6 +14,10 @@ std::int64_t player(Literal field);
 // The player's counters in an activity: `data` of its record in `riches`.
 Value activity_data(std::string_view activity);
 
+// What a judged condition counts as: a flag that is set meets it, and anything but a number or that flag counts as
+// unmet.
+double condition_answer(ValueView answer);
+
 // The entry at a position of a price or VIP list, or its last when there is none.
 std::int64_t entry_or_last(ValueView list, std::int64_t position);
 

@@ -119,6 +119,11 @@ TEST_F(BusinessTest, OutfitJudges) {
         EXPECT_EQ(outfit_cond_value(record({{"fname", name}, {"vars", list({"head", 5})}})), value) << name;
         EXPECT_EQ(outfit_cond_value(record({{"fname", name}, {"vars", list({"coat", 5})}})), 0) << name;
     }
+    // As in the activities' judges, a flag that is set meets the condition.
+    set_state("{poutfits = {ring = {level = true}, belt = {level = false}}}");
+    for (const auto& [slot, value] : {std::pair{"ring", 1}, {"belt", 0}}) {
+        EXPECT_EQ(outfit_cond_value(record({{"fname", "outfit_level"}, {"vars", list({slot})}})), value) << slot;
+    }
     EXPECT_TRUE(holds(BIZ_config["outfit_meshlv"]["shoulder"], "{8, 8, 8, 9, 9, 9, 9, 10, 10, 10}"));
 }
 

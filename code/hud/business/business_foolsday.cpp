@@ -7,9 +7,7 @@ namespace sablecrest {
 
 double ExpressionJudges::value(std::string_view fname, ValueView vars) {
     try {
-        const Value answer = judge(fname, vars);
-        // Only an error, absent or false leave a condition unmet: a flag that is set meets it.
-        return answer == true ? 1 : answer.number_or();
+        return condition_answer(judge(fname, vars));
     } catch (const Error&) {
         return 0;
     }

@@ -3,29 +3,30 @@
 #include <algorithm>
 
 #include "code/config/names.h"
+#include "code/hud/reads.h"
 #include "code/services/player_state.h"
 
 namespace sablecrest {
 namespace {
 
 // qianghua jinjie: the best of a slot's enhancement advancements.
-double best_advancement(ValueView sdata, ValueView vars) {
+Value best_advancement(ValueView sdata, ValueView vars) {
     double best = 0;
     for (const Entry& entry : sdata["pqianghuajj"][vars[1]].pairs()) best = std::max(best, entry.value.number_or());
     return best;
 }
 
-double worn_degree(ValueView sdata, ValueView vars) {
+Value worn_degree(ValueView sdata, ValueView vars) {
     const Value worn = cfg_item[sdata["pclothes"][vars[1]]];
-    return cfg_zb[worn["param"]["equipid"]]["ziz"].number_or();
+    return cfg_zb[worn["param"]["equipid"]]["ziz"];
 }
 
-double outfit_level(ValueView sdata, ValueView vars) {
-    return sdata["poutfits"][vars[1]]["level"].number_or();
+Value outfit_level(ValueView sdata, ValueView vars) {
+    return sdata["poutfits"][vars[1]]["level"];
 }
 
 // How many of an outfit's washed attributes reach a quality.
-double washes_of_quality(ValueView sdata, ValueView vars) {
+Value washes_of_quality(ValueView sdata, ValueView vars) {
     if (!vars[2].is_number()) return 0;
     int count = 0;
     for (const auto& [attribute, quality] : sdata["poutfits"][vars[1]]["wash"]["q"].pairs()) {
@@ -49,7 +50,7 @@ std::span<const OutfitJudge> outfit_cond_judges() {
 
 double outfit_cond_value(ValueView cond) {
     for (const OutfitJudge& judge : judges) {
-        if (cond["fname"] == judge.name) return judge.value(Sdata, cond["vars"]);
+        if (cond["fname"] == judge.name) return condition_answer(judge.value(Sdata, cond["vars"]));
     }
     return 0;
 }

@@ -9,12 +9,12 @@ namespace sablecrest {
 
 struct OutfitJudge {
     Literal name;
-    double (*value)(ValueView sdata, ValueView vars);
+    Value (*value)(ValueView sdata, ValueView vars);  // what the condition reads
 };
 
 std::span<const OutfitJudge> outfit_cond_judges();
 
-// Of a condition {fname, vars}; 0 when it cannot be judged.
+// Of a condition {fname, vars}; 0 when it cannot be judged, 1 for a flag that is set.
 double outfit_cond_value(ValueView cond);
 
 }  // namespace sablecrest
