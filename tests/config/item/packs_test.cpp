@@ -122,6 +122,9 @@ TEST_F(ItemPacks, DescriptionsKeepTheirOddities) {
         {421006, "【道具用途】使用后可获得\n" + open + "5星装甲宝箱*1,升腾圣剂*500"},
         {421027, open + "金币*1000000，怒魂*350"},
         {421063, open + "九级宝石宝箱*1、升腾圣剂*500、加护灵石*1000、金币*30000000"},
+        // Books by level and skill, where their names alone (天回 at every level) would read alike.
+        {421084,
+         open + "3级天回技能书*1、2级天回技能书*1、1级天回技能书*1，天回系列技能书可用于飞翼天赋“天回/闪光/天使”"},
     };
     for (const auto& [id, ending] : endings) {
         const Value desc = cfg_item[id]["desc"];

@@ -117,6 +117,8 @@ constexpr Block blocks[] = {
 
 // Provisional: the explanatory lines of the glyph super prizes.
 // The glyph super prizes. The winner gets one item of each level, and each place below one level fewer.
+// A skill book's own name is its skill alone, the same at every level, so the descriptions call each book by its
+// level and skill ("4级天回技能书*1"): a list of the names would read "天回*1、天回*1", which no one can tell apart.
 struct BookSeries { int first_id; int first_item; int levels; int wing; int tier; };
 constexpr BookSeries book_series[] = {
     // id    level 1  levels wing   tier
