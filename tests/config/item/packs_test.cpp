@@ -99,6 +99,9 @@ TEST_F(ItemPacks, HoldTheirContentsEvenWhereTheDescriptionDisagrees) {
         {"cfg_item.364425.param", "{[1120201] = 1, [2120201] = 1, [3120201] = 1}"},
         {"cfg_item.364425.name", "'一卷邪咒血书集'"},
         {"cfg_item.364454.quality", "4"},
+        // The drops of the ranking packs run on in two series, split between 411046 and 411047.
+        {"cfg_item.411046.param", "{drop = 82385}"},
+        {"cfg_item.411047.param", "{drop = 82582}"},
         {"cfg_item.411054.param", "{drop = 82589}"},
         {"cfg_item.421001.param.a.3", "{n = 400, p = 100000, ids = {[300003] = 1}}"},
         {"cfg_item.421094.param", "{a = {{n = 1, p = 100000, ids = {[1230101] = 1}}}}"},
