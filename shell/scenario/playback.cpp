@@ -15,7 +15,7 @@ Playback::Playback(OfflineClient& client) : client_(client) {
             const Value button = step["click"];
             ++number;
             if (button && !client.hud().has_button(button.text())) {
-                fail(concat(part, ".", number, ": unknown button ", compact_json(button)));
+                refuse(part, number, concat("unknown button ", compact_json(button)));
             }
         }
     }
@@ -32,9 +32,14 @@ double Playback::play_next() {
     try {
         play_step(client_, step);
     } catch (const Error& error) {
-        fail(concat(idling_ ? "idle." : "steps.", played_, ": ", error.what()));
+        refuse(idling_ ? "idle" : "steps", played_, error.what());
     }
     return step["wait"].number_or();
+}
+
+void Playback::refuse(std::string_view part, int step, std::string_view what) const {
+    const std::string& file = client_.scenario.file;
+    fail(concat(file, file.empty() ? "" : ": ", part, ".", step, ": ", what));
 }
 
 void Playback::simulate() {

@@ -9,7 +9,7 @@ class Playback {
 public:
     static constexpr double longest_simulated_frame = 20;
 
-    // Fails if a step names a button that the world's HUD does not have.
+    // Fails if a step names a button that the world's HUD does not have. Refusals begin with the scenario's file.
     explicit Playback(OfflineClient& client);
 
     // Plays all of `steps` at once. Only waits take time, and a step that takes none runs no frame of its own: the
@@ -23,6 +23,7 @@ public:
 private:
     // Gives the milliseconds to wait.
     double play_next();
+    [[noreturn]] void refuse(std::string_view part, int step, std::string_view what) const;
 
     OfflineClient& client_;
     bool idling_ = false;

@@ -123,7 +123,9 @@ Scenario load_scenario(const std::optional<std::string>& path) {
     if (!text) fail("cannot read " + file);
     if (text->size() > largest_literal) fail(concat(file, ": a scenario holds at most ", largest_literal, " bytes"));
     try {
-        return read_scenario(*text);
+        Scenario scenario = read_scenario(*text);
+        scenario.file = file;
+        return scenario;
     } catch (const Error& error) {
         fail(concat(file, ": ", error.what()));
     }

@@ -24,6 +24,8 @@ struct Scenario {
     bool cbdgOpen = false;
     int width = 0, height = 0;  // of the screen
     bool notched = false;
+
+    std::string file;  // that it was read from, with which every refusal while it plays begins; empty for a text
 };
 
 // Both fail with one line that says what is wrong.

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -23,6 +24,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 class ShellTest : public testing::Test {
 protected:
@@ -125,6 +127,26 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         EXPECT_THAT([&] { play(text); }, testing::ThrowsMessage<Error>(HasSubstr(message))) << text;
         EXPECT_THAT(lines, IsEmpty()) << text;
     }
+}
+
+// As every refusal of a file does, so that a run of many files says which one it was.
+TEST_F(ShellTest, RefusalsWhilePlayingBeginWithTheFileName) {
+    std::string folder = testing::TempDir() + "sablecrest-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string file = folder + "/odd.scenario";
+    const std::pair<const char*, const char*> cases[] = {
+        {"{steps = {{look = true}, {click = 'top/nothing'}}}", ": steps.2: unknown button \"top/nothing\""},
+        {"{world = 'clubarea', idle = {{click = 'top/mgr'}}}", ": idle.1: unknown button"},
+        {"{steps = {{number = 5, who = 9}}}", ": steps.1: there is no actor 9"},
+        {"{Sdata = {psid = 4}, steps = {{wait = 0}, {chest = 4}}}", ": steps.2: the id 4 is the own player's"},
+    };
+    for (const auto& [text, message] : cases) {
+        std::ofstream(file) << text;
+        start(load_scenario(file));
+        EXPECT_THAT([&] { Playback(*client).simulate(); }, testing::ThrowsMessage<Error>(StartsWith(file + message)))
+            << text;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(ShellTest, LooksAtEveryFinitePositionAsANumber) {
