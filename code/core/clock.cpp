@@ -98,6 +98,10 @@ int getWeek(std::optional<std::int64_t> time, double unit) {
 }
 
 std::int64_t formatDate(std::string_view mode, std::string_view text, double unit) {
+    return time_of(read_date(mode, text), unit);
+}
+
+DateRecord read_date(std::string_view mode, std::string_view text) {
     DateReader read(text);
     DateRecord date;
     if (mode.empty()) {
@@ -111,7 +115,7 @@ std::int64_t formatDate(std::string_view mode, std::string_view text, double uni
     } else {
         fail_with("invalid format {#1}", {mode});
     }
-    return time_of(date, unit);
+    return date;
 }
 
 std::string formatDate(std::string_view mode, std::int64_t time, double unit) {

@@ -54,6 +54,8 @@ int getWeek(std::optional<std::int64_t> time = {}, double unit = unit::milliseco
 
 // The mode is "date", "time" or "" for both. When writing, any other mode is a printf-style format of the fields.
 std::int64_t formatDate(std::string_view mode, std::string_view text, double unit = unit::milliseconds);
+// The fields of a text as `formatDate` reads it, where they are not tested against the calendar (2024-02-30 is read).
+DateRecord read_date(std::string_view mode, std::string_view text);
 std::string formatDate(std::string_view mode, std::int64_t time, double unit = unit::milliseconds);
 std::string formatDate(std::string_view mode, const DateRecord& date);
 

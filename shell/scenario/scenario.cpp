@@ -1,5 +1,7 @@
 #include "shell/scenario/scenario.h"
 
+#include <chrono>
+
 #include "code/core/format.h"
 #include "code/core/serialize.h"
 #include "code/core/table_ext.h"
@@ -82,10 +84,22 @@ int screen_size(ValueView screen, Literal name) {
     return static_cast<int>(size);
 }
 
-GameTime time_at_start(ValueView now) try {
-    return formatDate("", now.text(), unit::seconds);
-} catch (const Error& error) {
-    fail(concat("now: ", error.what()));
+// `formatDate` lets any number stand in a field, carrying over; a scenario names a time that exists.
+GameTime time_at_start(ValueView now) {
+    DateRecord date;
+    try {
+        date = read_date("", now.text());
+    } catch (const Error& error) {
+        fail(concat("now: ", error.what()));
+    }
+    namespace chrono = std::chrono;
+    if (!chrono::month(date.month).ok()) fail(concat("now: there is no month ", date.month));
+    if (!(chrono::year(date.year) / date.month / date.day).ok()) {
+        fail(concat("now: ", format("%04d-%02d", date.year, date.month), " has no day ", date.day));
+    }
+    if (date.hour >= 24) fail(concat("now: there is no hour ", date.hour));
+    if (date.min >= 60) fail(concat("now: there is no minute ", date.min));
+    return time_of(date, unit::seconds);
 }
 
 }  // namespace

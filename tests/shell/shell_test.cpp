@@ -129,6 +129,24 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
     }
 }
 
+// The date is read as `formatDate` reads it, which would carry 2024-02-30 over to March.
+TEST_F(ShellTest, TakesAStartTimeOnlyIfItExists) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"2024-13-45 99:99", "now: there is no month 13"},  {"2024-0-10 10:00", "now: there is no month 0"},
+        {"2024-02-30 10:00", "now: 2024-02 has no day 30"}, {"2023-02-29 10:00", "now: 2023-02 has no day 29"},
+        {"2024-04-31 10:00", "now: 2024-04 has no day 31"}, {"2024-01-00 10:00", "now: 2024-01 has no day 0"},
+        {"2024-05-06 24:00", "now: there is no hour 24"},   {"2024-05-06 10:60", "now: there is no minute 60"},
+    };
+    for (const auto& [now, message] : refused) {
+        EXPECT_THAT([&] { read_scenario(concat("{now = '", now, "'}")); }, testing::ThrowsMessage<Error>(message))
+            << now;
+    }
+    for (const char* now : {"2024-02-29 23:59", "2000-01-01 00:00", "1999-12-31 23:59", "0000-01-01 00:00"}) {
+        const GameTime start = read_scenario(concat("{now = '", now, "'}")).now;
+        EXPECT_EQ(formatDate("%04d-%02d-%02d %02d:%02d", date_of(start, unit::seconds)), now);
+    }
+}
+
 // As every refusal of a file does, so that a run of many files says which one it was.
 TEST_F(ShellTest, RefusalsWhilePlayingBeginWithTheFileName) {
     std::string folder = testing::TempDir() + "sablecrest-XXXXXX";
