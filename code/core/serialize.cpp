@@ -42,9 +42,23 @@ void append_json_text(std::string& out, std::string_view text) {
     out += '"';
 }
 
-void append_json(std::string& out, ValueView value, std::string_view colon, int depth) {
+struct JsonForm {
+    std::string_view colon;
+    bool whole_numbers_exactly = false;  // up to 2^53, where %.14g writes 123456789012345 as 1.2345678901234e+14
+};
+
+void append_json_number(std::string& out, double number, const JsonForm& form) {
+    if (form.whole_numbers_exactly && std::abs(number) <= 0x1p53 && number == std::trunc(number)) {
+        out += std::to_string(static_cast<std::int64_t>(number));
+    } else {
+        append_plain(out, number);
+    }
+}
+
+void append_json(std::string& out, ValueView value, const JsonForm& form, int depth) {
     if (value.is_text()) return append_json_text(out, value.text());
-    if (value.is_flag() || std::isfinite(value.number_or(NAN))) return append_plain(out, value);
+    if (value.is_flag()) return append_plain(out, value);
+    if (std::isfinite(value.number_or(NAN))) return append_json_number(out, value.number(), form);
     if (!value.is_table()) {
         out += "null";
         return;
@@ -52,12 +66,17 @@ void append_json(std::string& out, ValueView value, std::string_view colon, int 
     check_nesting(depth);
     out += '{';
     const char* separator = "";
+    std::string number_key;
     for (const auto& [key, entry] : value.pairs()) {
         if (!key.is_number() && !key.is_text()) continue;
         out += std::exchange(separator, ",");
-        append_json_text(out, tostring(key));
-        out += colon;
-        append_json(out, entry, colon, depth + 1);
+        if (key.is_number()) {
+            number_key.clear();
+            append_json_number(number_key, key.number(), form);
+        }
+        append_json_text(out, key.is_number() ? number_key : key.text());
+        out += form.colon;
+        append_json(out, entry, form, depth + 1);
     }
     out += '}';
 }
@@ -92,13 +111,13 @@ std::string serialize(ValueView value) {
 }
 
 std::string table2json(ValueView value, std::string prefix) {
-    append_json(prefix, value, " : ", 0);
+    append_json(prefix, value, {.colon = " : "}, 0);
     return prefix;
 }
 
 std::string compact_json(ValueView value) {
     std::string out;
-    append_json(out, value, ":", 0);
+    append_json(out, value, {.colon = ":", .whole_numbers_exactly = true}, 0);
     return out;
 }
 

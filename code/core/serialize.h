@@ -22,7 +22,8 @@ Value unserialize(std::string_view text, std::string& fault);
 // Always valid JSON: a list is an object with the keys "1", "2" ..., and a function or a number that is not finite is
 // null.
 std::string table2json(ValueView value, std::string prefix = "");
-// The same without blanks round the colons.
+// The same without blanks round the colons, and with every whole number up to 2^53 written whole, so that an id
+// stays itself (123456789012345 rather than 1.2345678901234e+14).
 std::string compact_json(ValueView value);
 
 // For writers of nested tables: no sound table nests very deep, so the depth alone tells one that contains itself.

@@ -25,6 +25,8 @@ constexpr double longest_wait = 30.0 * DAY * 1000;
 constexpr double farthest = 1e6;
 constexpr double usual_hp = 1000;
 constexpr double usual_bullet_life = 2000;
+// Past 2^53 a double does not hold every whole number, so that an id there may be read as the one beside it.
+constexpr std::int64_t largest_id = (std::int64_t{1} << 53) - 1;
 
 // With no battle to end it, a bullet lasts for a set time.
 class TimedBullet : public Bullet {
@@ -51,13 +53,13 @@ engine::SharedMatrix place_of(ValueView step) {
 }
 
 ActorId other_than_own(ValueView id) {
-    if (id.integer() == currWorld->me->bid) fail(concat("the id ", id, " is the own player's"));
+    if (id.integer() == currWorld->me->bid) fail(concat("the id ", compact_json(id), " is the own player's"));
     return id.integer();
 }
 
 Ant& actor_named(ValueView id) {
     Actor* const actor = id ? currWorld->ants.find(id.integer_or()) : currWorld->me.get();
-    if (!actor) fail(concat("there is no actor ", id));
+    if (!actor) fail(concat("there is no actor ", compact_json(id)));
     return static_cast<Ant&>(*actor);
 }
 
@@ -197,6 +199,9 @@ constexpr std::pair<Literal, Kind> field_kinds[] = {
 };
 // clang-format on
 
+// Actors' ids, and those of the rows of `cfg_bullet` and of the relics.
+constexpr Literal ids[] = {"chest", "cart", "hazard", "bonfire", "artifact", "remove", "who", "bullet", "relic"};
+
 constexpr bool has_kind(std::string_view field) {
     return std::ranges::find(field_kinds, field, &std::pair<Literal, Kind>::first) != std::end(field_kinds);
 }
@@ -218,6 +223,15 @@ Kind kind_of_field(std::string_view name) {
     return std::ranges::find(field_kinds, name, &std::pair<Literal, Kind>::first)->second;
 }
 
+std::optional<std::string> fault_of_id(std::string_view name, ValueView value) {
+    if (std::ranges::count(ids, name) == 0) return std::nullopt;
+    const double id = value.number();
+    if (std::trunc(id) == id && std::abs(id) <= static_cast<double>(largest_id)) return std::nullopt;
+    const std::string most = std::to_string(largest_id);
+    return concat("the id \"", name, "\" must be a whole number from -", most, " to ", most, ", not ",
+                  compact_json(value));
+}
+
 // What is wrong with the fields of a table that may have `allowed`, if anything. `owner` names the table.
 template <std::size_t size>
 std::optional<std::string> fault_of_fields(ValueView table, const std::array<Literal, size>& allowed,
@@ -229,6 +243,7 @@ std::optional<std::string> fault_of_fields(ValueView table, const std::array<Lit
             return concat(owner, " has no field ", compact_json(key));
         }
         if (value.kind() != kind_of_field(name)) return concat("\"", name, "\" cannot be a ", value.kind_name());
+        if (auto fault = fault_of_id(name, value)) return fault;
     }
     return std::nullopt;
 }
@@ -241,6 +256,7 @@ std::optional<std::string> fault_of_step(ValueView step) {
     const StepWord& row = word_of(step);
     const Value value = step[row.word];
     if (value.kind() != row.kind) return concat("\"", row.word, "\" cannot be a ", value.kind_name());
+    if (auto fault = fault_of_id(row.word, value)) return fault;
     if (row.word == "wait" && !(value.number() >= 0 && value.number() <= longest_wait)) {
         return "a wait lasts from 0 ms to 30 days";
     }

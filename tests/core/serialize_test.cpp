@@ -1,6 +1,7 @@
 #include "code/core/serialize.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "code/core/debug.h"
 #include "code/core/function.h"
@@ -84,6 +85,24 @@ TEST_F(Serialisation, JsonIsAlwaysValid) {
     EXPECT_EQ(table2json(odd, "x="), R"(x={"f" : null,"n" : null,"\"" : "中\n\u0001\ufffd"})");
     EXPECT_EQ(table2json(unserialize("{a = 1, b = {true, 'y'}}")), R"({"a" : 1,"b" : {"1" : true,"2" : "y"}})");
     EXPECT_EQ(compact_json("\x7f\u009b\u00a0"), "\"\\u007f\\u009b\u00a0\"") << "DEL and C1 are controls too";
+}
+
+// The dump keeps the 14 digits of the map literal; a transcript names ids, which must stay apart.
+TEST_F(Serialisation, CompactJsonWritesWholeNumbersUpTo2To53Whole) {
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {123456789012341, "123456789012341", "1.2345678901234e+14"},
+        {-1234567890123456, "-1234567890123456", "-1.2345678901235e+15"},
+        {9007199254740992, "9007199254740992", "9.007199254741e+15"},
+        {9007199254740994, "9.007199254741e+15", "9.007199254741e+15"},
+        {1e20, "1e+20", "1e+20"},
+        {0.5, "0.5", "0.5"},
+        {-0.0, "0", "0"},
+    };
+    for (const auto& [number, compact, dumped] : cases) {
+        EXPECT_EQ(compact_json(number), compact);
+        EXPECT_EQ(compact_json(record({{number, 1}})), concat("{\"", compact, "\":1}"));
+        EXPECT_EQ(table2json(record({{number, number}})), concat("{\"", dumped, "\" : ", dumped, "}"));
+    }
 }
 
 TEST_F(Serialisation, ATableThatContainsItselfEndsEveryWriter) {

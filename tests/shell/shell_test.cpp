@@ -167,6 +167,35 @@ TEST_F(ShellTest, RefusalsWhilePlayingBeginWithTheFileName) {
     std::filesystem::remove_all(folder);
 }
 
+// Past 2^53 a double does not hold every whole number, and 2.5 would be actor 2.
+TEST_F(ShellTest, AnIdIsPrintedExactlyOrRefused) {
+    play(R"({steps = {{chest = 123456789012341}, {chest = 123456789012342}, {hazard = 1234567890123456},
+                      {cart = 9007199254740991}, {bonfire = -9007199254740991}, {look = true}}})");
+    EXPECT_THAT(lines.back(), HasSubstr(R"("actors":{"-9007199254740991":{"kind":"clubfire","x":0,"y":0},)"
+                                        R"("123456789012341":{"kind":"baoxiang","x":0,"y":0},)"
+                                        R"("123456789012342":{"kind":"baoxiang","x":0,"y":0},)"
+                                        R"("1234567890123456":{"kind":"blob","x":0,"y":0},)"
+                                        R"("9007199254740991":{"kind":"biaoche","x":0,"y":0}})"));
+    EXPECT_THAT([&] { play("{steps = {{number = 1, who = 123456789012343}}}"); },
+                testing::ThrowsMessage<Error>("steps.1: there is no actor 123456789012343"));
+
+    const std::pair<const char*, const char*> refused[] = {
+        {"{bonfire = 2.5}", "\"bonfire\" must be a whole number from -9007199254740991 to 9007199254740991, not 2.5"},
+        {"{chest = 9007199254740992}",
+         "\"chest\" must be a whole number from -9007199254740991 to 9007199254740991, not 9007199254740992"},
+        {"{remove = -9007199254740993}", "not -9007199254740992"},
+        {"{cart = 1e20}", "not 1e+20"},
+        {"{walk = {x = 1}, who = 0.5}", "\"who\" must be"},
+        {"{artifact = 5, relic = 1.25}", "\"relic\" must be"},
+        {"{bullet = 1.5}", "\"bullet\" must be"},
+    };
+    for (const auto& [step, message] : refused) {
+        EXPECT_THAT([&] { read_scenario(concat("{steps = {{look = true}, ", step, "}}")); },
+                    testing::ThrowsMessage<Error>(AllOf(StartsWith("steps.2: the id "), HasSubstr(message))))
+            << step;
+    }
+}
+
 TEST_F(ShellTest, LooksAtEveryFinitePositionAsANumber) {
     play(R"({steps = {{push = "OnEnterGame", fields = {Data = {psid = 2, ats = "city", x = 1e307, y = -1.7e308}}},
                       {push = "OnEnterGame", fields = {Data = {psid = 3, ats = "city", x = 10.126, y = -0.001}}},
