@@ -27,7 +27,9 @@ constexpr int skill_book_id(int wing, int group, int tier, int skill, int level)
 // The ids of the two groups interleave, so a stretch is taken of one group.
 void add_skill_books(const Catalogue& page, int group, IdRange ids);
 void add_skill_book_boxes(const Catalogue& page);
-constexpr int first_skill_book_box = 364455;  // from which the boxes of choice books stand by tier, then by level
+// The boxes of choice books, by tier and then by level from 364455: "一卷博浪魔盒".
+constexpr IdRange skill_book_boxes = {364455, 364478};
+std::string skill_book_box_name(int id);
 
 void add_snow_survival_potions(const Catalogue& page);
 

@@ -9,6 +9,7 @@ namespace {
 constexpr int tiers = 4;
 constexpr int levels = 6;
 constexpr int choice_group = 2;
+static_assert(skill_book_boxes.last == skill_book_boxes.first + tiers * levels - 1, "a box for each tier and level");
 
 // By group and tier.
 constexpr int qualities[2][tiers] = {{4, 5, 6, 6}, {4, 4, 5, 6}};
@@ -85,17 +86,23 @@ void add_skill_books(const Catalogue& page, int group, IdRange ids) {
     }
 }
 
+std::string skill_book_box_name(int id) {
+    require(skill_book_boxes.has(id), "not a box of choice books");
+    const int place = id - skill_book_boxes.first;
+    return concat(chinese_numeral(place % levels + 1), "卷", box_texts[place / levels].series, "魔盒");
+}
+
 void add_skill_book_boxes(const Catalogue& page) {
     const Catalogue boxes =
         page.family({.path = "item_baoxiang3", .modelid = 200013, .quality2 = glow, .sort = 77, .usedf = "ntoone"});
     for (int tier = 1; tier <= tiers; ++tier) {
-        const auto& [series, skills] = box_texts[tier - 1];
+        const Literal skills = box_texts[tier - 1].skills;
         for (int level = 1; level <= levels; ++level) {
             const auto book = [=](int wing) { return skill_book_id(wing, choice_group, tier, 1, level); };
-            const int id = first_skill_book_box + levels * (tier - 1) + level - 1;
+            const int id = skill_book_boxes.first + levels * (tier - 1) + level - 1;
             boxes.add(
                 {.id = id,
-                 .name = concat(chinese_numeral(level), "卷", series, "魔盒"),
+                 .name = skill_book_box_name(id),
                  .bln = concat(level, "级"),
                  .desc = purpose(lines({"可选择", wide_span(colour::green, concat(level, "级", skills, "技能书"))})),
                  .quality = qualities[choice_group - 1][tier - 1],

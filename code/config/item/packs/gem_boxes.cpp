@@ -6,12 +6,13 @@
 namespace sablecrest {
 namespace {
 
-constexpr int first_box = 360011;
+constexpr int first_box = gem_magic_boxes.first;
 constexpr int first_pack = 360023;
 constexpr Run runs[] = {{first_box, 78, 142}, {first_pack, 78, 154}};
 constexpr int gem_essence = 6000;
 constexpr int essence_by_level[] = {5, 10, 15, 20, 50, 100, 200, 500, 800, 1200, 1800, 2500};
 constexpr int gem_levels = std::size(essence_by_level);
+static_assert(gem_magic_boxes.last == first_box + gem_levels - 1, "a magic box for each level");
 
 // clang-format off
 constexpr DropPack feast_boxes[] = {

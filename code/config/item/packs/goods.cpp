@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/config/guild/relic_names.h"
+#include "code/config/item/gear/families.h"
 #include "code/config/item/packs/pack.h"
 #include "code/config/item/pet_names.h"
 #include "code/config/mount/cfg_horseequip.h"
@@ -69,6 +70,7 @@ std::string item_name(int id) {
     if (armour_pieces.has(id)) return concat(id / 10 % 10, "星", armour_slot_names[id % 10 - 1]);
     if (immortal_dust.has(id)) return concat(wing_name(id - immortal_dust.first), "不灭之尘");
     if (skill_books.has(id)) return book_name(id);
+    if (skill_book_boxes.has(id)) return skill_book_box_name(id);
     return concat(owner_of_fragment(id), "碎片");
 }
 

@@ -48,6 +48,9 @@ extern const Runs book_runs;
 // The gift packs of mount armour, by star from 1 at 15125, which other packs give and name.
 constexpr IdRange armour_chests = {15125, 15130};
 
+// The gem magic boxes, by gem level from 1 at 360011, which the gem packs hold and the ranking prizes give.
+constexpr IdRange gem_magic_boxes = {360011, 360022};
+
 // A pack or box whose record holds its contents.
 struct Pack {
     int id;

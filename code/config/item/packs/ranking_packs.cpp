@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "code/config/item/gear/families.h"
 #include "code/config/item/packs/pack.h"
 #include "code/config/wing/wing_names.h"
 
@@ -131,8 +130,6 @@ constexpr BookSeries book_series[] = {
 // clang-format on
 
 constexpr int first_stated_pack = 421001;
-constexpr IdRange gem_boxes = {360011, 360022};
-constexpr IdRange book_boxes = {first_skill_book_box, first_skill_book_box + 5};  // the first tier's six levels
 
 constexpr Run runs[] = {{411001, 30, 153, -1}, {421001, 30, 99, -1}};  // the first place of a block first
 
@@ -143,8 +140,8 @@ int drop_of(int id) {
 // The gem boxes, which are named 魔盒, are called 宝箱 here.
 std::string prize_text(const Good& good) {
     const int id = static_cast<int>(good.id.integer_or());
-    if (gem_boxes.has(id)) return concat(chinese_numeral(id - gem_boxes.first + 1), "级宝石宝箱*", good.num);
-    if (book_boxes.has(id)) return concat(chinese_numeral(id - book_boxes.first + 1), "卷博浪魔盒*", good.num);
+    if (gem_magic_boxes.has(id))
+        return concat(chinese_numeral(id - gem_magic_boxes.first + 1), "级宝石宝箱*", good.num);
     return entry_text(good);
 }
 
