@@ -13,20 +13,28 @@ namespace {
 
 using engine::SharedAnimation;
 
+constexpr ModelId unbounded = INT64_MIN;
+
+// The ids of a kind of model, from `first` to before `end`, and the folder under "res/" that holds them.
 struct ModelRange {
     ModelId first, end;
     std::string_view caty;
+
+    constexpr bool has(ModelId id) const { return id >= first && id < end; }
+    // Without its first id, as `tryGetAnima_r` and the fly variant read it.
+    constexpr bool within(ModelId id) const { return (first == unbounded || id > first) && id < end; }
 };
 
 // clang-format off
+//                              first      end     folder
+constexpr ModelRange monsters = {unbounded,  10000, "guaiwu"};
+constexpr ModelRange heroes =   {    10000,  20000, "zhujue"};  // player characters
+constexpr ModelRange npcs =     {    20000,  30000, "npc"};
+constexpr ModelRange pets =     {   200000, 300000, "chongwu"};
 constexpr ModelRange model_ranges[] = {
-    // first    end     folder
-    {INT64_MIN,  10000, "guaiwu"},   // monsters
-    {    10000,  20000, "zhujue"},   // player characters
-    {    20000,  30000, "npc"},
-    {   200000, 300000, "chongwu"},  // pets
-    {   300000, 350000, "zuoqi"},    // mounts
-    {   360000, 370000, "guaiwu"},
+    monsters, heroes, npcs, pets,
+    {300000, 350000, "zuoqi"},   // mounts
+    {360000, 370000, "guaiwu"},  // the later monsters
 };
 // clang-format on
 
@@ -34,20 +42,18 @@ constexpr std::string_view looping_names[] = {"run",  "walk",    "std",     "sbt
                                               "talk", "sitdown", "qicheng", "qicheng1", "qicheng2"};
 constexpr std::string_view motor_prefix = "wuqir_";
 
-bool is_between(ModelId id, ModelId low, ModelId high) {
-    return id > low && id < high;
-}
-
 std::string_view usual_caty(ModelId id, bool is_mech) {
-    return is_mech && id >= 10000 ? "zhujue" : getModelCaty(id);
+    return is_mech && !monsters.has(id) ? heroes.caty : getModelCaty(id);
 }
 
 // Leaves out the first id of each range, and knows neither mounts nor the later monsters.
 std::string_view raw_caty(ModelId id, bool is_mech) {
-    if (is_between(id, 20000, 30000)) return "npc";
-    if (is_mech || is_between(id, 10000, 20000)) return "zhujue";
-    if (is_between(id, 200000, 300000)) return "chongwu";
-    return id < 10000 ? "guaiwu" : "";
+    if (npcs.within(id)) return npcs.caty;
+    if (is_mech) return heroes.caty;
+    for (const ModelRange& range : {monsters, heroes, pets}) {
+        if (range.within(id)) return range.caty;
+    }
+    return {};
 }
 
 std::string folder_of(const SkeletonInfo& notes, std::string_view (*caty_of)(ModelId, bool)) {
@@ -59,7 +65,7 @@ std::string folder_of(const SkeletonInfo& notes, std::string_view (*caty_of)(Mod
 
 std::string key_of(const SkeletonInfo& notes, std::string_view name, bool fly) {
     if (!notes.modelid) return std::string(name);
-    const bool flying = is_between(*notes.modelid, 10000, 20000) && (fly || (currWorld && currWorld->useflyskill));
+    const bool flying = heroes.within(*notes.modelid) && (fly || (currWorld && currWorld->useflyskill));
     return concat("model_", getSharedSkl(*notes.modelid), "_", name, flying ? "_f" : "");
 }
 
@@ -86,10 +92,9 @@ void with_companions(std::initializer_list<SharedAnimation> animations, void (en
 }  // namespace
 
 std::string_view getModelCaty(ModelId modelid) {
-    for (const ModelRange& range : model_ranges) {
-        if (modelid >= range.first && modelid < range.end) return range.caty;
-    }
-    return {};
+    const auto range =
+        std::ranges::find_if(model_ranges, [modelid](const ModelRange& kind) { return kind.has(modelid); });
+    return range == std::end(model_ranges) ? std::string_view() : range->caty;
 }
 
 SharedAnimation tryGetAnima(engine::Skeleton& skeleton, std::string_view name, Tags suffixes, bool fly) {
