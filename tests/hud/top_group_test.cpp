@@ -110,6 +110,22 @@ TEST_F(TopGroupTest, ClickActions) {
     EXPECT_EQ(user.reminders, Log{"jbkf"});
 }
 
+TEST_F(TopGroupTest, RowsSayHowTheirDialogsOpenAndWhichActivityShowsThem) {
+    gating.all_open = true;
+    gating.joinable = {"zhekou", "rexuezr"};
+    calendar.activities =
+        parse("{zhekou = {}, rexuezr = {}, point21 = {lvlt = 40}, acbuy = {lvlt = 40}, ronglu = {lvlt = 40}}");
+    set_state("{pinfo = {level = 39}, riches = {zhekou = {}}, rexuezrgroup = {teamid = 4}}");
+    group.refresh();
+    for (const char* gated : {"point21", "acbuy", "ronglu"}) EXPECT_EQ(icon(gated), "") << gated;
+    EXPECT_EQ(press("zhekou"), "") << "before the discounts have their data";
+    EXPECT_EQ(press("rexuezr"), "rexuezr_award");
+
+    Sdata["pinfo"].set("level", 40);
+    group.refresh();
+    for (const char* gated : {"point21", "acbuy", "ronglu"}) EXPECT_NE(icon(gated), "") << gated;
+}
+
 TEST_F(TopGroupTest, TheDailyGiftPopsUpOnceAndCountsDown) {
     gating.open("mryl");
     set_state("{pinfo = {vip = 3, level = 50}}");

@@ -7,12 +7,18 @@
 namespace sablecrest {
 
 ButtonEntry entry_of(const ButtonRow& row) {
-    return {.name = std::string(row.name),
-            .icon = std::string(row.icon),
-            .pname = std::string(row.pname),
-            .fname = std::string(row.fname),
-            .state = row.state,
-            .ise = row.ise};
+    ButtonEntry entry{.name = std::string(row.name),
+                      .icon = std::string(row.icon),
+                      .pname = std::string(row.pname),
+                      .fname = std::string(row.fname),
+                      .state = row.state,
+                      .ise = row.ise,
+                      .isSaoguang = row.own.isSaoguang,
+                      .opens = row.own.opens,
+                      .hd_iid = std::string(row.own.hd_iid)};
+    if (row.own.onclick) entry.onclick = row.own.onclick;
+    if (row.own.param.size() > 0) entry.param = record(row.own.param);
+    return entry;
 }
 
 ButtonEntries entries_of(std::span<const ButtonRow> rows) {

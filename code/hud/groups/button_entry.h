@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "code/core/tables.h"
 #include "code/core/value.h"
 #include "engine/clip.h"
 
@@ -13,6 +14,14 @@ namespace sablecrest {
 
 // The states of its group in which a button is laid out.
 enum class ShownIn { collapsed, expanded, both };
+
+// How a click opens a button's dialog, where it does more than open it.
+enum class Opens {
+    plainly,
+    with_discounts,      // not before the player's discount record has its data
+    as_sworn_battle,     // asks for the sworn group, and enters the cross-server battle if it may (`jbkf_click`)
+    award_while_teamed,  // the award dialog "rexuezr_award" in its place while the player is in a team
+};
 
 // An empty text is an absent field. A click runs `onclick`, or else opens `pname`, or else the shell's menu.
 struct ButtonEntry {
@@ -24,6 +33,7 @@ struct ButtonEntry {
     bool ise = false;         // it glows, unless a rule decides
     bool isSaoguang = false;  // a light sweeps over it
     std::function<void()> onclick;
+    Opens opens = Opens::plainly;
     std::string hd_iid;  // an activity whose test takes the place of the visibility rule
     Value param;         // the dialog's data, options and flag
     Value param2;
@@ -31,6 +41,15 @@ struct ButtonEntry {
 };
 
 using ButtonEntries = std::vector<ButtonEntry>;
+
+// What a few buttons have besides, written by name at the end of their line: {.onclick = open_pass}.
+struct ButtonOwn {
+    void (*onclick)() = nullptr;  // in place of the dialog
+    Opens opens = Opens::plainly;
+    Fields param = {};        // the dialog's data
+    Literal hd_iid = {};      // an activity whose test takes the place of the visibility rule
+    bool isSaoguang = false;  // a light sweeps over it
+};
 
 // The fields that most buttons have, as a line of a list.
 struct ButtonRow {
@@ -40,6 +59,7 @@ struct ButtonRow {
     Literal fname;
     ShownIn state = ShownIn::both;
     bool ise = false;
+    ButtonOwn own = {};
 };
 
 ButtonEntry entry_of(const ButtonRow& row);

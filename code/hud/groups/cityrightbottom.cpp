@@ -18,6 +18,12 @@ using namespace rule;
 
 constexpr Literal menu;  // no dialog: the shell opens its second-level menu
 
+void open_guild() {
+    play_click_sound();
+    const bool is_member = Sdata["club"]["level"].number_or() > 0 && Sdata["pclub"]["clubid"].number_or() > 0;
+    open_dialog(is_member ? "club" : "club_list");
+}
+
 // clang-format off
 constexpr ButtonRow lower_row[] = {
     // name          icon               dialog       feature    shown in
@@ -33,11 +39,11 @@ constexpr ButtonRow lower_row[] = {
 };
 
 constexpr ButtonRow column[] = {
-    // name     icon               dialog       feature shown in
+    // name     icon               dialog       feature shown in glows own
     {"other",   "r5qita",          menu,        "",     expanded},
     {"shejiao", "r2shejiao",       menu,        "hy",   collapsed},
-    {"club",    "menu_shejiao_gh", "",          "gh",   both},
-    {"yulan",   "r4taozhuang",     "equipshow", "mybz", both},
+    {"club",    "menu_shejiao_gh", "",          "gh",   both, false, {.onclick = open_guild}},
+    {"yulan",   "r4taozhuang",     "equipshow", "mybz", both, false, {.isSaoguang = true}},
 };
 
 constexpr ButtonRow upper_row[] = {
@@ -53,12 +59,6 @@ constexpr ButtonRow upper_row[] = {
     {"tishen",       "d41tishenshizhe",       "tishen",        "",             collapsed},
 };
 // clang-format on
-
-void open_guild() {
-    play_click_sound();
-    const bool is_member = Sdata["club"]["level"].number_or() > 0 && Sdata["pclub"]["clubid"].number_or() > 0;
-    open_dialog(is_member ? "club" : "club_list");
-}
 
 // Before its level it can be bought.
 bool has_transformation() {
@@ -161,8 +161,6 @@ CityRightBottom::CityRightBottom() : CityButtonGroup("bottom") {
     buttons_a = entries_of(lower_row);
     buttons_b = entries_of(column);
     buttons_c = entries_of(upper_row);
-    entry_named(buttons_b, "club").onclick = open_guild;
-    entry_named(buttons_b, "yulan").isSaoguang = true;
     axy = {-100, 90, 0, 0};
     bxy = {0, 0, -100, 90};
     cxy = {-100, 90, -84, 0};

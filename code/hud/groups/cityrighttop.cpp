@@ -17,10 +17,29 @@ using enum ShownIn;
 constexpr Literal menu;  // no dialog: the shell opens its second-level menu
 constexpr bool glows = true;
 
-// A button with neither a dialog nor a menu is a slot, or gets its action in `add_exceptions`.
+void open_targets() {
+    open_dialog(has_old_targets() ? "qirimubiao" : "qirimubiao_new");
+}
+
+// tongxingzheng: the pass introduces itself once.
+void open_pass() {
+    if (Udata->get("txzopened")) return open_dialog("txz_main", record());
+    Udata->set("txzopened", true);
+    open_dialog("txz_index", record(), record({{"mask_alpha", 80}}));
+}
+
+void enter_tycoon_game() {
+    mainui->replaceScene(record({{"name", "dafuweng"}}));
+}
+
+void open_vote_page() {
+    engine::platform().network->open_in_browser(std::string(CCC["VOTE_URL"].text()));
+}
+
+// A button with neither a dialog nor a menu is a slot, or has an action of its own.
 // clang-format off
 constexpr ButtonRow upper_row[] = {
-    // name        icon                           dialog        feature     shown in
+    // name        icon                           dialog        feature     shown in   glows  own
     {"djl",        "u2jiangli",                   "gift",       "",         expanded},
     {"maoxian",    "u6maoxian",                   menu,         "sl",       expanded},
     {"hyzj",       "menu_maoxian_hyzj",           menu,         "hyzj",     expanded},
@@ -41,14 +60,14 @@ constexpr ButtonRow upper_row[] = {
     {"wjdc",       "menu_xitong_wjdc",            "wjdc",       "wjdc",     collapsed, glows},
     {"ganen",      "menu_huodong_hjkp",           "ganen",      "ganen",    both,      glows},
     {"bssy",       "menu_huodong_bssy",           "bssy",       "bssy",     collapsed},
-    {"qrmb",       "menu_huodong_7day",           "",           "qrmb",     both},
+    {"qrmb",       "menu_huodong_7day",           "",           "qrmb",     both,      false, {.onclick = open_targets}},
 };
 
 constexpr ButtonRow lower_row[] = {
-    // name            icon                          dialog               feature           shown in
+    // name            icon                          dialog               feature           shown in   glows  own
     {"tqyg",           "",                           "",                  "",               both},
     {"fxlp",           "menu_huodong_fxzp",          "turnplate",         "fxlp",           expanded},
-    {"dafuweng",       "menu_huodong_dafuweng",      "",                  "dafuweng",       expanded,  glows},
+    {"dafuweng",       "menu_huodong_dafuweng",      "",                  "dafuweng",       expanded,  glows, {.onclick = enter_tycoon_game}},
     {"lunpan",         "menu_huodong_lunpan",        "lunpan",            "lunpan",         expanded,  glows},
     {"mybz",           "menu_huodong_mybz",          menu,                "mybz",           expanded,  glows},
     {"leichong",       "menu_huodong_ssc",           "leichong",          "leichong",       expanded,  glows},
@@ -83,9 +102,9 @@ constexpr ButtonRow lower_row[] = {
     {"zydh",           "menu_huodong_zydh",          "ziyuandaheng",      "",               expanded},
     {"zydhall",        "menu_huodong_qfdh",          "ziyuandahengall",   "",               expanded},
     {"yiji",           "menu_maoxian_smyj",          "relic",             "",               both},
-    {"zhekou",         "menu_huodong_zkkh",          "zhekou",            "",               expanded},
+    {"zhekou",         "menu_huodong_zkkh",          "zhekou",            "",               expanded,  false, {.opens = Opens::with_discounts}},
     {"xyyy",           "menu_huodong_xyyy",          "xyyy",              "",               both},
-    {"lyhl",           "menu_huodong_6yhl",          "xyyy",              "",               both},
+    {"lyhl",           "menu_huodong_6yhl",          "xyyy",              "",               both,      false, {.param = {{"lyhl", true}}}},
     {"hlg",            "menu_huodong_hlg",           "exchange_cheap",    "hlg",            expanded,  glows},
     {"bf_tgkh",        "menu_huodong_tuangou",       "bf_tgkh",           "",               expanded,  glows},
     {"lcdny",          "menu_huodong_xslc",          "lcdny",             "lcdny",          expanded,  glows},
@@ -98,7 +117,7 @@ constexpr ButtonRow lower_row[] = {
     {"kuanghuansd",    "menu_huodong_kuanghuansd",   "kuanghuansd",       "",               both},
     {"bingxuej",       "menu_huodong_wcj",           "bingxuej",          "",               both},
     {"xiaofeimexzk",   "menu_huodong_zxzk",          "xiaofeimexzk",      "",               both},
-    {"rexuezr",        "menu_huodong_rxzr",          "rexuezr",           "",               both},
+    {"rexuezr",        "menu_huodong_rxzr",          "rexuezr",           "",               both,      false, {.opens = Opens::award_while_teamed}},
     {"longchaofd",     "menu_xiuxian_lcfd",          "longchaofd",        "",               both},
     {"blackfriday",    "menu_huodong_blackfriday",   "blackfriday",       "blackfriday",    both},
     {"veskznq",        "menu_huodong_vesk",          "veskznq",           "",               both},
@@ -106,49 +125,21 @@ constexpr ButtonRow lower_row[] = {
     {"wanshengjie",    "menu_huodong_gej",           "wanshengjie",       "",               both},
     {"yuandanyw",      "menu_huodong_ydyw",          "yuandanyw",         "",               both},
     {"chunjiehd",      "menu_huodong_googlechuijin", "chunjiehd",         "",               both,      glows},
-    {"point21",        "menu_huodong_point21",       "hd_point21",        "",               collapsed},
+    {"point21",        "menu_huodong_point21",       "hd_point21",        "",               collapsed, false, {.hd_iid = "point21"}},
     {"dahuawang",      "menu_huodong_dahuawang",     "dahuawang",         "",               both},
     {"jfkl",           "menu_huodong_jfkl",          "jfkl",              "jfkl",           collapsed},
     {"auction",        "menu_shangcheng_sgpmh",      "auction_main",      "auction",        collapsed},
     {"qmcz",           "menu_huodong_qmcz",          "qmcz",              "",               collapsed},
     {"smhk",           "menu_huodong_smhk",          "smhk",              "",               both},
-    {"acbuy",          "menu_huodong_ckbns",         "acbuy",             "",               collapsed},
+    {"acbuy",          "menu_huodong_ckbns",         "acbuy",             "",               collapsed, false, {.hd_iid = "acbuy"}},
     {"znqd",           "menu_huodong_znqd",          "znqd",              "",               collapsed},
     {"zsj",            "menu_huodong_zsj",           "zsj",               "",               collapsed},
-    {"ronglu",         "menu_huodong_ronglu",        "ronglu",            "",               collapsed},
+    {"ronglu",         "menu_huodong_ronglu",        "ronglu",            "",               collapsed, false, {.hd_iid = "ronglu"}},
     {"luckystar",      "menu_huodong_txsd",          "luckystar",         "",               expanded,  glows},
-    {"txz",            "menu_huodong_zzzl",          "",                  "",               collapsed},
-    {"xbvote",         "menu_huodong_xbtp",          "",                  "",               both},
+    {"txz",            "menu_huodong_zzzl",          "",                  "",               collapsed, false, {.onclick = open_pass}},
+    {"xbvote",         "menu_huodong_xbtp",          "",                  "",               both,      false, {.onclick = open_vote_page}},
 };
 // clang-format on
-
-void open_targets() {
-    open_dialog(has_old_targets() ? "qirimubiao" : "qirimubiao_new");
-}
-
-// tongxingzheng: the pass introduces itself once.
-void open_pass() {
-    if (Udata->get("txzopened")) return open_dialog("txz_main", record());
-    Udata->set("txzopened", true);
-    open_dialog("txz_index", record(), record({{"mask_alpha", 80}}));
-}
-
-void enter_tycoon_game() {
-    mainui->replaceScene(record({{"name", "dafuweng"}}));
-}
-
-void open_vote_page() {
-    engine::platform().network->open_in_browser(std::string(CCC["VOTE_URL"].text()));
-}
-
-void add_exceptions(ButtonEntries& upper, ButtonEntries& lower) {
-    entry_named(upper, "qrmb").onclick = open_targets;
-    entry_named(lower, "dafuweng").onclick = enter_tycoon_game;
-    entry_named(lower, "txz").onclick = open_pass;
-    entry_named(lower, "xbvote").onclick = open_vote_page;
-    entry_named(lower, "lyhl").param = record({{"lyhl", true}});
-    for (const std::string_view name : {"point21", "acbuy", "ronglu"}) entry_named(lower, name).hd_iid = name;
-}
 
 // The tables spell it true, false or -1.
 ShownIn shown_in(ValueView state) {
@@ -176,7 +167,6 @@ ButtonEntry combined_entry(ValueView activity) {
 CityRightTop::CityRightTop() : CityButtonGroup("top") {
     buttons_a = entries_of(upper_row);
     buttons_b = entries_of(lower_row);
-    add_exceptions(buttons_a, buttons_b);
     axy = {-220, 80, 85, 0};
     bxy = {-140, 80, 175, 0};
     cxy = {-140, 80, 265, 0};

@@ -9,10 +9,14 @@ namespace {
 
 using namespace rule;
 
+void announce_unbuilt_territory() {
+    UiTop->showTiShi(__("公会领地建设中，敬请期待"));
+}
+
 // clang-format off
 constexpr ButtonRow row[] = {
-    // name          icon                 dialog          feature
-    {"club_dragon",  "icon_club_dragon",  "",             "club_dragon"},
+    // name          icon                 dialog          feature        shown in glows own
+    {"club_dragon",  "icon_club_dragon",  "",             "club_dragon", ShownIn::both, false, {.onclick = announce_unbuilt_territory}},
     {"club_power",   "icon_club_power",   "clubpower",    "club_power"},
     {"clubmap_npc",  "icon_club_map",     "clubmap_npc",  "clubmap_npc"},
     {"club_baojian", "icon_club_baodian", "club_baojian", "club_baojian"},
@@ -41,7 +45,6 @@ void add_rules(CityButtonGroup& group) {
 ClubRightBottom::ClubRightBottom() : CityButtonGroup("bottom") {
     buttons_a = entries_of(row);
     buttons_b = entries_of(column);
-    entry_named(buttons_a, "club_dragon").onclick = [] { UiTop->showTiShi(__("公会领地建设中，敬请期待")); };
     axy = {-100, 90, 0, 0};
     bxy = {0, 0, -100, 90};
     add_rules(*this);

@@ -23,19 +23,30 @@ struct SlotActivity {
     int lead_minutes = 0;
     Literal running_text;  // without one, the countdown goes on to the end
     void (UserState::*reminder)(int) = nullptr;
+    ButtonOwn own = {};
 };
 
+void enter_experience_instance() {
+    const double runs_left = ExpFeast["quota"].number() - Sdata["pshouhu"]["expquota"].number_or();
+    runs_left > 0 ? open_dialog("expfeast") : refuse(__("经验副本无剩余次数，无法参加本次活动。"));
+}
+
+void enter_elemental_battle() {
+    SendGS("joinServer", record({{"iid", "yuansuzz"}, {"mustopen", true}}));
+}
+
 // clang-format off
-//                                 key          icon                  dialog         lead  running text   reminder
-constexpr SlotActivity jyfb       {"jyfb",      "u13jyhl",            "team",        10,   "",            &UserState::checkShowJyfbTip};
+//                                 key          icon                  dialog         lead  running text   reminder                          own
+constexpr SlotActivity jyfb       {"jyfb",      "u13jyhl",            "team",        10,   "",            &UserState::checkShowJyfbTip,     {.onclick = enter_experience_instance}};
 constexpr SlotActivity xzdd       {"xzdd",      "menu_jingji_xzdd",   "xuezhan",     10,   "正在报名中",  &UserState::checkShowXzddTip};
 constexpr SlotActivity hyzz       {"hyzz",      "menu_jingji_hyzz",   "hyzz",        10,   "正在报名中",  &UserState::checkShowHyzzTip};
 constexpr SlotActivity cbdg       {"cbdg",      "menu_jingji_db",     "dig",         10,   "活动进行中"};
 constexpr SlotActivity club       {"club",      "u12ghz",             "gonghuizhan", 10,   "正在准备中",  &UserState::checkShowClubTip};
 constexpr SlotActivity holylight  {"holylight", "menu_huodong_sgbwz", "holylight",    5,   "大军来袭...", &UserState::checkShowHolylightTip};
 constexpr SlotActivity moku       {"moku",      "menu_jingji_sgmk",   "moku",         5,   "大军来袭..."};
-constexpr SlotActivity yuansuzz   {"yuansuzz",  "menu_huodong_yszz",  "yuansuzz",     5,   "进行中...",   &UserState::checkShowYuansuzzTip};
-constexpr SlotActivity jbkf       {"jbkf",      "menu_jiebai_jbqc",   "jb_main"};  // has a record but no place in the schedule
+constexpr SlotActivity yuansuzz   {"yuansuzz",  "menu_huodong_yszz",  "yuansuzz",     5,   "进行中...",   &UserState::checkShowYuansuzzTip, {.onclick = enter_elemental_battle}};
+// This one has a record but no place in the schedule.
+constexpr SlotActivity jbkf       {"jbkf",      "menu_jiebai_jbqc",   "jb_main",      0,   "",            nullptr,                          {.opens = Opens::as_sworn_battle}};
 // clang-format on
 
 constexpr int daytime_dig_lead = 30 * MINUTE;
@@ -205,24 +216,14 @@ private:
     HudTimer wake_up_;
 };
 
-void enter_experience_instance() {
-    const double runs_left = ExpFeast["quota"].number() - Sdata["pshouhu"]["expquota"].number_or();
-    runs_left > 0 ? open_dialog("expfeast") : refuse(__("经验副本无剩余次数，无法参加本次活动。"));
-}
-
-void enter_elemental_battle() {
-    SendGS("joinServer", record({{"iid", "yuansuzz"}, {"mustopen", true}}));
-}
-
 }  // namespace
 
 void add_activity_slot(CityButtonGroup& group) {
     CityButtonGroup::SlotRecords& records = group.hintCfg["txhd"];
     for (const SlotActivity& activity : {jyfb, xzdd, hyzz, cbdg, club, holylight, moku, yuansuzz, jbkf}) {
-        records.emplace(activity.key, entry_of({"txhd", activity.icon, activity.pname}));
+        records.emplace(activity.key,
+                        entry_of({"txhd", activity.icon, activity.pname, "", ShownIn::both, false, activity.own}));
     }
-    records.at("jyfb").onclick = enter_experience_instance;
-    records.at("yuansuzz").onclick = enter_elemental_battle;
 
     const auto slot = std::make_shared<ActivitySlot>(group);
     group.rules["txhd"].shown = [slot](engine::Clip& clip, ButtonEntry&) { return slot->i_txhd(clip); };
