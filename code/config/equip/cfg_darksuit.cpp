@@ -25,12 +25,13 @@ constexpr Condition conditions[] = {
     {1012, "flywing",             3, {},      20, "激活3只飞翼"},
 };
 
-// `dressup` is the demonization stage from which a piece can be worn.
-struct Piece { Literal slot; int points; int dressup; Literal names[3]; };
+// `dressup` is the demonization stage from which a piece can be worn. The icon is "equip_" and the slot, but where the
+// row gives one of its own.
+struct Piece { Literal slot; int points; int dressup; Literal names[3]; Literal icon = {}; };
 constexpr Literal name_prefixes[] = {"黑狱", "噬魂", "邪欲"};
 constexpr Piece pieces[] = {
     // slot      points  dressup  flame   thunder frozen
-    {"weapon",   300,    25,     {"死亡", "灵者", "魅惑"}},
+    {"weapon",   300,    25,     {"死亡", "灵者", "魅惑"}, "equip_ weapon"},  // alone of the eight, with a blank
     {"head",     150,    10,     {"假面", "虚面", "暗面"}},
     {"shoulder", 250,    20,     {"咎人", "恶人", "妙人"}},
     {"coat",     100,    10,     {"鬼身", "恶身", "妖身"}},
@@ -49,7 +50,7 @@ Value condition_record(const Condition& row) {
 Value piece_record(const Piece& piece) {
     return record({{"activePoint", piece.points},
                    {"dressup", piece.dressup},
-                   {"icon", concat("equip_", piece.slot)},
+                   {"icon", piece.icon.empty() ? Value(concat("equip_", piece.slot)) : Value(piece.icon)},
                    {"isopen", true},
                    {"modelid", 100000},
                    {"name", by_job([&](int job) { return __(concat(name_prefixes[job], "-", piece.names[job])); })}});
@@ -59,7 +60,6 @@ Value piece_record(const Piece& piece) {
 
 void load_cfg_darksuit() {
     const Value equips = keyed_by(pieces, &Piece::slot, piece_record);
-    equips["weapon"].set("icon", "equip_ weapon");  // alone of the eight, with a blank
     add_dark_upgrades(equips);
     add_demonization(equips);
     cfg_darksuit.publish(record({{"newconditions", 1},

@@ -22,9 +22,24 @@ struct Traits {
     int base = 0;  // the same for every class
 };
 
+// `change` turns part of one of the holder's attributes into another; with `translate` a key stands for two others.
+struct Conversion {
+    Literal from;
+    double rate;
+    Literal to;
+};
+
+// What only some attributes have.
+struct Own {
+    Conversion change = {};
+    Literal translate[2] = {};
+    Literal prefixed_short_label = {};  // for the copies under prefixes, where spelt unlike the plain key's
+};
+
 struct Row {
     Literal key;
     Traits traits;
+    Own own = {};
 };
 
 struct CoreRow {
@@ -58,7 +73,7 @@ constexpr Row ratings[] = {
     {"critical",         {"暴击",           same,       150,       3}},
     {"criticalage",      {"暴击伤害",       "暴伤",     160,    1750, percent}},
     {"tough",            {"韧性",           same,       170,       3}},
-    {"anticriticalage",  {"暴伤减免",       "免暴",     170,    1750, percent}},
+    {"anticriticalage",  {"暴伤减免",       "免暴",     170,    1750, percent}, {.prefixed_short_label = "免爆"}},
 };
 
 constexpr Row further_attributes[] = {
@@ -95,10 +110,10 @@ constexpr Row further_attributes[] = {
     {"dodgeup",          {"绝对闪避",       "闪避",     460,    1000, percent}},
     {"xuanyun",          {"眩晕",           "禁锢",     460,    5000, percent}},
     // Converted into other keys
-    {"attholy",          {"嗜血狂攻",       same,        30}},
-    {"holydef",          {"神力凝血",       same,        40}},
-    {"zuizhongallupp",   {"最终伤害增加",   "最终增伤", 410}},
-    {"zuizhongalldownp", {"最终伤害减免",   "最终免伤", 420}},
+    {"attholy",          {"嗜血狂攻",       same,        30}, {.change = {"hp", 0.0001, "attbasic"}}},
+    {"holydef",          {"神力凝血",       same,        40}, {.change = {"attbasic", 0.1, "hp"}}},
+    {"zuizhongallupp",   {"最终伤害增加",   "最终增伤", 410}, {.translate = {"attbasicupp", "elementsup"}}},
+    {"zuizhongalldownp", {"最终伤害减免",   "最终免伤", 420}, {.translate = {"attbasicdownp", "elementsdown"}}},
     // Advanced rates
     {"elementdefposs",   {"元素抵抗率",     same,         0,   50000, percent}},
     {"elementdefper",    {"元素抵抗百分比", same,         0,   50000, percent}},
@@ -191,16 +206,17 @@ constexpr int prefixed_sort = 110;
 struct Attribute {
     std::string key;
     Traits traits;
+    Own own;
 };
 using Attributes = std::vector<Attribute>;
 
-void add(Attributes& all, std::string key, Traits traits) {
+void add(Attributes& all, std::string key, Traits traits, const Own& own = Own()) {
     if (traits.short_label.empty()) traits.short_label = traits.label;
-    all.push_back({std::move(key), traits});
+    all.push_back({std::move(key), traits, own});
 }
 
 void add_rows(Attributes& all, std::span<const Row> rows) {
-    for (const Row& row : rows) add(all, std::string(row.key), row.traits);
+    for (const Row& row : rows) add(all, std::string(row.key), row.traits, row.own);
 }
 
 void add_core(Attributes& all) {
@@ -214,9 +230,9 @@ void add_core(Attributes& all) {
 }
 
 void add_prefixed_ratings(Attributes& all, std::string_view prefix, Literal more_damage, Literal less_damage) {
-    for (auto [key, traits] : ratings) {
+    for (auto [key, traits, own] : ratings) {
         traits.power = 0;
-        if (key == "anticriticalage") traits.short_label = "免爆";  // spelt unlike the plain key's
+        if (!own.prefixed_short_label.empty()) traits.short_label = own.prefixed_short_label;
         add(all, concat(prefix, "_", key), traits);
     }
     add(all, concat(prefix, "_allupp"), {more_damage, same, prefixed_sort});
@@ -274,10 +290,16 @@ Value per_class(int value) {
     return attr_map({"flame", "frozen", "thunder"}, value);
 }
 
+Value conversion(ValueView from, double rate, Literal to) {
+    return record({{"from", from}, {"rate", rate}, {"to", to}});
+}
+
 Value attribute_record(const Attribute& attribute) {
     const Traits& traits = attribute.traits;
+    const Own& own = attribute.own;
     const Value base = per_class(traits.base);
     if (attribute.key.starts_with("luoli")) base.set("luoli", 0);
+    const auto stands_for = [&](Literal other) { return conversion(attribute.key, 1, other); };
     return record({
         {"name", __(traits.label)},
         {"smallName", __(traits.short_label)},
@@ -285,22 +307,10 @@ Value attribute_record(const Attribute& attribute) {
         {"px", traits.power},
         {"isper", when(traits.shown == percent, true)},
         {"base", base},
+        {"change",
+         own.change.from.empty() ? Value() : list({conversion(own.change.from, own.change.rate, own.change.to)})},
+        {"translate", own.translate[0].empty() ? Value() : list_of(own.translate, stands_for)},
     });
-}
-
-Value conversion(Literal from, double rate, Literal to) {
-    return record({{"from", from}, {"rate", rate}, {"to", to}});
-}
-
-// `change` turns part of one of the holder's attributes into another; with `translate` a key stands for two others.
-void add_conversions(ValueView catalogue) {
-    const auto stands_for = [&](Literal key, Literal first, Literal second) {
-        catalogue[key].set("translate", list({conversion(key, 1, first), conversion(key, 1, second)}));
-    };
-    catalogue["attholy"].set("change", list({conversion("hp", 0.0001, "attbasic")}));
-    catalogue["holydef"].set("change", list({conversion("attbasic", 0.1, "hp")}));
-    stands_for("zuizhongallupp", "attbasicupp", "elementsup");
-    stands_for("zuizhongalldownp", "attbasicdownp", "elementsdown");
 }
 
 }  // namespace
@@ -318,9 +328,7 @@ std::string attr_gain_text(std::string_view key, ValueView amount) {
 }
 
 void load_cfg_attr() {
-    const Value catalogue = keyed_by(attributes(), &Attribute::key, attribute_record);
-    add_conversions(catalogue);
-    cfg_attr.publish(catalogue);
+    cfg_attr.publish(keyed_by(attributes(), &Attribute::key, attribute_record));
 
     const Value growth = Value::table();
     const Value counterparts = Value::table();

@@ -33,6 +33,7 @@ struct Broadcast {
     Literal text;
     Literal handle = "";  // the kind of extra data that comes with the event
     int appsc = 1;        // the scope code by which the servers route it
+    int passes = 0;       // for a watched value: raised when it passes this, not when the event happens
 };
 
 struct Grade {
@@ -96,7 +97,7 @@ constexpr Broadcast broadcasts[] = {
     // Growth
     {4001, "ph_power_1",   headline, "@name登上全服[ “战力榜” ]榜首，傲视群雄！"},
     {5001, "level_100",    headline, "@name的等级达到[100]级，登峰造极！"},
-    {5201, "power",        headline, "膜拜吧！@name战力达到[100000]！"},
+    {5201, "power",        headline, "膜拜吧！@name战力达到[100000]！", "", 1, 100000},
     {5501, "shenshi",      headline, "@name将[ “贤者之石” ]雕琢到了极致！"},
     {6101, "duanzao_56",   headline, "@name将@name2精炼到[56]级，锋芒毕露！", "zhuangbei"},
     {6301, "zbfm_5",       headline, "@name在[ “附魔” ]时点亮了五团火焰，鸿运当头！"},
@@ -195,8 +196,9 @@ Value template_of(std::string_view text) {
     return __(html);
 }
 
+// `ists` marks the stages of whole sets and the watched values.
 void add(ValueView table, int id, ValueView event, Airing airing, std::string_view text, Literal handle = "",
-         int appsc = 1) {
+         int appsc = 1, int passes = 0) {
     table.set(id, record({
                       {"id", id},
                       {"abc", event},
@@ -205,9 +207,9 @@ void add(ValueView table, int id, ValueView event, Airing airing, std::string_vi
                       {"news", airing.news},
                       {"appsc", appsc},
                       {"handle", handle},
-                      {"ists", handle == "tz"},
-                      {"num", 0},
-                      {"op", "chufa"},
+                      {"ists", handle == "tz" || passes != 0},
+                      {"num", passes},
+                      {"op", passes != 0 ? "more" : "chufa"},
                       {"desc", template_of(text)},
                   }));
 }
@@ -231,16 +233,14 @@ void add_announcement(ValueView table, int time, Literal text) {
 
 void load_cfg_guangbo() {
     const Value table = Value::table();
-    for (const auto& [id, event, airing, text, handle, appsc] : broadcasts) {
-        add(table, id, event, airing, text, handle, appsc);
+    for (const auto& [id, event, airing, text, handle, appsc, passes] : broadcasts) {
+        add(table, id, event, airing, text, handle, appsc, passes);
     }
     for (const Series& feat : series) add_series(table, feat);
     for (const Scheduled& activity : schedule) {
         add_announcement(table, activity.start - 10 * MINUTE, activity.ahead);
         add_announcement(table, activity.start, activity.open);
     }
-    // Power is watched until it passes a threshold.
-    assign(table[5201], {{"op", "more"}, {"num", 100000}, {"ists", true}});
     cfg_guangbo.publish(table);
 }
 

@@ -1,4 +1,6 @@
 // The new-player guide (despite the name, no guild data): sequences of steps, each shown by an event of the screens.
+#include <algorithm>
+
 #include "code/config/builders.h"
 #include "code/config/global/guide/step.h"
 #include "code/core/function.h"
@@ -6,6 +8,14 @@
 namespace sablecrest {
 namespace guide {
 namespace {
+
+// dealme(Udata): has the big map open on the page of the first elite stages. Configuration stands below the services,
+// so the runner hands over the user state, as a table.
+Value preselect_elite_page(Arguments arguments) {
+    const ValueView user_state = arguments[0];
+    user_state.set("selectedBigmapPD", user_state["getBigmapPageData"](102));
+    return {};
+}
 
 // clang-format off
 // Each sequence runs up to its end step.
@@ -30,8 +40,8 @@ constexpr Step steps[] = {
     end("removeDialog_backpack"),
 
     // 4: the first visit to the city
-    {"Talk", "city_start"},
-    {"HandLT", "next"},
+    talk("city_start", 20012, "主城向导", "勇士，欢迎来到主城！城主正在等你，快去见他吧。"),
+    marker_hand("next", "npc_20010_1", 50),
     end("onclick_qiangwang_1"),
 
     // 5: the first skill
@@ -46,7 +56,7 @@ constexpr Step steps[] = {
 
     // 6: the second skill
     bottom("onclick_qiangwang_10", "jineng").says(left, "yindao103", "又有[新技能]可以学习了。"),
-    hand("popDialog_skill", 300, 340, 4).in("skill"),
+    hand("popDialog_skill", 300, 340, 4).in("skill").with(&Step::ignor_skill, 3),
     hand("dog_skill_zhudong_3", 900, 560),
     hand("uidialog_skill_learnBtn_Click_3", 900, 560),
     hand("uidialog_skill_learnBtn_Click_3", 980, 200, 6),
@@ -60,7 +70,7 @@ constexpr Step steps[] = {
     hand("popDialog_10l", 330, 520).in("10l").says(mid, "yindao105", "这一次抽取是[免费]的。"),
     wait("onclick_10l_choujiang"),
     hand("popDialog_10l_one", 700, 540).after(2000),
-    close("removeDialog_10l_one").last(),
+    close("removeDialog_10l_one").last().tells_next(),
     end("removeDialog_10l").then("goto_hecheng"),
 
     // 8: putting equipment together
@@ -266,7 +276,7 @@ constexpr Step steps[] = {
     end("removeDialog_equip").then("zhanyijingying"),
 
     // 36: elite stages
-    top("zhanyijingying", "bigmap", either).says(left, "yindao143", "[精英关卡]的奖励更加丰厚。"),
+    top("zhanyijingying", "bigmap", either).says(left, "yindao143", "[精英关卡]的奖励更加丰厚。").runs(preselect_elite_page),
     map_button("bigmap_start", "jingying"),
     end("popDialog_jingying").on("bigmap"),
 
@@ -335,7 +345,7 @@ constexpr Step steps[] = {
     hand("popDialog_dig", 200, 570, 4).says(mid, "", "[藏宝地宫]每天开放三次。", 5),
     wait("popDialog_snatch").says(mid, "", "开启宝箱，[同公会成员]也能分到奖励。", 5),
     close("removeDialog_snatch").last(),
-    end("removeDialog_dig"),
+    end("removeDialog_dig").with(&Step::depth, 1),
 
     // 50: the divine artifact
     top("getnewf_shenqi", "bigmap", either).says(mid, "yindao157", "关卡的星星可以点亮[神器]。"),
@@ -367,46 +377,24 @@ constexpr Step steps[] = {
     end("popDialog_shop_shizhuang"),
 };
 // clang-format on
+static_assert(std::size(steps) > 0 && steps[std::size(steps) - 1].caty == "End", "the last sequence must end");
 
 Value sequences() {
     const Value all = Value::table();
     Value sequence = Value::table();
-    for (const Step& step : steps) {
-        sequence.push(step_record(step));
-        if (step.caty == "End") all.push(std::exchange(sequence, Value::table()));
+    for (const Step* step = std::begin(steps); step != std::end(steps); ++step) {
+        const Step* end = std::find_if(step, std::end(steps), [](const Step& one) { return one.caty == "End"; });
+        sequence.push(step_record(*step, end->gotonext));
+        if (step == end) all.push(std::exchange(sequence, Value::table()));
     }
     return all;
-}
-
-// dealme(Udata): has the big map open on the page of the first elite stages. Configuration stands below the services,
-// so the runner hands over the user state, as a table.
-Value preselect_elite_page(Arguments arguments) {
-    const ValueView user_state = arguments[0];
-    user_state.set("selectedBigmapPD", user_state["getBigmapPageData"](102));
-    return {};
-}
-
-// The fields that only one step has, by sequence and step.
-void add_rare_fields(ValueView all) {
-    assign(all[4][1], {
-                          {"iconPath", 20012},
-                          {"name", __("主城向导")},
-                          {"words", __("勇士，欢迎来到主城！城主正在等你，快去见他吧。")},
-                      });
-    assign(all[4][2], {{"point", "npc_20010_1"}, {"r", 50}});
-    all[6][2].set("ignor_skill", 3);
-    all[7][6].set("isnext", all[7][7]["gotonext"]);
-    all[36][1].set("dealme", function(preselect_elite_page));
-    all[49][6].set("depth", 1);
 }
 
 }  // namespace
 }  // namespace guide
 
 void load_cfg_guild() {
-    const Value all = guide::sequences();
-    guide::add_rare_fields(all);
-    publish("cfg_guild", all);
+    publish("cfg_guild", guide::sequences());
 }
 
 }  // namespace sablecrest

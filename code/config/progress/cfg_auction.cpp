@@ -59,6 +59,8 @@ struct PrivilegeOffer {
     Literal name;
     Fields parameters;
     Literal desc;
+    Amounts shouyi = {};  // yield: multipliers, each with its percentage
+    Amounts item = {};    // items added
 };
 
 // clang-format off
@@ -75,7 +77,7 @@ constexpr ItemOffer item_offers[] = {
 };
 
 constexpr PrivilegeOffer privilege_offers[] = {
-    // id caty        caty1                 exp  name         parameters, then desc
+    // id caty        caty1                 exp  name         parameters, then desc, yield and items
     {201, "club",     "qiandao",             50, "签到金币",  {{"rate", 0.2}, {"adduptime", 5}},
      "公会所有成员签到获得的公会资金增加20%，可叠加，最多增加100%"},
     {202, "club",     "biaoche_invincible",  50, "镖车无敌",  {},
@@ -89,9 +91,9 @@ constexpr PrivilegeOffer privilege_offers[] = {
     {302, "personal", "boss",                50, "野外boss4", {{"order", 2}, {"paiming", 4}},
      "每天额外获得一次野外boss第4名的奖励"},
     {303, "personal", "fly_box",            100, "飞翼宝箱1", {{"order", 1}},
-     "在飞翼场景开启宝箱时必得最大宝箱的奖励，并随机获得1至3倍收益"},
+     "在飞翼场景开启宝箱时必得最大宝箱的奖励，并随机获得1至3倍收益", {{1, 30}, {2, 50}, {3, 20}}},
     {304, "personal", "fly_box",             50, "飞翼宝箱2", {{"order", 2}},
-     "在飞翼场景开启宝箱时必得最大宝箱的奖励，并随机获得1至2倍收益"},
+     "在飞翼场景开启宝箱时必得最大宝箱的奖励，并随机获得1至2倍收益", {{1, 70}, {2, 30}}},
     {305, "personal", "gfcs",               100, "飄浮幻境1", {{"order", 1}, {"num", 4}},
      "在飄浮幻境中首次培育必得4个果实"},
     {306, "personal", "gfcs",                50, "飄浮幻境2", {{"order", 2}, {"num", 3}},
@@ -103,7 +105,7 @@ constexpr PrivilegeOffer privilege_offers[] = {
     {402, "marriage", "fuben_nums",         100, "百年好合",  {{"fuben_num", 1}, {"adduptime", 2}},
      "夫妻副本的免费次数增加1次，夫妻双方购买可叠加"},
     {501, "brother",  "jiebai_box",         100, "义结金兰",  {{"limit", 2}, {"adduptime", 5}},
-     "领取结拜奖励时额外获得1个结拜好运宝箱，结拜成员之间可叠加2次"},
+     "领取结拜奖励时额外获得1个结拜好运宝箱，结拜成员之间可叠加2次", {}, {{14022, 1}}},
     {502, "brother",  "jiebai_point",       100, "情同手足",  {{"point", 150}},
      "每天可赠送的抽奖点数增加150点，不可叠加"},
 };
@@ -117,7 +119,10 @@ Value privilege_offer_record(const PrivilegeOffer& offer) {
                                  {"desc", __(offer.desc)},
                                  {"icon", "item_shangcheng_tq"},
                                  {"time", 7}});
-    return with(common, offer.parameters);
+    const Value result = with(common, offer.parameters);
+    assign(result, {{"shouyi", std::empty(offer.shouyi) ? Value() : cost_list(offer.shouyi, "rate", "gg")},
+                    {"item", std::empty(offer.item) ? Value() : count_map(offer.item)}});
+    return result;
 }
 
 Value offers() {
@@ -125,10 +130,6 @@ Value offers() {
         return record({{"caty", "item"}, {"caty1", offer.caty1}, {"exp", offer.exp}, {"id", offer.item}});
     });
     for (const PrivilegeOffer& offer : privilege_offers) all.set(offer.id, privilege_offer_record(offer));
-    // shouyi: yield, as multipliers with their percentages.
-    all[303].set("shouyi", cost_list({{1, 30}, {2, 50}, {3, 20}}, "rate", "gg"));
-    all[304].set("shouyi", cost_list({{1, 70}, {2, 30}}, "rate", "gg"));
-    all[501].set("item", count_map({{14022, 1}}));
     return all;
 }
 

@@ -3,6 +3,7 @@
 #include "code/config/progress/cfg_chenghao.h"
 
 #include <array>
+#include <optional>
 
 #include "code/config/builders.h"
 #include "code/config/global/cfg_attr.h"
@@ -70,25 +71,62 @@ constexpr Bonus second_cup = {{{"hit", 500}, {"dodge", 500}, {"critical", 500}, 
 constexpr int forever = -1;
 constexpr int short_week = 7 * DAY - 5 * MINUTE;
 
+// A particle effect of the title: its file ("" for none), and its scales on the character in the scene and in UI views.
+struct Effect {
+    Literal file;
+    double scale;
+    double ui_scale;
+};
+
+// What only some titles have, named as the fields of the record.
+struct Own {
+    std::optional<Effect> effect = {};           // pfxs, circleScale and uiCircleScale
+    std::initializer_list<Effect> special = {};  // specialtexiao (texiao: effect), where a title can have more than one
+    Literal desc1 = {};
+    bool isself = false;
+    Cells id = {};  // the monsters whose kill earns the title, not the title's id
+};
+
+// The cross-server titles last until their event opens again.
+constexpr Own until_brothers_war = {.desc1 = "称号持续至结拜跨服战再次开启"};
+constexpr Own until_championship = {.desc1 = "称号持续至跨服争霸赛再次开启"};
+constexpr Own until_peak_war = {.desc1 = "称号持续至巅峰争霸赛再次开启"};
+
+constexpr Own world_bosses = {.id = {7100, 6125, 6130, 6135, 6140}};
+
+constexpr Effect charm_first = {"meiliguanghuan_1.pfx", 1, 1};
+constexpr Effect charm_second = {"meiliguanghuan_2.pfx", 2, 2};
+constexpr Own phoenix = {.special = {{"fengwujiutian.pfx", 0.75, 0.75}}};
+constexpr Own crystal_lotus = {.special = {{"jingshihualian.pfx", 0.5, 0.5}}};
+constexpr Own war_order = {.effect = Effect{"", 4, 4}};
+
 struct Title {
     int id;
     Condition condition;
     int time;
     Bonus bonus;
     Literal desc;
+    Own own = {};
 };
 
 // Some lines call a title limited though its time is `forever`: only the end time that the server sends counts.
 // clang-format off
 constexpr Title titles[] = {
     // id   condition                  time        bonus                            desc
-    {10057, reach("bazhihun"),         forever,    all(3),                          "“结拜跨服战”冠军专属称号（限时）"},
-    {10058, reach("aozhihun"),         forever,    all(2),                          "“结拜跨服战”亚军专属称号（限时）"},
-    {10059, reach("yingzhihun"),       forever,    all(1),                          "“结拜跨服战”四强专属称号（限时）"},
-    {10060, reach("jiehuang"),         forever,    all(3),                          "“跨服争霸战”界皇专属称号（限时）"},
-    {10061, reach("jiewang"),          forever,    all(2),                          "“跨服争霸战”界王专属称号（限时）"},
-    {10062, reach("shenwang"),         forever,    all(2),                          "“巅峰争霸赛”神王专属称号（限时）"},
-    {10063, reach("shenhuang"),        forever,    all(3),                          "“巅峰争霸赛”神皇专属称号（限时）"},
+    {10057, reach("bazhihun"),         forever,    all(3),                          "“结拜跨服战”冠军专属称号（限时）",
+     until_brothers_war},
+    {10058, reach("aozhihun"),         forever,    all(2),                          "“结拜跨服战”亚军专属称号（限时）",
+     until_brothers_war},
+    {10059, reach("yingzhihun"),       forever,    all(1),                          "“结拜跨服战”四强专属称号（限时）",
+     until_brothers_war},
+    {10060, reach("jiehuang"),         forever,    all(3),                          "“跨服争霸战”界皇专属称号（限时）",
+     until_championship},
+    {10061, reach("jiewang"),          forever,    all(2),                          "“跨服争霸战”界王专属称号（限时）",
+     until_championship},
+    {10062, reach("shenwang"),         forever,    all(2),                          "“巅峰争霸赛”神王专属称号（限时）",
+     until_peak_war},
+    {10063, reach("shenhuang"),        forever,    all(3),                          "“巅峰争霸赛”神皇专属称号（限时）",
+     until_peak_war},
     {10101, reach("xuezhan"),          DAY,        all(5),                          "在血战到底中获得最终胜利"},
     {10102, reach("hyzz"),             DAY,        all(5),                          "在幻翼之战中获得最终胜利"},
     {10201, reach("jingji", 1),        DAY,        both("critical", "tough", 300),  "每日22:00竞技场排名第1"},
@@ -96,7 +134,7 @@ constexpr Title titles[] = {
     {10203, reach("jingji", 3),        DAY,        both("block", "antiblock", 300), "每日22:00竞技场排名第3"},
     {10301, reach("VIP", 15),          forever,    all(1),                          "VIP等级达到15级"},
     {10501, reach("gonghuizhan"),      7 * DAY,    all(1),                          "所在公会获得公会战第1名"},
-    {10601, reach("jsboss"),           forever,    critical(10000, 1000),           "击杀任意世界BOSS"},
+    {10601, reach("jsboss"),           forever,    critical(10000, 1000),           "击杀任意世界BOSS", world_bosses},
     {10701, exceed("yonghengta", 100), forever,    flat(20000, 1000, 800),          "永恒之塔达到100层"},
     {10801, total("cangbaotu", 300),   forever,    flat(12000, 600, 480),           "累计使用300张藏宝图"},
     {10901, exceed("bhzc", 1000),      forever,    battleground,                    "在冰火战场获胜1000场"},
@@ -113,20 +151,25 @@ constexpr Title titles[] = {
     {11731, reach("saitiangao"),       short_week, only("attbasicper", 2),          "陨落战场击杀榜奖励"},
     {11732, reach("chutouniao"),       short_week, only("hp", 60000),               "陨落战场阵亡榜奖励"},
     {11733, reach("zhuomuniao"),       short_week, flat(30000, 2000, 1200),         "陨落战场采集榜奖励"},
-    {11743, item,                      forever,    all(1),                          "新服狂欢总榜第1名"},
-    {11744, item,                      forever,    only("hpper", 1),                "新服狂欢经验榜第1名"},
-    {11745, item,                      forever,    only("attelementper", 1),        "新服狂欢怒翼榜第1名"},
-    {11746, item,                      forever,    only("phydefper", 1),            "新服狂欢宠物榜第1名"},
-    {11747, item,                      forever,    only("attbasicper", 1),          "新服狂欢竞技榜第1名"},
-    {11748, item,                      forever,    only("magdefper", 1),            "新服狂欢公会榜第1名"},
-    {11749, item,                      forever,    only(resistances, 1),            "新服狂欢坐骑榜第1名"},
-    {11750, item,                      short_week, flat(60000, 4000, 2400),         "魅力殿堂排名第1"},
-    {11751, item,                      short_week, flat(30000, 2000, 1200),         "魅力殿堂排名第2至3"},
-    {11752, item,                      short_week, flat(12000, 600, 480),           "魅力殿堂排名第4至5"},
+    {11743, item,                      forever,    all(1),                          "新服狂欢总榜第1名",
+     {.effect = Effect{"huanhua_cw_1.pfx", 1, 1}, .isself = true}},
+    {11744, item,                      forever,    only("hpper", 1),                "新服狂欢经验榜第1名", {.isself = true}},
+    {11745, item,                      forever,    only("attelementper", 1),        "新服狂欢怒翼榜第1名", {.isself = true}},
+    {11746, item,                      forever,    only("phydefper", 1),            "新服狂欢宠物榜第1名", {.isself = true}},
+    {11747, item,                      forever,    only("attbasicper", 1),          "新服狂欢竞技榜第1名", {.isself = true}},
+    {11748, item,                      forever,    only("magdefper", 1),            "新服狂欢公会榜第1名", {.isself = true}},
+    {11749, item,                      forever,    only(resistances, 1),            "新服狂欢坐骑榜第1名", {.isself = true}},
+    {11750, item,                      short_week, flat(60000, 4000, 2400),         "魅力殿堂排名第1",
+     {.special = {charm_first, charm_second}}},
+    {11751, item,                      short_week, flat(30000, 2000, 1200),         "魅力殿堂排名第2至3",
+     {.special = {charm_first}}},
+    {11752, item,                      short_week, flat(12000, 600, 480),           "魅力殿堂排名第4至5",
+     {.special = {charm_second}}},
     {11753, item,                      forever,    newly_wed,                       "婚礼殿堂活动获得"},
-    {11754, item,                      forever,    all(3),                          "婚礼殿堂活动获得"},
-    {11755, item,                      forever,    {},                              "婚礼中新郎的专属称号"},
-    {11756, item,                      forever,    {},                              "婚礼中新娘的专属称号"},
+    {11754, item,                      forever,    all(3),                          "婚礼殿堂活动获得",
+     {.effect = Effect{"jiehunguanghuan_1.pfx", 3, 2.5}}},
+    {11755, item,                      forever,    {},                              "婚礼中新郎的专属称号", {.isself = true}},
+    {11756, item,                      forever,    {},                              "婚礼中新娘的专属称号", {.isself = true}},
     {11760, item,                      forever,    lucky,                           "吹牛活动获得"},
     {11761, item,                      forever,    critical(12000, 600),            "公会神器个人积分达到1000"},
     {11764, reach("stxz"),             30 * DAY,   only("attbasicper", 3),          "神坛之战击杀榜奖励"},
@@ -149,12 +192,15 @@ constexpr Title titles[] = {
     {11906, reach("qitianjuedi"),      forever,    all(3),                          "“异域纷争”MVP榜奖励（限时）"},
     {12001, reach("dadao"),            forever,    all(1),                          "累计充值达到100万"},
     {12002, reach("dadao"),            forever,    accurate,                        "派对活动获得"},
-    {12101, item,                      5 * DAY,    all(5),                          "消费排行榜奖励"},
-    {12102, item,                      10 * DAY,   all(5),                          "消费排行榜奖励"},
-    {12103, item,                      20 * DAY,   all(5),                          "消费排行榜奖励"},
-    {12111, item,                      14 * DAY,   all(3),                          "在拍卖行竞拍获得"},
-    {12112, item,                      14 * DAY,   all(2),                          "在拍卖行竞拍获得"},
-    {12113, item,                      14 * DAY,   all(1),                          "在拍卖行竞拍获得"},
+    {12101, item,                      5 * DAY,    all(5),                          "消费排行榜奖励", phoenix},
+    {12102, item,                      10 * DAY,   all(5),                          "消费排行榜奖励", phoenix},
+    {12103, item,                      20 * DAY,   all(5),                          "消费排行榜奖励", phoenix},
+    {12111, item,                      14 * DAY,   all(3),                          "在拍卖行竞拍获得",
+     {.special = {{"siwangganghuan_2.pfx", 1, 1}}}},
+    {12112, item,                      14 * DAY,   all(2),                          "在拍卖行竞拍获得",
+     {.special = {{"siwangganghuan_3.pfx", 1, 1}}}},
+    {12113, item,                      14 * DAY,   all(1),                          "在拍卖行竞拍获得",
+     {.special = {{"siwangganghuan_1.pfx", 1, 1}}}},
     {12151, item,                      forever,    all(1),                          "周年庆限定称号"},
     {12152, item,                      forever,    all(3),                          "周年庆限定称号"},
     {12153, total("exile", 20),        forever,    all(2),                          "在雪地求生中累计获得20次第1名"},
@@ -169,20 +215,25 @@ constexpr Title titles[] = {
     {12191, reach("yikaluosi"),        forever,    all(1),                          "足球盛典活动获得"},
     {12192, reach("yikaluosi"),        forever,    all(3),                          "足球盛典活动获得"},
     {12193, reach("yikaluosi"),        forever,    all(1),                          "愚人节活动获得"},
-    {12194, reach("yikaluosi"),        forever,    all(3),                          "愚人节活动获得"},
+    {12194, reach("yikaluosi"),        forever,    all(3),                          "愚人节活动获得",
+     {.effect = Effect{"yurenjie_chenghao.pfx", 4, 4}}},
     {13001, item,                      forever,    all(1),                          "新职业庆典活动获得"},
-    {13002, item,                      forever,    all(3),                          "新职业庆典活动获得"},
+    {13002, item,                      forever,    all(3),                          "新职业庆典活动获得",
+     {.effect = Effect{"jijiahexin_chenghao.pfx", 4, 4}}},
     {14001, item,                      forever,    all(1),                          "百鬼夜行活动获得"},
     {14002, item,                      forever,    all(3),                          "百鬼夜行活动获得"},
-    {15101, item,                      5 * DAY,    all(5),                          "消费排行榜奖励"},
-    {15102, item,                      10 * DAY,   all(5),                          "消费排行榜奖励"},
-    {15103, item,                      20 * DAY,   all(5),                          "消费排行榜奖励"},
-    {16001, item,                      forever,    all(3),                          "春节活动获得"},
-    {16002, item,                      forever,    all(5),                          "高端玩家专属称号"},
-    {16003, item,                      forever,    all(5),                          "两周年庆典活动获得"},
-    {17001, item,                      forever,    all(3),                          "战令奖励"},
-    {17002, item,                      forever,    all(5),                          "战令奖励"},
-    {17003, item,                      forever,    all(5),                          "限定称号"},
+    {15101, item,                      5 * DAY,    all(5),                          "消费排行榜奖励", crystal_lotus},
+    {15102, item,                      10 * DAY,   all(5),                          "消费排行榜奖励", crystal_lotus},
+    {15103, item,                      20 * DAY,   all(5),                          "消费排行榜奖励", crystal_lotus},
+    {16001, item,                      forever,    all(3),                          "春节活动获得",
+     {.effect = Effect{"wanxianggengxin.pfx", 4, 4}}},
+    {16002, item,                      forever,    all(5),                          "高端玩家专属称号",
+     {.effect = Effect{"baoluowanxiang.pfx", 4, 4}}},
+    {16003, item,                      forever,    all(5),                          "两周年庆典活动获得",
+     {.effect = Effect{"liangzhounian.pfx", 4, 4}}},
+    {17001, item,                      forever,    all(3),                          "战令奖励", war_order},
+    {17002, item,                      forever,    all(5),                          "战令奖励", war_order},
+    {17003, item,                      forever,    all(5),                          "限定称号", war_order},
 };
 // clang-format on
 
@@ -199,6 +250,14 @@ Value apply_line(ValueView attr, const Field& line) {
     return __(attr_gain_text(line.key.text(), line.value));
 }
 
+// Parallel lists, entry k of each describing effect k.
+Value special_effects(std::initializer_list<Effect> effects) {
+    if (std::empty(effects)) return {};
+    return record({{"pfxs", list_of(effects, [](const Effect& effect) { return effect.file; })},
+                   {"circleScale", list_of(effects, [](const Effect& effect) { return effect.scale; })},
+                   {"uiCircleScale", list_of(effects, [](const Effect& effect) { return effect.ui_scale; })}});
+}
+
 Value title_record(const Title& title) {
     const Value attr = record();
     const Value descattr = list_of(title.bonus, [&](const Field& line) { return apply_line(attr, line); });
@@ -212,78 +271,20 @@ Value title_record(const Title& title) {
         {"desc", __(title.desc)},
         {"attr", attr},
         {"descattr", descattr},
+        {"pfxs", title.own.effect ? title.own.effect->file : ValueView()},
+        {"circleScale", title.own.effect ? title.own.effect->scale : ValueView()},
+        {"uiCircleScale", title.own.effect ? title.own.effect->ui_scale : ValueView()},
+        {"specialtexiao", special_effects(title.own.special)},
+        {"desc1", title.own.desc1.empty() ? Value() : __(title.own.desc1)},
+        {"isself", when(title.own.isself, true)},
+        {"id", std::empty(title.own.id) ? Value() : list(title.own.id)},
     });
-}
-
-struct Effect {
-    std::initializer_list<int> titles;
-    Literal file;  // "" for none
-    double scale;
-    double ui_scale;
-};
-
-// clang-format off
-constexpr Effect plain_effects[] = {
-    // titles               file                      scale in UI
-    {{11743},               "huanhua_cw_1.pfx",           1,    1},
-    {{11754},               "jiehunguanghuan_1.pfx",      3,  2.5},
-    {{12194},               "yurenjie_chenghao.pfx",      4,    4},
-    {{13002},               "jijiahexin_chenghao.pfx",    4,    4},
-    {{16001},               "wanxianggengxin.pfx",        4,    4},
-    {{16002},               "baoluowanxiang.pfx",         4,    4},
-    {{16003},               "liangzhounian.pfx",          4,    4},
-    {{17001, 17002, 17003}, "",                           4,    4},
-};
-
-// These stand in parallel lists under `specialtexiao` (texiao: effect), where a title can have more than one.
-constexpr Effect special_effects[] = {
-    // titles               file                   scale in UI
-    {{11750, 11751},        "meiliguanghuan_1.pfx",    1,    1},
-    {{11750, 11752},        "meiliguanghuan_2.pfx",    2,    2},
-    {{12101, 12102, 12103}, "fengwujiutian.pfx",    0.75, 0.75},
-    {{12111},               "siwangganghuan_2.pfx",    1,    1},
-    {{12112},               "siwangganghuan_3.pfx",    1,    1},
-    {{12113},               "siwangganghuan_1.pfx",    1,    1},
-    {{15101, 15102, 15103}, "jingshihualian.pfx",    0.5,  0.5},
-};
-// clang-format on
-
-void add_special_effect(ValueView title, const Effect& effect) {
-    if (!title.has("specialtexiao"))
-        title.set("specialtexiao", record({{"pfxs", list()}, {"circleScale", list()}, {"uiCircleScale", list()}}));
-    const Value lists = title["specialtexiao"];
-    lists["pfxs"].push(effect.file);
-    lists["circleScale"].push(effect.scale);
-    lists["uiCircleScale"].push(effect.ui_scale);
-}
-
-void add_effects(ValueView catalogue) {
-    for (const Effect& effect : plain_effects) {
-        for (const int id : effect.titles)
-            assign(catalogue[id],
-                   {{"pfxs", effect.file}, {"circleScale", effect.scale}, {"uiCircleScale", effect.ui_scale}});
-    }
-    for (const Effect& effect : special_effects) {
-        for (const int id : effect.titles) add_special_effect(catalogue[id], effect);
-    }
-}
-
-void add_rare_fields(ValueView catalogue) {
-    for (const int id : {10057, 10058, 10059}) catalogue[id].set("desc1", __("称号持续至结拜跨服战再次开启"));
-    for (const int id : {10060, 10061}) catalogue[id].set("desc1", __("称号持续至跨服争霸赛再次开启"));
-    for (const int id : {10062, 10063}) catalogue[id].set("desc1", __("称号持续至巅峰争霸赛再次开启"));
-    for (const int id : {11743, 11744, 11745, 11746, 11747, 11748, 11749, 11755, 11756})
-        catalogue[id].set("isself", true);
-    catalogue[10601].set("id", list({7100, 6125, 6130, 6135, 6140}));  // the world bosses, not the title's id
 }
 
 }  // namespace
 
 void load_cfg_chenghao() {
-    const Value catalogue = keyed_by(titles, &Title::id, title_record);
-    add_effects(catalogue);
-    add_rare_fields(catalogue);
-    LB.get().set("CHENGHAO", catalogue);
+    LB.get().set("CHENGHAO", keyed_by(titles, &Title::id, title_record));
 }
 
 std::optional<int> title_by_condition(ValueView m, ValueView num) {

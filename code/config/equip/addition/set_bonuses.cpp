@@ -53,14 +53,15 @@ Value star_bonus(int thirds) {
 Value enhancement_bonuses() {
     constexpr int top_level = 80;
     constexpr int top_hp = 29000;
+    constexpr struct { int level, hp; } below_the_rule = {65, 19144};  // by one
     Value by_level = Value::table();
     for (int level = 10; level <= top_level; level += 5) {
         const auto hp_over = [&](int divisor) {
             return divide_half_even(top_hp * level * level, top_level * top_level * divisor);
         };
-        by_level.set(level, bonus(hp_over(20), hp_over(1), hp_over(30)));
+        const auto hp = level == below_the_rule.level ? below_the_rule.hp : hp_over(1);
+        by_level.set(level, bonus(hp_over(20), hp, hp_over(30)));
     }
-    by_level[65].set("hp", 19144);  // one below the rule
     return by_level;
 }
 

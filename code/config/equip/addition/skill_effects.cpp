@@ -1,4 +1,6 @@
 // What a skill gains from its level, step by step, and from a set of four runes. The texts are translated whole.
+#include <algorithm>
+
 #include "code/config/equip/addition/tables.h"
 #include "code/config/equip/cfg_addition.h"
 #include "code/config/global/cfg_attr.h"
@@ -11,14 +13,24 @@ constexpr int rune_percent_by_grade[] = {2, 3, 4, 6, 8, 10};
 
 enum Effect { cd, critical, criticalage, wrath, erate, element, damage };
 
+// A record that has its class's text but another class's key: that of the skill at `place` from the first, at `level`.
+struct OddKey {
+    int place;
+    int level;
+    Literal key;
+};
+
 // clang-format off
 // A class's active skills are `first_skill` and the three after it.
-struct Job { int first_skill; Literal element_key; Literal element_stem; Literal damage_key; Literal damage_stem; bool flies; };
+struct Job {
+    int first_skill; Literal element_key; Literal element_stem; Literal damage_key; Literal damage_stem; bool flies;
+    std::initializer_list<OddKey> odd_keys = {};
+};
 constexpr Job jobs[] = {
-    // skill  element                damage               flies
+    // skill  element                damage               flies  odd keys
     {1001,    "flame",   "火焰伤害", "phy",   "物理伤害", true},
-    {2001,    "thunder", "元素伤害", "phy",   "物理伤害", true},
-    {3001,    "frozen",  "元素伤害", "extra", "魔法伤害", true},
+    {2001,    "thunder", "元素伤害", "phy",   "物理伤害", true,  {{0, 30, "flame"}}},
+    {3001,    "frozen",  "元素伤害", "extra", "魔法伤害", true,  {{0, 30, "flame"}, {0, 80, "phy"}}},
     {4001,    "flame",   "暗影伤害", "phy",   "魔法伤害", false},
 };
 
@@ -40,11 +52,21 @@ constexpr Level levels[] = {
     {80, {{damage,        20}, {damage,        30}, {damage,        40}, {damage,        50}}},
     {90, {{wrath,          5}, {wrath,          5}, {wrath,          5}, {element,       50}}},
 };
-
-// Records that have their class's text but another class's key.
-struct OddKey { int skill; int level; Field attr; };
-constexpr OddKey odd_keys[] = {{2001, 30, {"flame", 5}}, {3001, 30, {"flame", 5}}, {3001, 80, {"phy", 20}}};
 // clang-format on
+
+// Whether each odd key names a step of the table that takes a key.
+constexpr bool odd_keys_name_steps() {
+    for (const Job& job : jobs) {
+        for (const OddKey& odd : job.odd_keys) {
+            const auto row = std::ranges::find(levels, odd.level, &Level::level);
+            if (row == std::end(levels) || odd.place < 0 || odd.place >= std::ssize(row->steps) ||
+                row->steps[odd.place].effect == cd)
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(odd_keys_name_steps(), "an odd key must name a level and a place whose step takes a key");
 
 constexpr int flying_skill_offsets[] = {5, 6, 7};  // from the class's first skill
 
@@ -57,10 +79,15 @@ Value effect_record(Literal key, int amount, ValueView text) {
     return record({{"attr", record({{key, amount}})}, {"desc", __(text)}});
 }
 
-Value step_record(const Job& job, const Step& step) {
+Value step_record(const Job& job, const Level& row, int place) {
+    const Step& step = row.steps[place];
     const auto raise = [&](Literal key, ValueView stem) {
         const bool flat = step.effect == wrath || is_flat_damage(key, step.amount);
-        return effect_record(key, step.amount, concat(stem, "+", step.amount, flat ? "" : "%"));
+        Literal own_key = key;
+        for (const OddKey& odd : job.odd_keys) {
+            if (odd.place == place && odd.level == row.level) own_key = odd.key;
+        }
+        return effect_record(own_key, step.amount, concat(stem, "+", step.amount, flat ? "" : "%"));
     };
     switch (step.effect) {
         case cd: return effect_record("cd", step.amount, concat("冷却-", step.amount / 1000.0, "秒"));
@@ -93,13 +120,12 @@ Value skill_level_effects() {
     Value by_skill = Value::table();
     for (const Job& job : jobs) {
         for (int place = 0; place < std::ssize(levels[0].steps); ++place) {
-            const auto step = [&](const Level& row) { return step_record(job, row.steps[place]); };
+            const auto step = [&](const Level& row) { return step_record(job, row, place); };
             by_skill.set(job.first_skill + place, keyed_by(levels, &Level::level, step));
         }
         if (!job.flies) continue;
         for (const int offset : flying_skill_offsets) by_skill.set(job.first_skill + offset, flying_steps);
     }
-    for (const auto& [skill, level, attr] : odd_keys) by_skill[skill][level].set("attr", record({attr}));
     return by_skill;
 }
 

@@ -29,16 +29,16 @@ constexpr Bonus dodge_and_hit      {"闪避/命中", {"dodge", "hit"},          
 constexpr Bonus block_and_break    {"格挡/破档", {"antiblock", "block"},                            false};
 
 // `listed_under` is for display, and a combination's `need` decides: 302 and 303 also count for combination 6.
-struct Seal { int id; Literal name; const Bonus& bonus; int value; Cells listed_under; };
+struct Seal { int id; Literal name; const Bonus& bonus; int value; Cells listed_under; Literal supreme_name = {}; };
 constexpr Seal seals[] = {
-    // id name        bonus               value  listed under
+    // id name        bonus               value  listed under, and the name in the supreme draw if another
     {601, "英魂之灵", final_damage,           5, {1, 3}},
     {602, "荣耀之灵", final_reduction,        5, {1, 3}},
     {603, "神明之灵", critical_damage,       20, {2, 3}},
     {604, "狂暴之灵", critical_reduction,    20, {2, 3}},
     {501, "降临之灵", life_percent,           5, {4}},
     {502, "流云之灵", attack_percent,         2, {4}},
-    {503, "风仙之灵", element_percent,        2, {4}},
+    {503, "风仙之灵", element_percent,        2, {4},    "风际之灵"},  // the one seal with two names
     {504, "冥乱之灵", defence_percent,        5, {4}},
     {505, "多肢之灵", resistance_percent,     5, {4}},
     {401, "苍炎之灵", life_percent,           2, {5}},
@@ -98,18 +98,17 @@ Value combination_record(const Combination& combination) {
 
 Value seal_pool(DarkGrade grade) {
     const auto& weights = grade == DarkGrade::supreme ? supreme_weights : ordinary_weights;
-    Value pool = keyed_by(seals, &Seal::id, [&](const Seal& seal) {
+    return keyed_by(seals, &Seal::id, [&](const Seal& seal) {
         const int quality = seal_quality(seal.id);
+        const bool renamed = grade == DarkGrade::supreme && !seal.supreme_name.empty();
         return record({{"gg", weights[quality - lowest_dark_quality]},
                        {"icon", concat("heianfm_", quality - 1)},
                        {"quality", quality},
-                       {"name", __(seal.name)},
+                       {"name", __(renamed ? seal.supreme_name : seal.name)},
                        {"attr", attr_map(seal.bonus.keys, seal.value)},
                        {"desc", __(bonus_text(seal.bonus, seal.value))},
                        {"jiacheng", list(seal.listed_under)}});
     });
-    if (grade == DarkGrade::supreme) pool[503].set("name", __("风际之灵"));  // the one seal with two names
-    return pool;
 }
 
 Value seal_combinations() {

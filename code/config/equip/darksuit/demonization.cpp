@@ -113,15 +113,21 @@ Value necklace_milestone(int stage, int column) {
     return record({{"attr", record()}, {"desc", format(text, stage, damage, drain)}, {"xg", counter}});
 }
 
+// The pieces whose milestones follow rules of their own.
+struct OwnRule {
+    Literal slot;
+    Value (*milestone)(int stage, int column);
+};
+
+constexpr OwnRule own_rules[] = {{"coat", coat_milestone}, {"ring", ring_milestone}, {"necklace", necklace_milestone}};
+
 }  // namespace
 
 void add_demonization(ValueView pieces) {
     const Value stage_list = keyed_by(stages, &Stage::stage, stage_record);
     for (const Entry& piece : pieces.pairs()) piece.value.set("mohua", stage_list);
     for (const Effect& effect : plain_effects) pieces[effect.slot].set("mohua_add", plain_milestones(effect));
-    pieces["coat"].set("mohua_add", by_milestone(coat_milestone));
-    pieces["ring"].set("mohua_add", by_milestone(ring_milestone));
-    pieces["necklace"].set("mohua_add", by_milestone(necklace_milestone));
+    for (const OwnRule& rule : own_rules) pieces[rule.slot].set("mohua_add", by_milestone(rule.milestone));
 }
 
 }  // namespace sablecrest

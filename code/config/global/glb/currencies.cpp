@@ -6,32 +6,41 @@
 namespace sablecrest::glb {
 namespace {
 
+// What only some currencies have.
+struct Own {
+    bool spendable = false;      // using it leads to a screen where more can be had
+    bool listed_empty = false;   // an empty list of sources, where the others without sources have none
+    bool unrecommended = false;  // no `recom`, not even an empty one
+};
+
 // clang-format off
-struct Currency { Literal key; Literal name; Literal icon; int quality; Cells sources; Cells recommended; ValueView desc; };
+struct Currency {
+    Literal key; Literal name; Literal icon; int quality; Cells sources; Cells recommended; ValueView desc; Own own = {};
+};
 
 // Provisional: the wording of the currencies' descriptions.
 constexpr Currency currencies[] = {
     // key          name          icon                   quality  sources                  recommended
     {"coin",        "金币",       "item_huobi_jinbi",           4, {15, 906, 16, 11, 17, 23, 916}, {15, 906},
-     currency_text::coin},
+     currency_text::coin, {.spendable = true}},
     {"exp",         "经验",       "item_huobi_exp",             3, {20, 907, 908},         {20},
      currency_text::exp},
     {"shengwang",   "声望",       "item_huobi_tubiaoshengwang", 4, {},                     {},
-     nothing},
+     nothing, {.unrecommended = true}},
     {"rongyu",      "荣誉",       "item_huobi_rongyu",          6, {19, 8},                {19},
-     "特殊货币，可在荣誉商店购买道具。"},
+     "特殊货币，可在荣誉商店购买道具。", {.spendable = true}},
     {"liquan",      "黑钻",       "item_huobi_heizuan",         5, {},                     {},
-     currency_text::liquan},
+     currency_text::liquan, {.spendable = true, .listed_empty = true}},
     {"diamond",     "钻石",       "item_huobi_zuanshi",         6, {21},                   {21},
-     currency_text::diamond},
+     currency_text::diamond, {.spendable = true}},
     {"energy",      "体力",       "item_tili",                  4, {},                     {},
      currency_text::energy},
     {"clubcoin",    "公会币",     "item_huobi_gonghuibi",       5, {},                     {2},
-     "通过公会签到获得，可在公会福利中兑换道具。"},
+     "通过公会签到获得，可在公会福利中兑换道具。", {.listed_empty = true}},
     {"rmb",         "人民币",     "ui_icon_rmb",                4, {},                     {},
-     "人民币"},
+     "人民币", {.listed_empty = true}},
     {"fusion_coin", "魔晶",       "item_jingshi",               4, {900},                  {900},
-     currency_text::fusion_coin},
+     currency_text::fusion_coin, {.spendable = true}},
     {"skillp",      "技能点",     "skillbook",                  4, {},                     {},
      "用于升级技能，每10分钟恢复1点，也可用钻石购买。"},
     {"wld",         "万灵点",     "item_huobi_wanlingdian",     5, {},                     {},
@@ -66,14 +75,8 @@ constexpr RankingChest overall_tycoon_chests[] = {
 };
 // clang-format on
 
-// Using one of these leads to a screen where more can be had.
-constexpr Literal spendable[] = {"coin", "rongyu", "liquan", "diamond", "fusion_coin"};
-
-// These have an empty list of sources, where the others without sources have none.
-constexpr Literal with_empty_sources[] = {"liquan", "clubcoin", "rmb"};
-
 Value currency_record(const Currency& currency) {
-    return record({
+    const Value result = record({
         {"id", currency.key},
         {"caty", "vd"},
         {"name", __(currency.name)},
@@ -81,8 +84,12 @@ Value currency_record(const Currency& currency) {
         {"quality", currency.quality},
         {"desc", __(currency.desc)},
         {"whereget", when(currency.sources.size() > 0, list(currency.sources))},
-        {"recom", list(currency.recommended)},
+        {"recom", currency.own.unrecommended ? Value() : list(currency.recommended)},
+        {"itemcaty", when(currency.own.spendable, "0")},
+        {"usedf", when(currency.own.spendable, "{turn}")},
     });
+    if (currency.own.listed_empty) result.set("whereget", list());  // standing last
+    return result;
 }
 
 // "大亨排行榜冠军的奖励宝箱" or, for a span of places, "大亨总榜第4至10名的奖励宝箱".
@@ -111,9 +118,6 @@ Value chest_record(Literal board, const RankingChest& chest) {
 
 void publish_currencies() {
     const Value items = keyed_by(currencies, &Currency::key, currency_record);
-    for (const Literal key : spendable) assign(items[key], {{"itemcaty", "0"}, {"usedf", "{turn}"}});
-    for (const Literal key : with_empty_sources) items[key].set("whereget", list());
-    items["shengwang"].set("recom", nothing);
 
     for (const RankingChest& chest : tycoon_chests) items.set(chest.key, chest_record("大亨排行榜", chest));
     for (const RankingChest& chest : overall_tycoon_chests) items.set(chest.key, chest_record("大亨总榜", chest));

@@ -51,6 +51,7 @@ struct Adventure {
     Literal key;
     Cells runs_by_vip;  // that may be bought a day, from VIP 0
     Cells prices;       // of the first, second ... bought run
+    Cells items = {};   // item ids
 };
 
 constexpr Adventure adventures[] = {
@@ -59,7 +60,8 @@ constexpr Adventure adventures[] = {
     {"shilian",  {2, 3, 4, 5, 8, 10, 12, 15, 20, 24, 28, 32, 40},
                  {100, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500}},
     {"shouhu",   {1, 1, 1, 1, 2, 2, 3, 3, 4, 4, 4, 5, 5},
-                 {100, 200, 300, 400, 500, 600, 600, 600, 800}},
+                 {100, 200, 300, 400, 500, 600, 600, 600, 800},
+                 {42, 20001}},
     {"yssl",     {4, 6, 8, 10, 12, 15, 20, 25, 30, 35, 40, 50, 60, 70, 80, 90},
                  {300, 300, 500, 500, 750, 750, 1000, 1000}},
     {"zddbqb",   {2},
@@ -80,11 +82,11 @@ constexpr QuizChest quiz_chests[] = {
 // clang-format on
 
 Value adventure_purchases() {
-    const Value purchases = keyed_by(adventures, &Adventure::key, [](const Adventure& adventure) {
-        return record({{"vipbuytimes", list(adventure.runs_by_vip)}, {"times_price", list(adventure.prices)}});
+    return keyed_by(adventures, &Adventure::key, [](const Adventure& adventure) {
+        return record({{"vipbuytimes", list(adventure.runs_by_vip)},
+                       {"times_price", list(adventure.prices)},
+                       {"items", std::empty(adventure.items) ? Value() : list(adventure.items)}});
     });
-    purchases["shouhu"].set("items", list({42, 20001}));
-    return purchases;
 }
 
 Value guild_worship() {

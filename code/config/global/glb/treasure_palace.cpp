@@ -36,6 +36,7 @@ struct Chest {
     int most_extra_coins;
     Drops for_opener;
     Drops for_guild;
+    Cells drops = {};  // item ids; where there are any, `clubdrops` stands beside them, empty
 };
 
 // clang-format off
@@ -85,7 +86,8 @@ constexpr Chest chests[] = {
      .for_opener = {{"diamond", 5, certain}, {1834, 1, certain}, {859, 1, certain}, {860, 1, uncommon},
                     {861, 1, falling(3000, 2500, 2000, 1000)}},
      .for_guild  = {{"diamond", 5, falling(3000, 3000, 3000, 1500)}, {1834, 1, certain},
-                    {859, 1, falling(6000, 5000, 4000, 2000)}, {860, 1, scarce}, {861, 1, always(1000)}}},
+                    {859, 1, falling(6000, 5000, 4000, 2000)}, {860, 1, scarce}, {861, 1, always(1000)}},
+     .drops = {50011, 50012, 50013, 50013}},
 
     {.kind = "soldier",
      .coins = 25000, .most_extra_coins = 5000,
@@ -135,13 +137,13 @@ Value chest_record(const Chest& chest) {
         {"clubitems", drop_map(chest.for_guild)},
         {"coin", coins},
         {"clubcoin", coins},
+        {"drops", std::empty(chest.drops) ? Value() : list(chest.drops)},
+        {"clubdrops", std::empty(chest.drops) ? Value() : list()},
     });
 }
 
 Value chest_kinds() {
-    const Value kinds = keyed_by(chests, &Chest::kind, chest_record);
-    assign(kinds["boss"], {{"drops", list({50011, 50012, 50013, 50013})}, {"clubdrops", list()}});
-    return kinds;
+    return keyed_by(chests, &Chest::kind, chest_record);
 }
 
 }  // namespace

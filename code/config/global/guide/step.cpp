@@ -1,6 +1,7 @@
 #include "code/config/global/guide/step.h"
 
 #include "code/config/global/marked_text.h"
+#include "code/core/function.h"
 #include "code/core/translate.h"
 
 namespace sablecrest::guide {
@@ -20,7 +21,7 @@ Value girl_record(const Step& step) {
 
 }  // namespace
 
-Value step_record(const Step& step) {
+Value step_record(const Step& step, ValueView chain_event) {
     return record({
         {"caty", step.caty},
         {"from", step.from},
@@ -43,6 +44,15 @@ Value step_record(const Step& step) {
         {"girl", girl_record(step)},
         {"isend", step.isend},
         {"gotonext", step.gotonext},
+        {"iconPath", step.iconPath},
+        {"name", step.name.empty() ? Value() : __(step.name)},
+        {"words", step.words.empty() ? Value() : __(step.words)},
+        {"point", step.point},
+        {"r", step.r},
+        {"ignor_skill", step.ignor_skill},
+        {"isnext", when(step.isnext, chain_event)},
+        {"dealme", step.dealme ? function(step.dealme) : Value()},
+        {"depth", step.depth},
     });
 }
 

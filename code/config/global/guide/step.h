@@ -3,6 +3,10 @@
 
 #include "code/core/tables.h"
 
+namespace sablecrest {
+struct Arguments;
+}
+
 namespace sablecrest::guide {
 
 inline constexpr Literal left = "left";  // where the guide girl stands
@@ -31,6 +35,12 @@ struct Step {
     ValueView indog = {}, dogT = {}, dogL = {};
     ValueView delay = {}, t = {}, image = {}, isend = {}, gotonext = {};
     GirlLine girl = {};
+    ValueView iconPath = {};
+    Literal name = {}, words = {};  // translated
+    ValueView point = {}, r = {}, ignor_skill = {};
+    bool isnext = false;                   // repeats the chain event of its sequence's end step
+    Value (*dealme)(Arguments) = nullptr;  // a hook that the runner calls for the step
+    ValueView depth = {};
 
     constexpr Step with(ValueView Step::*member, ValueView value) const {
         Step step = *this;
@@ -56,6 +66,16 @@ struct Step {
     constexpr Step timed() const { return with(&Step::t, tip_time); }
     constexpr Step last() const { return with(&Step::isend, true); }
     constexpr Step then(Literal chain_event) const { return with(&Step::gotonext, chain_event); }
+    constexpr Step tells_next() const {
+        Step step = *this;
+        step.isnext = true;
+        return step;
+    }
+    constexpr Step runs(Value (*hook)(Arguments)) const {
+        Step step = *this;
+        step.dealme = hook;
+        return step;
+    }
 };
 
 // A hand at a point of the design screen.
@@ -106,6 +126,16 @@ constexpr Step scene_tip(Literal event, Literal sound, Literal words) {
     return Step{.caty = "changjing", .from = event, .scene = "mission"}.timed().says(mid, sound, words);
 }
 
+// A dialogue box with a portrait, the speaker's name and a line.
+constexpr Step talk(Literal event, int portrait, Literal speaker, Literal line) {
+    return {.caty = "Talk", .from = event, .iconPath = portrait, .name = speaker, .words = line};
+}
+
+// A hand at the top left that points at a marker of the scene, within the radius.
+constexpr Step marker_hand(Literal event, Literal marker, int radius) {
+    return {.caty = "HandLT", .from = event, .point = marker, .r = radius};
+}
+
 constexpr Step wait(Literal event) {
     return {.caty = "Empty", .from = event};
 }
@@ -114,6 +144,7 @@ constexpr Step end(Literal event) {
     return {.caty = "End", .from = event};
 }
 
-Value step_record(const Step& step);
+// `chain_event` is that of the sequence's end step, which a step that `tells_next` repeats.
+Value step_record(const Step& step, ValueView chain_event);
 
 }  // namespace sablecrest::guide

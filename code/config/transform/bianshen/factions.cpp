@@ -12,6 +12,8 @@ struct Faction {
     Fields carrier;  // of the trait; without one, the battle rules apply it themselves
     Cells values;
     Literal text;
+    Cells zyskill = {};  // the faction's own skills
+    Literal yqicon = {};
 };
 
 // clang-format off
@@ -31,11 +33,9 @@ constexpr Faction factions[] = {
     {"典藏阵营", "bianshen_diancang",  1, {{"buff", 88052}},          {20, 20, 20},
      "角色变身后造成伤害最终增加%s%%，受到伤害最终减免%s%%，移动速度提升%s%%"},
     {"古神阵营", "bianshen_gushen",    1, {{"buff", 89001}},          {20, 50},
-     ancient_god_trait},
+     ancient_god_trait, {90001}, "h"},
 };
 // clang-format on
-
-constexpr int ancient_god_faction = 7;
 
 Value faction_record(const Faction& faction) {
     Value result = record({{"name", __(faction.name)},
@@ -43,15 +43,15 @@ Value faction_record(const Faction& faction) {
                            {"sort", faction.sort},
                            {"desc", format_all(__(faction.text), faction.values)}});
     assign(result, faction.carrier);
+    assign(result, {{"zyskill", std::empty(faction.zyskill) ? Value() : list(faction.zyskill)},
+                    {"yqicon", when(!faction.yqicon.empty(), faction.yqicon)}});
     return result;
 }
 
 }  // namespace
 
 Value transformation_factions() {
-    Value all = list_of(factions, faction_record);
-    assign(all[ancient_god_faction], {{"zyskill", list({90001})}, {"yqicon", "h"}});
-    return all;
+    return list_of(factions, faction_record);
 }
 
 }  // namespace sablecrest

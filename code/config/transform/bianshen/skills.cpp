@@ -7,12 +7,19 @@
 namespace sablecrest {
 namespace {
 
+// What only some skills have, named as the fields of the record.
+struct Own {
+    int skillbuff = 0;  // a buff that goes with the skill
+    int gsxjlimit = 0;  // the progress in the Ancient-God sacrifice that unlocks it
+};
+
 struct Skill {
     int id;
     Literal name;
     Literal icon;
     Cells values;
     Literal text;
+    Own own = {};
 };
 
 // clang-format off
@@ -27,7 +34,8 @@ constexpr Skill skills[] = {
     {88001,  "天之惩戒", "skill_bianshen_tzcj",  {5, 150, 50, 25},
      "在随机%s处圆形标记上造成攻击力%s%%的伤害，对火焰蜘蛛变身额外增伤%s%%，冷却%s秒"},
     {88002,  "钢铁长驱", "skill_bianshen_gtcq",  {260, 50, 25},
-     "连续打击前方矩形区域，共造成攻击力%s%%的伤害，对羊头法师变身额外增伤%s%%，冷却%s秒"},
+     "连续打击前方矩形区域，共造成攻击力%s%%的伤害，对羊头法师变身额外增伤%s%%，冷却%s秒",
+     {.skillbuff = 88010}},  // carries the elemental faction's trait
     {88003,  "冰冷之径", "skill_bianshen_blzj",  {280, 25},
      "对扇形区域内的所有敌人造成攻击力%s%%的伤害并将其禁锢，冷却%s秒"},
     {88008,  "黑暗原力", "skill_pet_hayl",       {400},
@@ -108,7 +116,7 @@ constexpr Skill skills[] = {
     // Second exclusive skills, pet talents, the one faction skill and two that are out of use.
     {88023,  "黑翼神怒", "skill_bianshen_hysn", {2.5, 30, 600, 6, 400},
      "以能量球召唤风暴，半径在%s秒内扩大至%s码，共造成%s%%的伤害，持续%s秒，"
-     "被命中者陷入眩晕；结束时能量球爆炸，造成%s%%的伤害"},
+     "被命中者陷入眩晕；结束时能量球爆炸，造成%s%%的伤害", {.gsxjlimit = 39}},
     {89201,  "巨龙挽歌", "skill_bianshen_jlwg", {4, 5},
      "攻击附近的敌人，使其在%s秒内每秒受到%s%%的灼烧伤害"},
     {88100,  "不变定律", "tianfu_p_c_18",       {35},
@@ -125,16 +133,17 @@ constexpr Skill skills[] = {
 // clang-format on
 
 Value skill_record(const Skill& skill) {
-    return record({{"icon", skill.icon}, {"name", __(skill.name)}, {"desc", format_all(__(skill.text), skill.values)}});
+    return record({{"icon", skill.icon},
+                   {"name", __(skill.name)},
+                   {"desc", format_all(__(skill.text), skill.values)},
+                   {"skillbuff", when(skill.own.skillbuff != 0, skill.own.skillbuff)},
+                   {"gsxjlimit", when(skill.own.gsxjlimit != 0, skill.own.gsxjlimit)}});
 }
 
 }  // namespace
 
 Value transformation_skills() {
-    Value table = keyed_by(skills, &Skill::id, skill_record);
-    table[88002].set("skillbuff", 88010);  // carries the elemental faction's trait
-    table[88023].set("gsxjlimit", 39);     // the progress in the Ancient-God sacrifice that unlocks it
-    return table;
+    return keyed_by(skills, &Skill::id, skill_record);
 }
 
 }  // namespace sablecrest
