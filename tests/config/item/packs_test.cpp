@@ -1,4 +1,5 @@
 #include "code/config/item/packs/families.h"
+#include "code/config/item/packs/goods.h"
 #include "tests/support/config_test.h"
 
 namespace sablecrest {
@@ -46,6 +47,14 @@ TEST_F(ItemPacks, EachStandsOnExactlyOnePage) {
     EXPECT_EQ(all_packs().count(), 767);
     EXPECT_EQ(packs_on({12, 13, 14, 15, 16, 17, 18, 19}).count(), 767);
     EXPECT_TRUE(holds(item_page(12)[1861]["param"], "{fusion_coin = 100}"));
+}
+
+TEST_F(ItemPacks, CallListedGoodsAsTheirRecordsDoButTheShortenedFew) {
+    for (const auto& [id, name] : names_as_recorded()) EXPECT_EQ(cfg_item[id]["name"].text_or(), name) << id;
+    for (const auto& [id, name] : shortened_names()) {
+        EXPECT_TRUE(cfg_item[id].is_table()) << id;
+        EXPECT_NE(cfg_item[id]["name"].text_or(), name) << id << " would need no name of its own";
+    }
 }
 
 TEST_F(ItemPacks, MeetTheirTallies) {

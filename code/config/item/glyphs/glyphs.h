@@ -52,5 +52,7 @@ constexpr int star_glyph_id(int kind, int star) {
 
 // The immortal dust that raises a wing's special glyph. Of a wing's two dusts, this is the one numbered after the wing.
 int immortal_dust_id(int wing);
+// The wing whose special glyph an immortal dust raises; 0 for an item that is no immortal dust.
+int wing_of_immortal_dust(int id);
 
 }  // namespace sablecrest

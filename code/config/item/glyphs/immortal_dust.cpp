@@ -81,10 +81,24 @@ void add_dusts(const Catalogue& page, std::span<const Dust> rows) {
     }
 }
 
+constexpr int dust_before_wing = 700000;
+
+bool has_listed_dust(int wing) {
+    return std::ranges::count(dusts, wing, &Dust::wing) > 0;
+}
+
 }  // namespace
 
+int wing_of_immortal_dust(int id) {
+    const auto listed = std::ranges::find(dusts, id, &Dust::id);
+    if (listed != std::end(dusts)) return listed->wing;
+    const int wing = id - dust_before_wing;
+    const bool is_wing = std::ranges::binary_search(all_wings(), wing, {}, &WingInfo::id);
+    return is_wing && !has_listed_dust(wing) ? wing : 0;
+}
+
 int immortal_dust_id(int wing) {
-    const int numbered_after_wing = 700000 + wing;
+    const int numbered_after_wing = dust_before_wing + wing;
     int found = numbered_after_wing;
     for (const Dust& dust : dusts) {
         if (dust.id == numbered_after_wing) return dust.id;
@@ -101,8 +115,7 @@ void add_remaining_immortal_dust(const Catalogue& page) {
     std::vector<Dust> rows;
     int lv = std::ssize(dusts);
     for (const WingInfo& wing : all_wings()) {
-        const bool has_dust = std::ranges::count(dusts, wing.id, &Dust::wing) > 0;
-        if (!has_dust) rows.push_back({++lv, immortal_dust_id(wing.id), wing.id, 6, "c"});
+        if (!has_listed_dust(wing.id)) rows.push_back({++lv, immortal_dust_id(wing.id), wing.id, 6, "c"});
     }
     add_dusts(page, rows);
 }

@@ -20,6 +20,15 @@ using GoodsView = std::span<const Good>;
 // The untranslated name by which descriptions usually call an item or a currency. Any other text is its own name.
 std::string goods_name(ValueView id);
 
+// The items that descriptions name from a list rather than by a rule: by their records' names, and the few that
+// they call by a shorter one.
+struct NamedGood {
+    int id;
+    Literal name;
+};
+std::span<const NamedGood> names_as_recorded();
+std::span<const NamedGood> shortened_names();
+
 // The `param` that grants every entry ("addgqdl"), and the one that offers them to choose from ("ntoone").
 Value granting(GoodsView goods, Fields more = {});
 Value offering(GoodsView goods);
