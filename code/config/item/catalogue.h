@@ -38,6 +38,15 @@ struct Item {
 // The `quality2` of an item whose icon glows; the divine weapons' top tier has a grade of its own.
 inline constexpr int glow = 7;
 
+// The display models that the items of many families share, named for the items that show them most; a pack of one
+// companion usually shows that companion's own. The catalogue only states them: no screen here reads them.
+inline constexpr int pack_model = 80002;      // packs, boxes and titles
+inline constexpr int stone_model = 80003;     // stones, vouchers, guild artifacts and packs
+inline constexpr int material_model = 80004;  // glyphs, gems, fragments and most other materials
+inline constexpr int book_model = 80005;      // awakening skill books, immortal dust and essences
+inline constexpr int prize_model = 200007;    // the ranking prizes
+inline constexpr int bundle_model = 200013;   // the bundles and boxes of skill books, and packs
+
 // Stands for a field that an item lacks although its family has it.
 inline constexpr ValueView omitted = "(omitted)";
 

@@ -9,7 +9,7 @@ namespace sablecrest {
 struct Traits {
     ValueView bln = {};  // the name if left out
     ValueView itemcaty = {};
-    int modelid = 80004;
+    int modelid = material_model;
     ValueView quality2 = {};
     ValueView stack = {};
     bool usable = false;

@@ -118,12 +118,12 @@ constexpr WingPack wing_packs[] = {{1081, 67, 30200}, {1083, 69, 30200}, {1085, 
 
 struct PetPack { int id; int lv; int pet; Literal name; Literal icon; int modelid; int fragments; ValueView described_as = {}; };
 constexpr PetPack pet_packs[] = {
-    // id  lv  pet      name          icon      model  fragments
-    {1082, 68, 100006, "魔眼幽白虎", "pet_3",  200003,  75},
-    {1084, 70, 100011, "辰星雷刃豹", "pet_7",  200007,  75},
-    {1086, 72, 100012, "梦境火焱鬼", "pet_12", 200012,  75},
-    {1088, 74, 100013, "风霜双头龙", "pet_13", 200013, 100},
-    {1089, 75, 100014, "火焰圣天使", "pet_14", 200013, 100, "审判天使"},
+    // id  lv  pet      name          icon      model         fragments
+    {1082, 68, 100006, "魔眼幽白虎", "pet_3",  200003,        75},
+    {1084, 70, 100011, "辰星雷刃豹", "pet_7",  prize_model,   75},
+    {1086, 72, 100012, "梦境火焱鬼", "pet_12", 200012,        75},
+    {1088, 74, 100013, "风霜双头龙", "pet_13", bundle_model, 100},
+    {1089, 75, 100014, "火焰圣天使", "pet_14", bundle_model, 100, "审判天使"},
 };
 
 constexpr PromisingBox refining_stone_boxes[] = {
@@ -332,7 +332,7 @@ void add_wing_and_pet_packs(const Catalogue& page, int first_id, int last_id) {
 
 void add_refining_stone_boxes(const Catalogue& page) {
     for (const auto& [box, promise] : refining_stone_boxes) {
-        add_box(page, box, {.desc = purpose(concat("开启可获得", green(promise), "。")), .modelid = 200013});
+        add_box(page, box, {.desc = purpose(concat("开启可获得", green(promise), "。")), .modelid = bundle_model});
     }
 }
 

@@ -30,7 +30,7 @@ std::string description(const Stone& stone) {
 void add_enhancement_stones(const Catalogue& page) {
     const Catalogue family = page.family({.itemcaty = "qianghua",
                                           .path = "item_qianghuashi",
-                                          .modelid = 80003,
+                                          .modelid = stone_model,
                                           .usedf = "{turn}",
                                           .turn = turn_to("equip", "qianghua")});
     for (const Stone& stone : stones) {

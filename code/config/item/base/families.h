@@ -28,7 +28,7 @@ std::array<MainGem, 5> main_gems(int level);
 
 // What drop boxes and currency packs have in common. Their `lv` is a running number among the gifts of one `sort`.
 inline Catalogue gifts(const Catalogue& page) {
-    return page.family({.itemcaty = "libao", .modelid = 80002, .sort = 300});
+    return page.family({.itemcaty = "libao", .modelid = pack_model, .sort = 300});
 }
 
 // The source section of what rewards and activities hand out.

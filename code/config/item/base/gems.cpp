@@ -124,7 +124,7 @@ Value sources(const Kind& kind, int level) {
 Catalogue gems_of(const Catalogue& page, const Kind& kind) {
     return page.family({.itemcaty = "baoshi",
                         .path = concat("item_baoshi_", kind.icon),
-                        .modelid = 80004,
+                        .modelid = material_model,
                         .sort = kind.sort,
                         .usedf = "{turn}",
                         .turn = turn_to("equip", "xiangqian")});
@@ -169,7 +169,7 @@ std::array<MainGem, 5> main_gems(int level) {
 void add_gems(const Catalogue& page) {
     const Catalogue fragments = page.family({.bln = "碎片",
                                              .itemcaty = "cailiao",
-                                             .modelid = 80004,
+                                             .modelid = material_model,
                                              .quality = 3,
                                              .price = 100,
                                              .usable = false,

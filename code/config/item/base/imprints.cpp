@@ -31,7 +31,7 @@ constexpr int first_id = 200;
 
 void add_imprints(const Catalogue& page) {
     const Catalogue imprints =
-        page.family({.itemcaty = "yinji", .path = "item_qianghuashi", .modelid = 80004, .usedf = "{turn}"});
+        page.family({.itemcaty = "yinji", .path = "item_qianghuashi", .modelid = material_model, .usedf = "{turn}"});
     int id = first_id;
     for (const Kind& kind : kinds) {
         int level = 0;

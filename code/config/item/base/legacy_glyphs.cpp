@@ -102,7 +102,7 @@ void add_glyph(const Catalogue& glyphs, const Kind& kind, const Grade& grade) {
 }  // namespace
 
 void add_legacy_glyphs(const Catalogue& page) {
-    const Catalogue family = page.family({.modelid = 80004, .usedf = "{turn}"});
+    const Catalogue family = page.family({.modelid = material_model, .usedf = "{turn}"});
     const Catalogue glyphs = family.family({.itemcaty = "diaowen", .turn = turn_to("wing", "fuwen")});
 
     // The generic fragment borrows the first kind's icon and bonus.

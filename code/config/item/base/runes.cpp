@@ -134,8 +134,8 @@ void add_rune(const Catalogue& runes, const Kind& kind, int level, const Step& s
 }  // namespace
 
 void add_runes(const Catalogue& page) {
-    const Catalogue runes =
-        page.family({.itemcaty = "fuwen", .modelid = 80004, .usedf = "{turn}", .turn = turn_to("skill", "fuwen")});
+    const Catalogue runes = page.family(
+        {.itemcaty = "fuwen", .modelid = material_model, .usedf = "{turn}", .turn = turn_to("skill", "fuwen")});
     add_generic_fragment(runes);
     for (const Kind& kind : kinds) {
         for (const Fragment& fragment : fragments) {

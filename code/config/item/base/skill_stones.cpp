@@ -39,12 +39,12 @@ void add_grade(const Catalogue& family, int base_id, Literal name, const Grade& 
 
 void add_skill_stones(const Catalogue& page) {
     const Catalogue spirits =
-        page.family({.path = "item_tutengzhiling", .modelid = 80005, .turn = turn_to("skill", "tuteng")});
+        page.family({.path = "item_tutengzhiling", .modelid = book_model, .turn = turn_to("skill", "tuteng")});
     for (const Grade& grade : spirit_grades)
         add_grade(spirits, 3000, "图腾之灵", grade, spirit_description(grade.level));
 
     const Catalogue stones =
-        page.family({.path = "item_jinengshi", .modelid = 80003, .turn = turn_to("skill", "shengji")});
+        page.family({.path = "item_jinengshi", .modelid = stone_model, .turn = turn_to("skill", "shengji")});
     for (const Grade& grade : stone_grades) add_grade(stones, 3100, "技能石", grade, stone_description(grade.level));
 }
 

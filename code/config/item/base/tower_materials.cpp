@@ -29,7 +29,7 @@ constexpr Grade grades[] = {
 }  // namespace
 
 void add_tower_materials(const Catalogue& page) {
-    const Catalogue materials = page.family({.modelid = 80003, .usedf = "{turn}"});
+    const Catalogue materials = page.family({.modelid = stone_model, .usedf = "{turn}"});
     for (const Track& track : tracks) {
         for (const auto& [grade, price, from_level, to_level] : grades) {
             const Literal use = grade == 1 && !track.first_use.empty() ? track.first_use : track.verb;

@@ -72,8 +72,13 @@ void add_coupon(const Catalogue& coupons, const Offer& offer, int tier) {
 }  // namespace
 
 void add_coupons(const Catalogue& page, IdRange ids) {
-    const Catalogue coupons = page.family(
-        {.modelid = 80004, .quality = 6, .quality2 = glow, .lv = 9999, .price = 10000, .sort = 40000, .usable = false});
+    const Catalogue coupons = page.family({.modelid = material_model,
+                                           .quality = 6,
+                                           .quality2 = glow,
+                                           .lv = 9999,
+                                           .price = 10000,
+                                           .sort = 40000,
+                                           .usable = false});
     for (const Offer& offer : offers) {
         for (int tier = 0; tier < tiers; ++tier) {
             if (ids.has(offer.id + tier)) add_coupon(coupons, offer, tier);

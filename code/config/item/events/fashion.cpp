@@ -38,7 +38,7 @@ constexpr Set sets[] = {{397101, 7}, {397301, 10}, {397321, 13}, {397341, 16}, {
 Catalogue fashion_items(const Catalogue& page) {
     return page.family({.itemcaty = "shizhuang",
                         .path = "",
-                        .modelid = 80004,
+                        .modelid = material_model,
                         .quality = 6,
                         .quality2 = glow,
                         .lv = 1,

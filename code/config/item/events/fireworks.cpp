@@ -82,13 +82,13 @@ Value firework_param(const Firework& firework) {
 // Set off by giving them away or by a scene, never from the bag.
 void add_scene_firework(const Catalogue& page, Item item) {
     item.bln = item.name;
-    page.family({.modelid = 80004, .price = 100, .usable = false, .usedf = "yanhua"}).add(item);
+    page.family({.modelid = material_model, .price = 100, .usable = false, .usedf = "yanhua"}).add(item);
 }
 
 }  // namespace
 
 void add_fireworks(const Catalogue& page, IdRange ids) {
-    const Catalogue items = page.family({.modelid = 80004, .sort = 78, .usedf = "yanhua"});
+    const Catalogue items = page.family({.modelid = material_model, .sort = 78, .usedf = "yanhua"});
     for (const Firework& firework : rows_in<fireworks>(ids)) {
         const Tier& tier = tiers[firework.tier - 1];
         items.add({.id = firework.id,
@@ -105,7 +105,8 @@ void add_fireworks(const Catalogue& page, IdRange ids) {
 }
 
 void add_firework_packs(const Catalogue& page, IdRange ids) {
-    const Catalogue items = page.family({.path = "item_lihe6", .modelid = 80004, .sort = 78, .usedf = "adddj"});
+    const Catalogue items =
+        page.family({.path = "item_lihe6", .modelid = material_model, .sort = 78, .usedf = "adddj"});
     for (const FireworkPack& pack : rows_in<packs>(ids)) {
         const Tier& tier = tiers[pack.tier - 1];
         items.add({.id = pack.id,
@@ -128,7 +129,7 @@ void add_grand_prank_box(const Catalogue& page) {
                         concat("赠送后自己的", green("整蛊值+375"), "，对方的", green("惊吓值+150"),
                                "，自己还有几率获得", green("宠物碎片"), "。")}),
          .path = "item_yurenjie3",
-         .modelid = 80003,
+         .modelid = stone_model,
          .quality = 6,
          .lv = 99,
          .sort = 80,

@@ -47,7 +47,7 @@ constexpr Book books[] = {
 constexpr int event_source = 917;
 
 Catalogue collectibles(const Catalogue& page) {
-    return page.family({.modelid = 80003, .quality = 6, .price = 100});
+    return page.family({.modelid = stone_model, .quality = 6, .price = 100});
 }
 
 // Those that lead to the festival exchange.
@@ -75,8 +75,9 @@ Catalogue letters_of(const Catalogue& page, Event event) {
         case Event::dragon_nest: break;
     }
     const std::string use = green("【龙巢孵蛋】活动的专属道具，每天培育龙蛋可赢取丰厚奖励。");
-    return collectibles(page).family(
-        {.desc = lines({purpose(use), concat(source_heading, "主线、野外 。")}), .modelid = 80002, .usable = false});
+    return collectibles(page).family({.desc = lines({purpose(use), concat(source_heading, "主线、野外 。")}),
+                                      .modelid = pack_model,
+                                      .usable = false});
 }
 
 }  // namespace

@@ -8,9 +8,9 @@ namespace {
 
 // clang-format off
 // It names no drop table: what it holds is known to the servers alone.
-constexpr Traits pack(Literal bln) { return {.bln = bln, .itemcaty = "libao", .modelid = 80002, .usable = true, .usedf = "adddj"}; }
+constexpr Traits pack(Literal bln) { return {.bln = bln, .itemcaty = "libao", .modelid = pack_model, .usable = true, .usedf = "adddj"}; }
 // Spent inside its activity, not from the bag.
-constexpr Traits prop = {.modelid = 80003, .usedf = ""};
+constexpr Traits prop = {.modelid = stone_model, .usedf = ""};
 
 constexpr PlainItem tokens[] = {
     // id    name              icon                  quality    lv  price   sort  traits

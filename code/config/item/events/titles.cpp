@@ -122,7 +122,7 @@ std::string icon_of(Icon icon, int title, Literal image = {}) {
 Catalogue titles(const Catalogue& page) {
     return page.family({.itemcaty = "chenghao",
                         .path = "item_title",
-                        .modelid = 80002,
+                        .modelid = pack_model,
                         .quality = 6,
                         .sort = 3000,
                         .usedf = "chenghao"});
@@ -250,8 +250,12 @@ void add_bonus_titles(const Catalogue& page, IdRange ids) {
 // Neither grants anything: the title catalogue has no 10302, and the second names no title at all.
 void add_fashion_block_titles(const Catalogue& page) {
     constexpr Literal name = "名扬天下";
-    const Catalogue items = titles(page).family(
-        {.desc = purpose(grants(name) + "\n"), .modelid = 80004, .quality2 = glow, .lv = 1, .price = 100, .sort = 101});
+    const Catalogue items = titles(page).family({.desc = purpose(grants(name) + "\n"),
+                                                 .modelid = material_model,
+                                                 .quality2 = glow,
+                                                 .lv = 1,
+                                                 .price = 100,
+                                                 .sort = 101});
     items.add({.id = 392001, .name = name, .bln = name, .path = "item_title_mytx", .param = title_param(10302)});
     items.add({.id = 392002, .name = "套装", .bln = "永久", .path = ""});
 }

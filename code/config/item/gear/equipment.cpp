@@ -104,7 +104,7 @@ void add_dragon_soul(const Catalogue& page) {
               .desc = purpose(lines({"魔龙死后遗留的灵魂。", "合成12阶、13阶装备的必备材料之一。"})),
               .itemcaty = "longjing",
               .path = "item_longhun",
-              .modelid = 80003,
+              .modelid = stone_model,
               .quality = 6,
               .quality2 = glow,
               .lv = 3,

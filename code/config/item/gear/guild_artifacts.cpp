@@ -82,7 +82,8 @@ Value artifacts_of(int quality) {
 }
 
 void add_chests(const Catalogue& page) {
-    const Catalogue chests = page.family({.itemcaty = "libao", .path = "item_baoxiang4", .modelid = 80002, .sort = 80});
+    const Catalogue chests =
+        page.family({.itemcaty = "libao", .path = "item_baoxiang4", .modelid = pack_model, .sort = 80});
     chests.add({.id = 53000,
                 .name = "神器宝箱",
                 .bln = "神器宝箱",
@@ -107,7 +108,7 @@ void add_chests(const Catalogue& page) {
 }  // namespace
 
 void add_guild_artifact_items(const Catalogue& page) {
-    const Catalogue items = page.family({.caty = "ghsq", .modelid = 80003, .usable = false});
+    const Catalogue items = page.family({.caty = "ghsq", .modelid = stone_model, .usable = false});
     add_energy(items);
     for (int quality = 1; quality <= top_artifact_quality; ++quality) add_artifacts(items, quality);
     add_charms(items);

@@ -19,7 +19,7 @@ constexpr ArmourSlot armour[armour_slots] = {
 // clang-format on
 
 Catalogue potions(const Catalogue& page) {
-    return page.family({.modelid = 80004, .price = 100, .usable = false, .usedf = "{turn}"});
+    return page.family({.modelid = material_model, .price = 100, .usable = false, .usedf = "{turn}"});
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ Catalogue potions(const Catalogue& page) {
 void add_mount_armour(const Catalogue& page) {
     const Catalogue pieces = page.family({.caty = "equip",
                                           .itemcaty = "horseequip",
-                                          .modelid = 80004,
+                                          .modelid = material_model,
                                           .stack = 999,
                                           .usable = false,
                                           .usecosttype = "{ }"});
@@ -81,7 +81,7 @@ void add_mount_fragment_chest(const Catalogue& page) {
               .desc = purpose("使用后随机获得" + green("橙色坐骑碎片或紫色坐骑碎片")),
               .itemcaty = "libao",
               .path = "item_baoxiang2",
-              .modelid = 80002,
+              .modelid = pack_model,
               .quality = 6,
               .quality2 = glow,
               .lv = 120,

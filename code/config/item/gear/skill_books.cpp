@@ -79,8 +79,12 @@ void add_tier(const Catalogue& books, int flying_wing, int group, int tier, IdRa
 }  // namespace
 
 void add_skill_books(const Catalogue& page, int group, IdRange ids) {
-    const Catalogue books = page.family(
-        {.itemcaty = "flyjxbook", .modelid = 80005, .price = 1000, .sort = 20300, .usable = false, .usedf = "{turn}"});
+    const Catalogue books = page.family({.itemcaty = "flyjxbook",
+                                         .modelid = book_model,
+                                         .price = 1000,
+                                         .sort = 20300,
+                                         .usable = false,
+                                         .usedf = "{turn}"});
     for (const int flying_wing : flying_wing_ids) {
         for (int tier = 1; tier <= tiers; ++tier) add_tier(books, flying_wing, group, tier, ids);
     }
@@ -93,8 +97,8 @@ std::string skill_book_box_name(int id) {
 }
 
 void add_skill_book_boxes(const Catalogue& page) {
-    const Catalogue boxes =
-        page.family({.path = "item_baoxiang3", .modelid = 200013, .quality2 = glow, .sort = 77, .usedf = "ntoone"});
+    const Catalogue boxes = page.family(
+        {.path = "item_baoxiang3", .modelid = bundle_model, .quality2 = glow, .sort = 77, .usedf = "ntoone"});
     for (int tier = 1; tier <= tiers; ++tier) {
         const Literal skills = box_texts[tier - 1].skills;
         for (int level = 1; level <= levels; ++level) {

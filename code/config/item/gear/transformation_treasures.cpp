@@ -12,7 +12,7 @@ constexpr Literal star_words[treasure_stars] = {"微光", "萤火", "晨露", "�
 
 void add_transformation_treasures(const Catalogue& page) {
     const Catalogue treasures = page.family(
-        {.itemcaty = "bianshenequip", .modelid = 80004, .stack = 999, .usable = false, .usecosttype = "{ }"});
+        {.itemcaty = "bianshenequip", .modelid = material_model, .stack = 999, .usable = false, .usecosttype = "{ }"});
     for (int star = 1; star <= treasure_stars; ++star) {
         for (int slot = 1; slot <= treasure_slots; ++slot) {
             const int id = treasure_id(slot, star);

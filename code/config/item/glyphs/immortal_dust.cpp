@@ -68,7 +68,7 @@ constexpr int own_tab_from_lv = 45;
 
 void add_dusts(const Catalogue& page, std::span<const Dust> rows) {
     const Catalogue family =
-        page.family({.name = "不灭之尘", .modelid = 80005, .quality2 = glow, .sort = 20200, .usedf = "{turn}"});
+        page.family({.name = "不灭之尘", .modelid = book_model, .quality2 = glow, .sort = 20200, .usedf = "{turn}"});
     const Value first_tab = turn_to_glyphs();
     for (const auto& [lv, id, wing, quality, icon] : rows) {
         family.add({.id = id,

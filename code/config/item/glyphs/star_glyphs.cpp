@@ -72,14 +72,15 @@ Value one_of_each_kind(int star) {
 
 // Their `lv` is one running number: the primary chest, the seven chests, the nine boxes.
 Catalogue containers(const Catalogue& page) {
-    return page.family({.itemcaty = "libao", .path = "item_baoxiang3", .modelid = 80004, .quality2 = glow, .sort = 76});
+    return page.family(
+        {.itemcaty = "libao", .path = "item_baoxiang3", .modelid = material_model, .quality2 = glow, .sort = 76});
 }
 
 }  // namespace
 
 void add_star_glyphs(const Catalogue& page, int first_star, int last_star) {
     const Catalogue glyphs = page.family({.itemcaty = "diaowen",
-                                          .modelid = 80004,
+                                          .modelid = material_model,
                                           .sort = 10000,
                                           .stack = 999,
                                           .usedf = "{turn}",
@@ -102,7 +103,7 @@ void add_primary_glyph_chest(const Catalogue& page) {
 }
 
 void add_star_glyph_chests(const Catalogue& page, int first_star, int last_star) {
-    const Catalogue family = containers(page).family({.modelid = 80002, .stack = 999});
+    const Catalogue family = containers(page).family({.modelid = pack_model, .stack = 999});
     for (int star = first_star; star <= last_star; ++star) {
         const auto& [quality, drop] = chests[star - 1];
         family.add({.id = 620000 + star - 1,

@@ -67,7 +67,8 @@ void add_glyphs_of(const Catalogue& page, const GlyphWing& wing, IdRange ids) {
 }  // namespace
 
 void add_wing_glyphs(const Catalogue& page, IdRange ids) {
-    const Catalogue glyphs = page.family({.itemcaty = "diaowen", .modelid = 80004, .sort = 10000, .usedf = "{turn}"});
+    const Catalogue glyphs =
+        page.family({.itemcaty = "diaowen", .modelid = material_model, .sort = 10000, .usedf = "{turn}"});
     const IdRange wings = {ids.first / 10000, ids.last / 10000};
     for (const GlyphWing& wing : glyph_wings()) {
         if (wings.has(wing.id)) add_glyphs_of(glyphs, wing, ids);

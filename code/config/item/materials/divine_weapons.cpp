@@ -46,8 +46,8 @@ std::string description(ValueView use, Literal mode) {
 }  // namespace
 
 void add_divine_weapon_materials(const Catalogue& page) {
-    const Catalogue materials =
-        page.family({.modelid = 80004, .uselimitlv = 60, .usedf = "{turn}", .param = record({{"tt", feature}})});
+    const Catalogue materials = page.family(
+        {.modelid = material_model, .uselimitlv = 60, .usedf = "{turn}", .param = record({{"tt", feature}})});
     const Catalogue irons =
         materials.family({.quality = 7,
                           .quality2 = 8,

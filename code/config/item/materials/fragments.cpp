@@ -145,7 +145,7 @@ constexpr int usual_usecost = 15;
 
 Catalogue fragments_for(const Catalogue& page, Literal screen) {
     return page.family({.caty = "suipian",
-                        .modelid = 80004,
+                        .modelid = material_model,
                         .quality2 = glow,
                         .lv = 3,
                         .sort = 2909,

@@ -8,7 +8,7 @@ namespace {
 
 // clang-format off
 constexpr Traits opening(Literal screen) { return {.usable = true, .screen = screen}; }
-constexpr Traits dragon_crystal = {.itemcaty = "longjing", .modelid = 80003, .stack = 99999, .usable = true, .screen = "equipshow"};
+constexpr Traits dragon_crystal = {.itemcaty = "longjing", .modelid = stone_model, .stack = 99999, .usable = true, .screen = "equipshow"};
 
 constexpr PlainItem materials[] = {
     // id    name              icon                  quality    lv  price   sort  traits

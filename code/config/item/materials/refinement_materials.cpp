@@ -49,7 +49,7 @@ void add_band_materials(const Catalogue& family, int slot) {
 }  // namespace
 
 void add_refinement_materials(const Catalogue& page) {
-    const Catalogue family = page.family({.modelid = 80004,
+    const Catalogue family = page.family({.modelid = material_model,
                                           .price = 100,
                                           .usedf = "{turn}",
                                           .turn = turn_to("equip", "duanzao"),

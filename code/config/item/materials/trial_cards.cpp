@@ -24,7 +24,7 @@ constexpr TrialCard cards[] = {
 
 void add_trial_cards(const Catalogue& page) {
     const Catalogue trials = page.family({.itemcaty = "libao",
-                                          .modelid = 80004,
+                                          .modelid = material_model,
                                           .quality = 4,
                                           .quality2 = glow,
                                           .lv = 3,

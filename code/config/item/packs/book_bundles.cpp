@@ -79,7 +79,8 @@ Item skill_bundle(int id, const SkillSet& set, int level) {
 const Runs book_runs = runs;
 
 void add_book_bundles(const Catalogue& page) {
-    const Catalogue bundles = page.family({.path = "item_baoxiang3", .modelid = 200013, .sort = 77, .usedf = "ntoone"});
+    const Catalogue bundles =
+        page.family({.path = "item_baoxiang3", .modelid = bundle_model, .sort = 77, .usedf = "ntoone"});
     int id = first_tier_bundle;
     for (int tier = 1; tier <= std::ssize(tier_sets); ++tier) {
         for (const int wing : flying_wing_ids) bundles.add(tier_bundle(id++, wing, tier));

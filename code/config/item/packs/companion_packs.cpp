@@ -69,65 +69,65 @@ constexpr ActivationPack activation_packs[] = {
     {10050, 40390,  6, glow, 82418},
     {10051, 200034, 6, glow, 82421},
     {10052, 40230,  6, glow, 82426, {}, {"冰蝠碎片礼包", "冰蝠之翼", 10}},
-    {10053, 400001, 6, glow, 82428, 80004},
+    {10053, 400001, 6, glow, 82428, material_model},
     {10054, 200042, 6, glow, 82450},
-    {10055, 40440,  6, glow, 82451, 80004},
-    {10056, 40410,  6, glow, 82452, 80004},
-    {10057, 40250,  6, glow, 82454, 80004},
+    {10055, 40440,  6, glow, 82451, material_model},
+    {10056, 40410,  6, glow, 82452, material_model},
+    {10057, 40250,  6, glow, 82454, material_model},
 };
 
-constexpr ActivationPack molten_wing_pack = {1080, 30300, 6, glow, 82230, 80002};  // of the series 1081 to 1089
+constexpr ActivationPack molten_wing_pack = {1080, 30300, 6, glow, 82230, pack_model};  // of the series 1081 to 1089
 
 constexpr ActivationPack early_packs[] = {
     // id    fragment quality drop   model
-    {361000, 200022, 6, glow, 81041, 200022},
-    {361001, 200013, 6, glow, 70091, 200013},
-    {361002, 200016, 6, glow, 70092, 200016},
-    {361003, 200014, 6, glow, 70093, 200014},
+    {361000, 200022, 6, glow, 81041},
+    {361001, 200013, 6, glow, 70091},
+    {361002, 200016, 6, glow, 70092},
+    {361003, 200014, 6, glow, 70093},
     {361004, 200017, 6, glow, 70094, 200019},
-    {361005, 40210,  6, glow, 70095, 200013},
-    {361006, 40200,  6, glow, 70096, 200013},
-    {361007, 40220,  6, glow, 70097, 200013},
-    {361008, 200011, 6, glow, 4084,  200007},
-    {361009, 30300,  6, glow, 70119, 200007},
+    {361005, 40210,  6, glow, 70095, bundle_model},
+    {361006, 40200,  6, glow, 70096, bundle_model},
+    {361007, 40220,  6, glow, 70097, bundle_model},
+    {361008, 200011, 6, glow, 4084,  prize_model},
+    {361009, 30300,  6, glow, 70119, prize_model},
 };
 
 // These go on from them, and promise a number of fragments of their own.
 struct CountedPack : ActivationPack { int fragments; bool previewed = true; };
 constexpr CountedPack counted_packs[] = {
-    // id     fragment quality drop   model    fragments previewed
-    {{361101, 200023, 6, glow, 81214, 200023}, 100, false},
-    {{361102, 200023, 6, glow, 81215, 200023},  10, false},
-    {{361103, 200022, 6, glow, 81216, 200022},  10},
-    {{361104, 200013, 6, glow, 81217, 200013},  10},
-    {{361105, 200016, 6, glow, 81218, 200016},  10},
-    {{361106, 200014, 6, glow, 81219, 200014},  10},
-    {{361107, 200017, 6, glow, 81220, 200019},  10},
-    {{361108, 10300,  6, glow, 82214, 200013},  80},
-    {{361109, 40310,  6, glow, 82215, 200013},  80},
-    {{361110, 40200,  6, glow, 82216, 200013},  10},
-    {{361111, 40220,  6, glow, 82217, 200013},  10},
-    {{361112, 40210,  6, glow, 82218, 200013},  10},
-    {{361113, 10300,  6, glow, 82219, 200013},  10},
-    {{361114, 40310,  6, glow, 82220, 200013},  10},
-    {{364022, 200024, 6, glow, 82223, 200013}, 100},
-    {{364023, 200024, 6, glow, 82224, 200013},  10},
-    {{364029, 40250,  6, glow, 82226, 200013},  80},
-    {{364030, 40250,  6, glow, 82227, 200013},  10},
+    // id     fragment quality drop   model          fragments previewed
+    {{361101, 200023, 6, glow, 81214},               100, false},
+    {{361102, 200023, 6, glow, 81215},                10, false},
+    {{361103, 200022, 6, glow, 81216},                10},
+    {{361104, 200013, 6, glow, 81217},                10},
+    {{361105, 200016, 6, glow, 81218},                10},
+    {{361106, 200014, 6, glow, 81219},                10},
+    {{361107, 200017, 6, glow, 81220, 200019},        10},
+    {{361108, 10300,  6, glow, 82214, bundle_model},  80},
+    {{361109, 40310,  6, glow, 82215, bundle_model},  80},
+    {{361110, 40200,  6, glow, 82216, bundle_model},  10},
+    {{361111, 40220,  6, glow, 82217, bundle_model},  10},
+    {{361112, 40210,  6, glow, 82218, bundle_model},  10},
+    {{361113, 10300,  6, glow, 82219, bundle_model},  10},
+    {{361114, 40310,  6, glow, 82220, bundle_model},  10},
+    {{364022, 200024, 6, glow, 82223, bundle_model}, 100},
+    {{364023, 200024, 6, glow, 82224, bundle_model},  10},
+    {{364029, 40250,  6, glow, 82226, bundle_model},  80},
+    {{364030, 40250,  6, glow, 82227, bundle_model},  10},
 };
 
 constexpr DropPack blue_snow_pack =
     {10058, "蓝雪飞翼礼包", "蓝雪飞翼", "item_yurenjie3", 6, glow, 82559, {{91003, 100}, {"金线", 20}}};
 
 // These hold the fragments in the record, and preview only pets.
-struct StatedPack { int id; int fragment; int modelid; };
+struct StatedPack { int id; int fragment; ValueView modelid = {}; };
 constexpr StatedPack stated_packs[] = {
     // id   fragment model
-    {10059, 200024,  200024},
+    {10059, 200024},
     {10060, 200048,  200051},
-    {10061, 200056,  200056},
-    {10062, 40480,   80004},
-    {10063, 40490,   80004},
+    {10061, 200056},
+    {10062, 40480,   material_model},
+    {10063, 40490,   material_model},
     {10064, 200057,  200058},
 };
 
@@ -239,7 +239,7 @@ void add_stated_pack(const Catalogue& series, const StatedPack& pack) {
     named_after(series, companion)
         .add({.id = pack.id,
               .desc = open_promise(companion.partreq, pack.fragment),
-              .modelid = pack.modelid,
+              .modelid = pack.modelid.integer_or(pack.fragment),
               .quality = 6,
               .quality2 = glow,
               .usedf = "addgqdl",
@@ -282,11 +282,11 @@ void add_companion_packs(const Catalogue& page, IdRange ids) {
     }
     if (ids.has(blue_snow_pack.id)) {
         add_drop_pack(numbered(blue_snow_pack.id), blue_snow_pack,
-                      {.desc = blue_snow_description(), .itemcaty = "daoju", .modelid = 80003});
+                      {.desc = blue_snow_description(), .itemcaty = "daoju", .modelid = stone_model});
     }
     for (const StatedPack& pack : rows_in<stated_packs>(ids)) add_stated_pack(numbered(pack.id), pack);
     for (const PromotionPack& pack : rows_in<promotion_packs>(ids)) {
-        add_fixed_pack(numbered(pack.id), pack, {.desc = promotion_description(pack), .modelid = 80004});
+        add_fixed_pack(numbered(pack.id), pack, {.desc = promotion_description(pack), .modelid = material_model});
     }
     for (const ActivationPack& pack : rows_in<early_packs>(ids)) add_activation_pack(packs, pack, {.lv = 1, .sort = 1});
     for (const CountedPack& pack : rows_in<counted_packs>(ids)) {

@@ -256,7 +256,9 @@ std::string value_text(const ValuePack& pack) {
 
 // The Easter packs and those that follow them, 13004 to 13054.
 void add_main_run(const Catalogue& page, IdRange ids) {
-    const auto usable = [&](int id) { return in_run(page.family({.itemcaty = "libao", .modelid = 80003}), runs, id); };
+    const auto usable = [&](int id) {
+        return in_run(page.family({.itemcaty = "libao", .modelid = stone_model}), runs, id);
+    };
     const auto unusable = [&](int id) { return usable(id).family({.usable = false}); };
     for (const EasterPack& pack : rows_in<easter_packs>(ids)) {
         add_drop_pack(unusable(pack.id), pack, {.desc = purpose(easter_text(pack))});
@@ -279,15 +281,17 @@ void add_event_packs(const Catalogue& page, IdRange ids) {
         add_drop_pack(page, casket,
                       {.desc = purpose("开启可获得养成材料，以及特殊道具“百年檀木”、“小菊花”、“先祖之牌”中的一种。"),
                        .itemcaty = "libao",
-                       .modelid = 80004,
+                       .modelid = material_model,
                        .lv = 1});
     }
     for (const HappyBuyPack& pack : rows_in<happy_buy_packs>(ids)) {
-        add_drop_pack(in_run(page, runs, pack.id), pack, {.desc = purpose(happy_buy_text(pack)), .modelid = 80003});
+        add_drop_pack(in_run(page, runs, pack.id), pack,
+                      {.desc = purpose(happy_buy_text(pack)), .modelid = stone_model});
     }
     add_main_run(page, ids);
     for (const DropPack& pack : rows_in<material_packs>(ids)) {
-        add_drop_pack(in_run(page, runs, pack.id), pack, {.desc = purpose(use_gives(pack.promise)), .modelid = 80004});
+        add_drop_pack(in_run(page, runs, pack.id), pack,
+                      {.desc = purpose(use_gives(pack.promise)), .modelid = material_model});
     }
 }
 

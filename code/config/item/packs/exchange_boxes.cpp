@@ -106,7 +106,7 @@ void add_box(const Catalogue& page, const ExchangeBox& box, ValueView text) {
               .desc = purpose(text),
               .itemcaty = box.itemcaty,
               .path = box.icon,
-              .modelid = 80003,
+              .modelid = stone_model,
               .quality = box.quality,
               .quality2 = box.quality2,
               .lv = box.lv,

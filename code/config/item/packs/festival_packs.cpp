@@ -189,7 +189,7 @@ constexpr Run runs[] = {
 constexpr Roll hatching_letters = {{341020, 341021, 341022, 341023}};
 
 Catalogue numbered(const Catalogue& page, int id) {
-    return in_run(page.family({.modelid = 80004, .price = 100}), runs, id);
+    return in_run(page.family({.modelid = material_model, .price = 100}), runs, id);
 }
 
 std::string enchant_stone_text(const EnchantStoneChest& chest) {
@@ -234,7 +234,7 @@ void add_paid_pack(const Catalogue& series, const PaidPack& pack) {
                                            concat("开启礼包消耗", pack.diamonds, "钻石"),
                                            concat("活动结束后会对", pack.name, "回收")})),
                     .itemcaty = "libao",
-                    .modelid = 200013,
+                    .modelid = bundle_model,
                     .price = pack.price,
                     .param = granting(pack.contents, {{"panduan2", true}})});
 }
@@ -242,14 +242,14 @@ void add_paid_pack(const Catalogue& series, const PaidPack& pack) {
 void add_wedding_gift(const Catalogue& series, const FestivalPack& pack) {
     add_fixed_pack(
         series, pack,
-        {.desc = purpose(fixed_text(pack)), .itemcaty = "libao", .modelid = 80003, .price = 0, .usable = false});
+        {.desc = purpose(fixed_text(pack)), .itemcaty = "libao", .modelid = stone_model, .price = 0, .usable = false});
 }
 
 void add_wedding_pack(const Catalogue& series, const Pack& pack) {
     add_fixed_pack(series, pack,
                    {.desc = purpose("开启礼包可获得" + in_shades(pack.contents, {0, 1, 1})),
                     .itemcaty = "libao",
-                    .modelid = 80002,
+                    .modelid = pack_model,
                     .price = 0});
 }
 
@@ -269,7 +269,7 @@ void add_letter_chest(const Catalogue& page, const LetterChest& chest) {
                                      concat(source_heading, "主线、野外 。")})),
               .itemcaty = "libao",
               .path = "item_baoxiang2",
-              .modelid = 80002,
+              .modelid = pack_model,
               .quality = 6,
               .quality2 = glow,
               .lv = chest.lv,
@@ -286,7 +286,7 @@ void add_festival_packs(const Catalogue& page, IdRange ids) {
     for (int id = ids.first; id <= ids.last; ++id) {
         const Catalogue series = numbered(page, id);
         for (const EnchantStoneChest& chest : rows_in<enchant_stone_chests>({id})) {
-            add_drop_pack(series, chest, {.desc = purpose(enchant_stone_text(chest)), .modelid = 80003});
+            add_drop_pack(series, chest, {.desc = purpose(enchant_stone_text(chest)), .modelid = stone_model});
         }
         for (const FestivalDrop& pack : rows_in<drop_packs>({id})) add_drop_pack(series, pack, drop_rest(pack));
         for (const FestivalPack& pack : rows_in<fixed_packs>({id})) {

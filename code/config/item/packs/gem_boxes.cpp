@@ -72,7 +72,8 @@ void add_gem_feast_boxes(const Catalogue& page) {
 }
 
 void add_gem_boxes_and_packs(const Catalogue& page) {
-    const Catalogue series = page.family({.path = "item_baoxiang3", .modelid = 80004, .quality2 = glow, .sort = 78});
+    const Catalogue series =
+        page.family({.path = "item_baoxiang3", .modelid = material_model, .quality2 = glow, .sort = 78});
     for (int level = 1; level <= gem_levels; ++level) series.add(magic_box(level));
     for (int level = 1; level <= gem_levels; ++level) series.add(gem_pack(level));
 }

@@ -278,7 +278,7 @@ constexpr Run runs[] = {
 // clang-format on
 
 Catalogue numbered(const Catalogue& page, int id) {
-    return in_run(page.family({.modelid = 80004}), runs, id);
+    return in_run(page.family({.modelid = material_model}), runs, id);
 }
 
 std::string flying_wing_pack_names(Literal separator) {

@@ -33,7 +33,7 @@ constexpr GradedChest graded_chests[] = {
 
 Catalogue glyph_chests(const Catalogue& page) {
     return page.family({.path = "item_baoxiang3",
-                        .modelid = 80004,
+                        .modelid = material_model,
                         .quality = 6,
                         .quality2 = glow,
                         .lv = 1,

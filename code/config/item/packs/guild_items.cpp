@@ -45,7 +45,7 @@ Item strong_choice_item() {
             .bln = "宝箱",
             .desc = purpose(concat("使用后可选择：公会人数上限加一（最多60人），或", chest_for_all, "。")),
             .path = "item_baoxiang4",
-            .modelid = 80002,
+            .modelid = pack_model,
             .sort = 98,
             .usedf = "qzjz",
             .param = record({{"item1", choice("item_gqbaoxiang", "强者抉择宝箱1", "公会人数上限加一")},
@@ -60,7 +60,7 @@ Item guild_aid_item() {
             .bln = "公会助力",
             .desc = purpose(green("使用后可选择：全体公会成员获得大量公会币，或大量3级公会宝箱。")),
             .path = "item_shangcheng_tqlb",
-            .modelid = 80004,
+            .modelid = material_model,
             .sort = 97,
             .usedf = "ghjz",
             .param = record({{"item1", choice("item_hlg.libao2", "公会助力礼包1", "大量公会币")},
@@ -116,7 +116,7 @@ void add_guild_items(const Catalogue& page, IdRange ids) {
     if (ids.has(guild_aid)) rewards.add(guild_aid_item());
 
     const Catalogue territory =
-        page.family({.modelid = 80005, .quality2 = glow, .price = 1000, .usable = false, .usedf = "{turn}"});
+        page.family({.modelid = book_model, .quality2 = glow, .price = 1000, .usable = false, .usedf = "{turn}"});
     for (const Instance& instance : rows_in<instances>(ids)) territory.add(instance_item(instance));
     const Catalogue power = territory.family({.itemcaty = "clubpower", .lv = 1});
     for (const PowerSource& source : rows_in<power_sources>(ids)) power.add(source_item(source));

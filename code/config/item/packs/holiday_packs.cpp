@@ -8,7 +8,7 @@ namespace {
 
 // Those without a drop name no contents at all: the server knows them by id.
 // clang-format off
-struct HolidayPack { int id; Literal name; Literal bln; Literal itemcaty; Literal icon; ValueView quality2; int price; ValueView drop; Goods gift; Literal window; int modelid = 80004; };
+struct HolidayPack { int id; Literal name; Literal bln; Literal itemcaty; Literal icon; ValueView quality2; int price; ValueView drop; Goods gift; Literal window; int modelid = material_model; };
 constexpr Goods choice_gift = {{"diamond", 100}, {"熙雅光明包", 1}};
 constexpr Goods card_prizes = {{"飞天神鹰", 1}, {"迷烟四射", 1}, {86, 10},    {36, 5},     {42, 10},
                                {80, 5},         {300100, 2},     {300200, 2}, {300003, 5}, {"coin", 100'000}};
@@ -22,7 +22,7 @@ constexpr HolidayPack packs[] = {
     {341061, "贺卡礼包",   "春节",       "libao", "item_lihe8", {},       0, {},    card_prizes,  ""},
     {341064, "元宵礼包",   "元宵礼包",   "daoju", "item_lihe8", glow,     0, {},    choice_gift,  "2月11日-2月16日"},
     {341065, "情人节礼包", "情人节礼包", "libao", "item_lihe6", {},       0, {},    holiday_gift, "2月11日-2月16日"},
-    {341067, "情人节礼包", "情人节",     "daoju", "item_lihe6", {},   10000, 82331, holiday_gift, "5月20日-5月23日", 80003},
+    {341067, "情人节礼包", "情人节",     "daoju", "item_lihe6", {},   10000, 82331, holiday_gift, "5月20日-5月23日", stone_model},
 };
 // clang-format on
 

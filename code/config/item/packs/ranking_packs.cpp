@@ -186,7 +186,7 @@ void add_place(const Catalogue& packs, const BookSeries& series, int place) {
 
 void add_ranking_packs(const Catalogue& page, IdRange ids) {
     const Catalogue packs =
-        page.family({.itemcaty = "libao", .path = "item_baoxiang2", .modelid = 200007, .quality = 5, .sort = 30});
+        page.family({.itemcaty = "libao", .path = "item_baoxiang2", .modelid = prize_model, .quality = 5, .sort = 30});
     for (int id = ids.first; id <= ids.last; ++id) {
         const auto add_if_among = [&](const auto& run, Cells places) {
             const int place = id - run.first_id;

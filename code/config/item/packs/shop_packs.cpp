@@ -140,12 +140,16 @@ std::string description(const ShopPack& pack) {
 
 void add_early_pack(const Catalogue& packs, const ShopPack& pack) {
     add_drop_pack(in_run(packs, runs, pack.id), pack,
-                  {.desc = description(pack), .modelid = when(!pack.own.usual_model, 200013)});
+                  {.desc = description(pack), .modelid = when(!pack.own.usual_model, bundle_model)});
 }
 
 Catalogue material_boxes(const Catalogue& page) {
-    return page.family(
-        {.path = "item_baoxiang3", .modelid = 80004, .quality = 4, .quality2 = glow, .sort = 77, .usedf = "adddj"});
+    return page.family({.path = "item_baoxiang3",
+                        .modelid = material_model,
+                        .quality = 4,
+                        .quality2 = glow,
+                        .sort = 77,
+                        .usedf = "adddj"});
 }
 
 void add_vip_pack(const Catalogue& page, const VipPack& pack) {
@@ -172,7 +176,7 @@ void add_stone_box(const Catalogue& page, const StoneBox& box) {
 }  // namespace
 
 void add_shop_packs(const Catalogue& page, IdRange ids) {
-    const Catalogue packs = page.family({.itemcaty = "libao", .modelid = 80003, .sort = 77});
+    const Catalogue packs = page.family({.itemcaty = "libao", .modelid = stone_model, .sort = 77});
     for (int id = ids.first; id <= ids.last; ++id) {
         for (const ShopPack& pack : rows_in<early_packs>({id})) add_early_pack(packs, pack);
         for (const ShopPack& pack : rows_in<drop_packs>({id})) {
