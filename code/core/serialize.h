@@ -1,6 +1,8 @@
 // Tables to text and back: the map literals that servers speak, and JSON.
 #pragma once
 
+#include <cstdint>
+
 #include "code/core/value.h"
 
 namespace sablecrest {
@@ -16,8 +18,9 @@ std::string serialize(ValueView value);
 // one beyond the limits above, gives nothing.
 Value unserialize(std::string_view text);
 // The same, and for a text that gives nothing, what is wrong and where: "a number too large for a double at line 2,
-// column 7". A number too small for a double is read as 0, as the nearest that there is.
-Value unserialize(std::string_view text, std::string& fault);
+// column 7". A number too small for a double is read as 0, as the nearest that there is. A text that writes more than
+// `most_values` values (every table, key, text, number and flag) gives nothing, so that what it costs is bounded.
+Value unserialize(std::string_view text, std::string& fault, std::size_t most_values = SIZE_MAX);
 
 // Always valid JSON: a list is an object with the keys "1", "2" ..., and a function or a number that is not finite is
 // null.

@@ -33,8 +33,9 @@ class Reader {
 public:
     // The field list is sized once from the text, at a field for every 128 bytes (a language table's entry is about
     // 160), so that a long text does not grow it by doubling; pages reserved and never written cost nothing.
-    explicit Reader(std::string_view text) : text_(text), at_(text.data()), end_(text.data() + text.size()) {
-        fields_.reserve(text.size() / 128);
+    Reader(std::string_view text, std::size_t most_values)
+        : text_(text), at_(text.data()), end_(text.data() + text.size()), most_values_(most_values) {
+        fields_.reserve(std::min(text.size() / 128, most_values));
     }
 
     Value read_whole(std::string& fault) {
@@ -92,8 +93,13 @@ private:
         return true;
     }
 
+    bool count_value() {
+        return ++values_ <= most_values_ || refuse(at_, concat("more than ", most_values_, " values"));
+    }
+
     bool read_value(Value& value, int depth) {
         const char first = next_symbol();
+        if (!count_value()) return false;
         if (first == '{') {
             if (depth >= deepest_literal) return refuse(at_, concat("tables nested deeper than ", deepest_literal));
             return read_map(value, depth + 1);
@@ -133,6 +139,7 @@ private:
             if (next_symbol() == '{' || !read_value(field.key, depth) || field.key.is_nothing()) return false;
             if (!accept(']') || !accept('=')) return false;
         } else if (starts_name(peek())) {
+            if (!count_value()) return false;
             const std::string_view word = skip(continues_name);
             if (read_keyword(word, field.value)) return true;
             field.key = word;
@@ -258,6 +265,7 @@ private:
     std::string fault_;
     std::vector<Entry> fields_;
     std::string unescaped_;
+    std::size_t values_ = 0, most_values_;
 };
 
 }  // namespace
@@ -267,13 +275,13 @@ Value unserialize(std::string_view text) {
     return unserialize(text, unread);
 }
 
-Value unserialize(std::string_view text, std::string& fault) {
+Value unserialize(std::string_view text, std::string& fault, std::size_t most_values) {
     if (text.empty()) return Value::table();
     if (text.size() > largest_literal) {
         fault = concat("a text longer than ", largest_literal, " bytes");
         return nothing;
     }
-    return Reader(text).read_whole(fault);
+    return Reader(text, most_values).read_whole(fault);
 }
 
 }  // namespace sablecrest

@@ -106,7 +106,7 @@ GameTime time_at_start(ValueView now) {
 
 Scenario read_scenario(std::string_view text) {
     std::string fault;
-    const Value given = unserialize(text, fault);
+    const Value given = unserialize(text, fault, most_values);
     if (!given.is_table()) fail(fault.empty() ? "a scenario must be a map literal" : fault);
     const Value fields = completed(given, fields_by_default(), "a scenario");
     const Value screen = completed(

@@ -8,6 +8,10 @@
 
 namespace sablecrest {
 
+// Every table, key, text, number and flag of a scenario counts one. A step that places a cart, the dearest, writes
+// three and costs some 23 KB, so that no scenario within this takes much more than 400 MB to play.
+inline constexpr std::size_t most_values = 50'000;
+
 // Every Value here is a table, empty where the text has none.
 struct Scenario {
     GameTime now = 0;

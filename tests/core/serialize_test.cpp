@@ -79,6 +79,22 @@ TEST_F(Serialisation, SaysWhatIsWrongAndWhere) {
     EXPECT_EQ(found, "a text longer than 16777216 bytes");
 }
 
+TEST_F(Serialisation, CountsEveryTableKeyAndValueAgainstALimit) {
+    const std::tuple<const char*, std::size_t, const char*> cases[] = {
+        {"{1, 'a', true}", 4, ""},
+        {"{1, 'a', true}", 3, "more than 3 values at line 1, column 10"},
+        {"{a = {}, [2] = nil}", 5, ""},
+        {"{a = {}, [2] = nil}", 4, "more than 4 values at line 1, column 16"},
+        {"{a = 1}", 2, "more than 2 values at line 1, column 6"},
+        {"{b = 1}", 1, "more than 1 values at line 1, column 2"},
+    };
+    for (const auto& [text, most, fault] : cases) {
+        std::string found;
+        EXPECT_EQ(unserialize(text, found, most).is_table(), *fault == '\0') << text << " " << most;
+        EXPECT_EQ(found, fault) << text << " " << most;
+    }
+}
+
 TEST_F(Serialisation, JsonIsAlwaysValid) {
     const Value odd =
         record({{"f", function([](Arguments) { return 1; })}, {"n", NAN}, {true, 1}, {"\"", "中\n\x01\xFF"}});

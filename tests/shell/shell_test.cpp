@@ -129,6 +129,18 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
     }
 }
 
+// The scenario's table, the key Sdata and its table, and a number for each place.
+TEST_F(ShellTest, ReadsAScenarioOfAsManyValuesAsItMayHoldAndNoMore) {
+    const auto of_values = [](std::size_t values) {
+        std::string text = "{Sdata = {";
+        for (std::size_t i = 3; i < values; ++i) text += "1,";
+        return text + "}}";
+    };
+    EXPECT_EQ(read_scenario(of_values(most_values)).Sdata.length(), most_values - 3);
+    EXPECT_THAT([&] { read_scenario(of_values(most_values + 1)); },
+                testing::ThrowsMessage<Error>(concat("more than 50000 values at line 1, column ", 11 + 2 * 49997)));
+}
+
 // The date is read as `formatDate` reads it, which would carry 2024-02-30 over to March.
 TEST_F(ShellTest, TakesAStartTimeOnlyIfItExists) {
     const std::pair<const char*, const char*> refused[] = {
