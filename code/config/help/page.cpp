@@ -25,9 +25,13 @@ std::string_view size_of(const Line& line, unsigned form) {
 }
 
 std::string_view ending_of(const Line& line, unsigned form) {
-    if (line.ending == Ending::run_on) return "</font>";
-    const bool closes = line.ending == Ending::as_the_page ? form & closed_lines : line.ending == Ending::closed;
-    return closes ? "</font><br />" : "<br />";
+    switch (line.ending) {
+        case Ending::run_on: return "</font>";
+        case Ending::closed: return "</font><br />";
+        case Ending::open: return "<br />";
+        case Ending::as_the_page: break;
+    }
+    return form & closed_lines ? "</font><br />" : "<br />";
 }
 
 // Turns the braces into font tags.

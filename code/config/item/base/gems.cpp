@@ -69,8 +69,12 @@ constexpr int first_glowing_level = 9;
 std::string synthesis_ending(const Kind& kind, int level) {
     const int top = kind.high_id ? top_level : low_levels;
     const Top ending = level == top ? kind.own.top : Top::synthesis;
-    if (ending == Top::none) return "";
-    if (ending == Top::cut_off_tag) return "\n<font";
+    switch (ending) {
+        case Top::none: return "";
+        case Top::cut_off_tag: return "\n<font";
+        case Top::synthesis:
+        case Top::nameless_tag: break;
+    }
     const std::string text = synthesis_text(level + 1, concat(kind.name, "宝石"));
     if (kind.group == Group::mind) return "\n" + orange(text);
     const bool nameless = ending == Top::nameless_tag;
@@ -86,8 +90,10 @@ double value(const Kind& kind, int level) {
         case Group::resistance: return kind.attribute.level_1 * resistance_factors[level - 1];
         case Group::rating: return ratings[level - 1];
         case Group::critical_damage: return critical_damages[level - 1];
-        default: return main_value(kind.attribute, level);
+        case Group::main:
+        case Group::mind: break;
     }
+    return main_value(kind.attribute, level);
 }
 
 std::string value_line(const Attribute& attribute, double shown) {
@@ -117,8 +123,10 @@ Value sources(const Kind& kind, int level) {
         case Group::main: return list({13, when(level <= 3, 5), when(level == 1, 908)});
         case Group::mind: return when(level > 1, list({13}));
         case Group::resistance: return list({13, when(level <= 3, 5)});
-        default: return {};
+        case Group::rating:
+        case Group::critical_damage: break;
     }
+    return {};
 }
 
 Catalogue gems_of(const Catalogue& page, const Kind& kind) {

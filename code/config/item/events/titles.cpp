@@ -114,9 +114,13 @@ constexpr Glory glories[] = {
 
 // `image` stands where the title catalogue lacks the title's.
 std::string icon_of(Icon icon, int title, Literal image = {}) {
-    if (icon == Icon::shared) return "item_title";
-    const Literal shown = image.empty() ? title_icon(title) : image;
-    return icon == Icon::own ? concat("item_", shown) : std::string(shown);
+    const auto shown = [&] { return image.empty() ? title_icon(title) : image; };
+    switch (icon) {
+        case Icon::shared: return "item_title";
+        case Icon::own: return concat("item_", shown());
+        case Icon::image: break;
+    }
+    return std::string(shown());
 }
 
 Catalogue titles(const Catalogue& page) {

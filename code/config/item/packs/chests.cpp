@@ -142,8 +142,9 @@ std::string drop_text(const DropChest& chest) {
             return at_random(own.text, colour) +
                    concat("中一种宠物的", span(green_shade(own.shade + 1), "碎片*1"), "。");
         case Yield::a_wing_fragment: return with_flying_wing_fragment(own.certain, own.and_also);
-        default: return at_random(own.text, colour);
+        case Yield::at_random: break;
     }
+    return at_random(own.text, colour);
 }
 
 void add_drop_chest(const Catalogue& page, const DropChest& chest) {

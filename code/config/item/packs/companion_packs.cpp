@@ -264,8 +264,9 @@ std::string promotion_description(const PromotionPack& pack) {
     switch (pack.own.form) {
         case Promotion::counted: return closed_promise(all[0].num, static_cast<int>(all[0].id.integer()));
         case Promotion::amber: return purpose(use_gives_in_amber(listed) + extra);
-        default: return purpose(opening_gives(listed) + extra);
+        case Promotion::opened: break;
     }
+    return purpose(opening_gives(listed) + extra);
 }
 
 }  // namespace

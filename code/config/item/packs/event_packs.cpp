@@ -241,8 +241,9 @@ std::string easter_text(const EasterPack& pack) {
         case Easter::group_then_fixed:
             return concat("使用后可获得：", bracketed(all.first(own.grouped)), "、",
                           each_green(all.subspan(own.grouped)));
-        default: return loose_group_text(all, true);
+        case Easter::one_group: break;
     }
+    return loose_group_text(all, true);
 }
 
 std::string event_text(const EventPack& pack) {

@@ -207,8 +207,9 @@ std::string drop_text(const FestivalDrop& pack) {
             return lines({"使用后可获得", green(lines({pack.own.first_line, listed(pack.promise, "\n")}))});
         case Drawn::one_in_shades:
             return concat("使用后可从", in_shades(pack.promise, {1, 2, 3, 4, 5, 6, 7, 8}), "中随机获得一项。");
-        default: return holiday_claim(holiday_gift, pack.own.window);
+        case Drawn::claimed: break;
     }
+    return holiday_claim(holiday_gift, pack.own.window);
 }
 
 Item drop_rest(const FestivalDrop& pack) {
@@ -224,8 +225,9 @@ std::string fixed_text(const FestivalPack& pack) {
         case Grant::skill_levels:
             return concat(opening_gives(all, "。", colour), "\n可将雷霆飞翼的“灭世”技能提升至", all.size(), "级。");
         case Grant::pick_one: return pick_one(each_green(all, "/"));  // although all six are granted
-        default: return opening_gives(all, "。", colour);
+        case Grant::opened: break;
     }
+    return opening_gives(all, "。", colour);
 }
 
 void add_paid_pack(const Catalogue& series, const PaidPack& pack) {
@@ -257,8 +259,9 @@ std::string choice_text(const FestivalBox& box) {
     switch (box.own.choice) {
         case Choice::any_one: return concat("使用后可从", each_green(box.contents), "中任选一个。");
         case Choice::shuffled_shades: return pick_one(in_shades(box.contents, shuffled_shades));
-        default: return pick_one(in_shades(box.contents, rising_shades));
+        case Choice::rising_shades: break;
     }
+    return pick_one(in_shades(box.contents, rising_shades));
 }
 
 void add_letter_chest(const Catalogue& page, const LetterChest& chest) {

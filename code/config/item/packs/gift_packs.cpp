@@ -292,8 +292,9 @@ std::string drop_text(const GiftDrop& pack) {
         case Promise::one_and_maybe_one:
             return concat("开启礼包可从", green(listed(pack.promise)), "中随机获得一个\n并有一定几率从",
                           green(listed(pack.own.maybe)), "中随机获得一个");
-        default: return use_gives(pack.promise);
+        case Promise::used: break;
     }
+    return use_gives(pack.promise);
 }
 
 std::string contents_list(const GiftPack& pack) {
@@ -338,8 +339,9 @@ std::string choice_text(const GiftBox& box) {
         case Choice::green_names:
             return concat("开启礼包可从", joined(box.contents, " 、", green_name), " 中选择一个。");
         case Choice::listed: return concat("使用可从", green(listed(box.contents)), "\n中选择一个。");
-        default: return lines({pick_one(each_green(box.contents, " / ")), source(box.own.source)});
+        case Choice::brewed: break;
     }
+    return lines({pick_one(each_green(box.contents, " / ")), source(box.own.source)});
 }
 
 bool is_dark_pack(ValueView id) {

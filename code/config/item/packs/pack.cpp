@@ -26,8 +26,9 @@ std::string options_text(Offer form, Cells options) {
         case Offer::relics: return green(joined(options, "、", owner_name)) + " 圣物碎片";
         case Offer::wings: return green(joined(options, "、", owner_name)) + "碎片";
         case Offer::fragments: return green(joined(options, "、", goods_name));
-        default: return joined(options, " / ", [](ValueView id) { return green(goods_name(id)); });
+        case Offer::slashed: break;
     }
+    return joined(options, " / ", [](ValueView id) { return green(goods_name(id)); });
 }
 
 }  // namespace
