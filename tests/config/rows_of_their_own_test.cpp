@@ -233,6 +233,15 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {4201, "可镶嵌在装备上，镶嵌后增加主角属性。\n<font color=\"#20ff00\">+5000 格挡</font>"},
         // The wing glyphs of a compact wording
         {305000101, "【道具用途】可镌刻在<font color=\"#20ff00\">凌羽之翼</font>上，增强怒翼属性。同类型只能镶嵌1颗。\n<font color=\"#20ff00\">怒翼生命+14%,怒翼暴击+1%</font>\n可合成为更高级雕文。"},
+        // Packs, boxes and chests whose rows hold a form or a sentence of their own
+        {1080, "【道具用途】\n开启礼包可获得<font color=\"#20ff00\">60个熔魔之翼碎片</font>。"},
+        {10058, "【道具用途】\n开启礼包可获得<font color=\"#20ff00\">蓝雪飞翼碎片*100</font>、<font color=\"#20ff00\">金线*20</font>。\n<font color=\"#20ff00\">金线</font>是培养飞翼的珍贵材料。"},
+        {11001, "【道具用途】\n开启可获得养成材料，以及特殊道具“百年檀木”、“小菊花”、“先祖之牌”中的一种。"},
+        {340009, "【道具用途】\n<font color=\"#20ff00\">可兑换任意9阶装备。"},
+        {783, "【道具用途】\n闪闪发光的宝石！打开可随机获得一颗1级宝石，来自宝石盛宴。使用即可参与宝石盛宴“满二赠一”活动。"},
+        {784, "【道具用途】\n闪闪发光的宝石！打开可随机获得一颗1级宝石，来自宝石盛宴。"},
+        {371001, "【道具用途】\n使用可选择任意<font color=\"#20ff00\">1级天神之翼雕文*1</font>。"},
+        {344006, "【道具用途】\n使用后随机获得<font color=\"#20ff00\">橙色坐骑碎片或紫色坐骑碎片</font>"},
         // The pet vouchers and the cultivation boxes
         {11, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">幽白虎、重踏怪、岩海兽、火战犀</font>"},
         {12, "【道具用途】\n可兑换以下任意一种宠物的碎片：\n<font color=\"#20ff00\">碎空兽、雷刃豹、火焱鬼</font>"},
@@ -246,7 +255,7 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnDescriptions) {
         {1407, "【道具用途】\n装有众多宝物，打开后可获得2阶武器进阶材料。\n<font color=\"#20ff00\">首次击杀黑暗巨龙可获得</font>"},
     };
     // clang-format on
-    ASSERT_EQ(std::size(descriptions), 220);
+    ASSERT_EQ(std::size(descriptions), 228);
     for (const auto& [id, desc] : descriptions) {
         ASSERT_TRUE(cfg_item[id].is_table()) << id;
         EXPECT_EQ(cfg_item[id]["desc"].text(), std::string_view(desc)) << id;
@@ -334,6 +343,20 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnFields) {
         {"cfg_item.561.quality", "5"},
         {"cfg_item.4007.lv", "1"},
         {"cfg_item.4047", "nil"},
+        {"cfg_item.1080.path", "'nuyia_c3'"},
+        {"cfg_item.1080.uselimitlv", "14"},
+        {"cfg_item.1080.sort", "300"},
+        {"cfg_item.10058.itemcaty", "'daoju'"},
+        {"cfg_item.10058.modelid", "80003"},
+        {"cfg_item.11001.itemcaty", "'libao'"},
+        {"cfg_item.11001.modelid", "80004"},
+        {"cfg_item.11001.lv", "1"},
+        {"cfg_item.371001.sort", "77"},
+        {"cfg_item.855.sort", "101"},
+        {"cfg_item.855.lv", "1"},
+        {"cfg_item.999.lv", "101"},
+        {"cfg_item.14.lv", "4"},
+        {"cfg_item.14.sort", "1004"},
     });
 }
 
@@ -395,6 +418,15 @@ TEST_F(RowsOfTheirOwn, GiveOtherTablesTheirOwnFields) {
         {"cfg_chengjiu.3.data.10.isP", "false"},
         {"cfg_chengjiu.7.data.4.id", "704"},
         {"cfg_chengjiu.7.data.4.isP", "true"},
+        // From level 44 the third ring spirit repeats the attack and defence of level 37; the second does not.
+        {"cfg_hunjie.jieling.3.shengji.44.attr.attbasic", "11500"},
+        {"cfg_hunjie.jieling.3.shengji.44.attr.phydef", "6900"},
+        {"cfg_hunjie.jieling.2.shengji.44.attr.attbasic", "10600"},
+        // War mount 103 names the guard effects of 101 and has none of its own.
+        {"cfg_donkey.donkeys.103.control.relation.1.battleeffects", "{4101010}"},
+        {"cfg_donkey.donkeys.104.control.relation.10.battleeffects", "{4101049}"},
+        {"cfg_battleeffect.4101030", "nil"},
+        {"cfg_buff.4101030", "nil"},
     });
     // Three of the six mounts that carry two lead their stories with a note on the second rider.
     EXPECT_TRUE(at("cfg_horse.info.400008.story_desc").text().starts_with("<font size"));

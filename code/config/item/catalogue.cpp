@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "code/config/item/running_numbers.h"
+
 namespace sablecrest {
 namespace {
 
@@ -47,6 +49,21 @@ Value translated(const Value& shown) {
     return std::any_of(text.begin(), text.end(), [](unsigned char byte) { return byte >= 0x80; }) ? __(shown) : shown;
 }
 
+constexpr int unsorted = 9999;
+
+// A record of the sort of the run over its id takes the run's number and has none of its own. One of no sort takes
+// it where it has none.
+Value running_number(const Value& id, const Value& sort, const Value& own) {
+    const Run* run = run_over(static_cast<int>(id.integer()));
+    const bool given = !own.is_nothing() && own != omitted;
+    if (run && run->sort == sort) {
+        if (given) fail(concat("item ", id, " has an lv of its own in the run of sort ", sort, " from ", run->id));
+        return number_in(*run, static_cast<int>(id.integer()));
+    }
+    if (given || !run || sort != unsorted) return own;
+    return number_in(*run, static_cast<int>(id.integer()));
+}
+
 }  // namespace
 
 Item::~Item() = default;
@@ -58,7 +75,7 @@ Catalogue::Catalogue()
                 .caty = "cailiao",
                 .itemcaty = "daoju",
                 .price = 0,
-                .sort = 9999,
+                .sort = unsorted,
                 .stack = 9999,
                 .usable = true,
                 .usecost = 0,
@@ -78,8 +95,12 @@ Catalogue Catalogue::family(const Item& defaults) const {
 
 void Catalogue::add(const Item& item) const {
     const Value stored = Value::table(0, std::size(item_fields) + 1);
+    const auto field = [&](Value Item::*member) -> const Value& {
+        return (item.*member).is_nothing() ? defaults_.*member : item.*member;
+    };
+    const Value lv = running_number(field(&Item::id), field(&Item::sort), field(&Item::lv));
     for (const auto& [key, member, rule] : item_fields) {
-        const Value& value = (item.*member).is_nothing() ? defaults_.*member : item.*member;
+        const Value& value = member == &Item::lv ? lv : field(member);
         if (value.is_nothing() || value == omitted) {
             if (rule != Rule::optional) fail(concat("item ", item.id, " lacks ", key));
         } else {

@@ -31,7 +31,7 @@ struct PlainItem {
     Literal name;
     Literal icon;
     int quality;
-    int lv;  // a running number among the items of one `sort`
+    ValueView lv;  // a running number among the items of one `sort`; none where the run over its id gives it
     int price;
     int sort;
     Traits traits;

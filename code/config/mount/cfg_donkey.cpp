@@ -118,7 +118,7 @@ constexpr int talent_percents[] = {1, 3, 5, 10};
 constexpr ByTier effect_stars = {1, 3, 5, 8, 11, 14, 17, 20, 23, 25};
 
 const Breed& breed_of(const Mount& mount) {
-    return mount.quality == 5 ? guardian : striker;
+    return guards(mount) ? guardian : striker;
 }
 
 int damage_percent(const Breed& breed, int star) {
@@ -184,7 +184,7 @@ Value effect_record(const Mount& mount, int tier) {
         {"donkey_star", star},
         {"horse_star", tier},
         {"attr", record()},
-        {"battleeffects", list({first_war_effect(mount.id) + tier - 1})},
+        {"battleeffects", list({first_war_effect(mount) + tier - 1})},
         {"effectdesc", __(format("战骑%s星+管制坐骑全%s阶：\n%s", star, tier, effect_line(breed_of(mount), tier)))},
     });
 }

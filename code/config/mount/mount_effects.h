@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "code/config/mount/mount_names.h"
+
 namespace sablecrest {
 
 // The four levels of an advancement talent; each level has the next effect id.
@@ -35,9 +37,14 @@ inline constexpr WarEffectTiers war_strike_tiers = {
 };
 // clang-format on
 
-// The effect of a war mount's first tier; each tier has the next id. 103 shares the effects of 101.
-constexpr int first_war_effect(int war_mount) {
-    return 4100000 + 10 * (war_mount == 103 ? 101 : war_mount);
+// The war mounts of quality 5 guard their riders; the others strike.
+constexpr bool guards(const Mount& war_mount) {
+    return war_mount.quality == 5;
+}
+
+// The effect of a war mount's first tier; each tier has the next id. One may name another's effects.
+constexpr int first_war_effect(const Mount& war_mount) {
+    return 4100000 + 10 * (war_mount.own.effects_of ? war_mount.own.effects_of : war_mount.id);
 }
 
 }  // namespace sablecrest

@@ -14,6 +14,7 @@ struct MountOwn {
     bool early_preview = false;  // shows at stage 5 the talent of stage 7, under the name of stage 5
     bool fragment_count_in_green = false;  // its fragment's description highlights the count alone
     bool crossed_milestone_words = false;  // standard milestone values, but its two attack words the other way round
+    int effects_of = 0;                    // a war mount without battle effects of its own names those of this one
 };
 
 struct Mount {
@@ -81,7 +82,7 @@ inline constexpr Mount war_mounts[] = {
     // id name        quality icon
     {101, "械灵",     5,      "ui_card_zq07"},
     {102, "鬼泣战车", 6,      "ui_card_zq04"},
-    {103, "骨角魔狮", 5,      "ui_card_zq09"},
+    {103, "骨角魔狮", 5,      "ui_card_zq09", {.effects_of = 101}},
     {104, "幽夜兽",   6,      "ui_card_zq10"},
 };
 // clang-format on

@@ -148,6 +148,48 @@ TEST_F(ItemCatalogue, ALaterStoreReplacesTheWholeRecord) {
     EXPECT_FALSE(cfg_item[7].has("quality2"));
 }
 
+TEST_F(ItemCatalogue, ARecordTakesItsNumberFromTheRunOverItsId) {
+    cfg_item.publish(Value::table());
+    const Catalogue page = Catalogue().family({.name = "x", .path = "icon", .quality = 1});
+    struct Case {
+        Item item;
+        int lv;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{.id = 13010, .sort = 80},          106},  // from 97 at 13001
+        {{.id = 12003, .sort = 10},            6},  // falling from 8 at 12001
+        {{.id = 361005, .sort = 1},            1},  // all numbered 1
+        {{.id = 341220},                     107},  // of no sort, it takes the number of the run of sort 78
+        {{.id = 341220, .lv = 5},              5},  // unless it has one of its own
+        {{.id = 13010, .lv = 3, .sort = 999},  3},  // as has one of another sort
+    };
+    // clang-format on
+    for (const auto& [item, lv] : cases) {
+        page.add(item);
+        EXPECT_EQ(cfg_item[item.id]["lv"], lv) << item.id;
+    }
+    EXPECT_EQ(error_of([&] { page.add({.id = 13010, .lv = 5, .sort = 80}); }),
+              "item 13010 has an lv of its own in the run of sort 80 from 13001");
+    EXPECT_EQ(error_of([&] { page.add({.id = 13010, .sort = 999}); }), "item 13010 lacks lv");
+    EXPECT_EQ(error_of([&] { page.add({.id = 7}); }), "item 7 lacks lv");
+}
+
+// Within each sort that runs number, no two records of the whole catalogue share a number.
+TEST_F(ItemCatalogue, EachRunningNumberStandsOnceInItsSort) {
+    const std::set<std::int64_t> sorts = {10, 30, 60, 69, 70, 76, 77, 78, 79, 80, 250, 300};
+    const Value owners = Value::table();
+    int numbered = 0;
+    for (const auto& [id, item] : cfg_item.get().pairs()) {
+        if (!sorts.contains(item["sort"].integer())) continue;
+        const Value number = concat(item["sort"], "/", item["lv"]);
+        EXPECT_TRUE(owners[number].is_nothing()) << id << " and " << owners[number];
+        owners.set(number, id);
+        ++numbered;
+    }
+    EXPECT_EQ(numbered, 941);
+}
+
 TEST_F(ItemCatalogue, FieldsMeetTheirTallies) {
     expect_tallies({
         {"caty",

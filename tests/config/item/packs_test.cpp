@@ -41,11 +41,11 @@ protected:
 };
 
 TEST_F(ItemPacks, EachStandsOnExactlyOnePage) {
-    constexpr std::pair<int, int> counts[] = {{12, 46}, {13, 33},  {14, 84}, {15, 122},
+    constexpr std::pair<int, int> counts[] = {{12, 46}, {13, 33},  {14, 84}, {15, 123},
                                               {16, 72}, {17, 220}, {18, 68}, {19, 122}};
     for (const auto& [page, count] : counts) EXPECT_EQ(packs_on({page}).count(), count) << page;
-    EXPECT_EQ(all_packs().count(), 767);
-    EXPECT_EQ(packs_on({12, 13, 14, 15, 16, 17, 18, 19}).count(), 767);
+    EXPECT_EQ(all_packs().count(), 768);
+    EXPECT_EQ(packs_on({12, 13, 14, 15, 16, 17, 18, 19}).count(), 768);
     EXPECT_TRUE(holds(item_page(12)[1861]["param"], "{fusion_coin = 100}"));
 }
 
@@ -59,7 +59,7 @@ TEST_F(ItemPacks, CallListedGoodsAsTheirRecordsDoButTheShortenedFew) {
 
 TEST_F(ItemPacks, MeetTheirTallies) {
     const Value early = packs_on({14, 15});
-    EXPECT_TRUE(holds(tally(early, "usedf"), "{adddj = 183, ntoone = 21, [''] = 2}"));
+    EXPECT_TRUE(holds(tally(early, "usedf"), "{adddj = 184, ntoone = 21, [''] = 2}"));
     EXPECT_TRUE(holds(tally(early, "param.spop.caty"), "{pet = 29, wing = 24}"));
     EXPECT_EQ(tally(early, "usable")[false], 17);
 
@@ -83,14 +83,14 @@ TEST_F(ItemPacks, MeetTheirTallies) {
 TEST_F(ItemPacks, RunningNumbersDoNotRepeatWithinASort) {
     const Value owners = Value::table();
     const Value packs = all_packs();
-    EXPECT_EQ(packs.count(), 767);
+    EXPECT_EQ(packs.count(), 768);
     for (const auto& [id, item] : packs.pairs()) {
         if (item["sort"].number() < 10 || item["sort"].number() > 80) continue;
         const Value number = concat(item["sort"], "/", item["lv"]);
         EXPECT_TRUE(owners[number].is_nothing()) << id << " and " << owners[number];
         owners.set(number, id);
     }
-    EXPECT_EQ(owners.count(), 692);  // the packs of sorts 10 to 80
+    EXPECT_EQ(owners.count(), 693);  // the packs of sorts 10 to 80
 }
 
 TEST_F(ItemPacks, HoldTheirContentsEvenWhereTheDescriptionDisagrees) {

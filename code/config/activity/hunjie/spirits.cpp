@@ -20,6 +20,10 @@ struct Spirit {
     int stones;  // in one unit of cost, as is the next
     int fragments;
     int first_bonus;  // what the first two milestones each add, in percent; every further two add one more
+    struct Held {
+        int from = 0;  // from this level on, attack and defence repeat those of `back` levels before
+        int back = 0;
+    } held = {};
 
     Literal milestone_text;
     Literal talent_name;
@@ -42,6 +46,7 @@ constexpr Spirit ring_spirits[] = {
 
     {.name = "同梦", .icon = "button_q_tongmeng", .condition = {{"index", 2}, {"level", 20}},
      .attack = 2500, .hp = 750000, .defence = 1500, .stones = 40, .fragments = 4, .first_bonus = 3,
+     .held = {.from = 44, .back = 7},
      .milestone_text = "全属性+%s%%,激活同梦轻语Lv.%s",
      .talent_name = "同梦轻语Lv.%s", .talent_kind = "jiangli", .talent = reward_talent},
 };
@@ -62,8 +67,8 @@ int spirit_cost_units(int level) {
 }
 
 Value spirit_level(const Spirit& spirit, int level) {
-    // From level 44 the third spirit repeats the attack and defence of its levels 37 to 43.
-    const int combat_level = &spirit == &ring_spirits[2] && level >= 44 ? level - 7 : level;
+    const Spirit::Held& held = spirit.held;
+    const int combat_level = held.from && level >= held.from ? level - held.back : level;
     const int units = spirit_cost_units(level);
     return level_record({{refinement_stone, spirit.stones * units}, {ring_fragment, spirit.fragments * units}},
                         grown(spirit.attack, combat_level), grown(spirit.hp, level),

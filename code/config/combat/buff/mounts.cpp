@@ -66,11 +66,15 @@ void add_attack_speed_talent(BuffTable& buffs, int tier) {
     add(40001812, flat(bane, "buff2"), -120, "攻速降低，持续%s秒");
 }
 
+// The buffs of the guards' effects, which have the same ids.
 void add_war_mount_invincibility(BuffTable& buffs) {
-    int key = first_war_effect(101);
-    for (const int seconds : war_guard_tiers.seconds) {
-        const int t = 1000 * seconds;
-        buffs.add({key++, invincible, t, {}, {concat(mount_name(101), "：", invincible_for(t))}});
+    for (const Mount& mount : war_mounts) {
+        if (mount.own.effects_of || !guards(mount)) continue;
+        int key = first_war_effect(mount);
+        for (const int seconds : war_guard_tiers.seconds) {
+            const int t = 1000 * seconds;
+            buffs.add({key++, invincible, t, {}, {concat(mount.name, "：", invincible_for(t))}});
+        }
     }
 }
 

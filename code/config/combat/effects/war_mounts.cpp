@@ -6,8 +6,8 @@
 namespace sablecrest::effects {
 namespace {
 
-void add_guard(EffectTable& table, int mount) {
-    const Value desc = texts(concat(mount_name(mount), "：生命回复"));
+void add_guard(EffectTable& table, const Mount& mount) {
+    const Value desc = texts(concat(mount.name, "：生命回复"));
     int id = first_war_effect(mount);
     for (const int percent : war_guard_tiers.life_percent) {
         table.add({.id = id,
@@ -20,8 +20,8 @@ void add_guard(EffectTable& table, int mount) {
     }
 }
 
-void add_strike(EffectTable& table, int mount) {
-    const Value desc = texts(concat(mount_name(mount), "：神力攻击"));
+void add_strike(EffectTable& table, const Mount& mount) {
+    const Value desc = texts(concat(mount.name, "：神力攻击"));
     const auto& [percent, seconds] = war_strike_tiers;
     for (int tier = 0; tier < std::ssize(percent); ++tier)
         table.add({.id = first_war_effect(mount) + tier,
@@ -34,9 +34,10 @@ void add_strike(EffectTable& table, int mount) {
 }  // namespace
 
 void add_war_mounts(EffectTable& table) {
-    add_guard(table, 101);
-    add_strike(table, 102);
-    add_strike(table, 104);
+    for (const Mount& mount : war_mounts) {
+        if (mount.own.effects_of) continue;
+        (guards(mount) ? add_guard : add_strike)(table, mount);
+    }
 }
 
 }  // namespace sablecrest::effects

@@ -42,46 +42,46 @@ struct Says {
 constexpr Literal rewards = "奖励；活动";
 constexpr Literal campaigns = "奖励；活动；战役";
 
-// Ids and `lv` rise with the amounts, and "%d" in the name is the place from 1. A single quality or icon serves the
-// whole series; without icons it has its currency's.
+// Ids rise with the amounts, and "%d" in the name is the place from 1. A single quality or icon serves the whole series;
+// without icons it has its currency's. `lv` is the series' run's, or where its sort has none, from `first_lv` on.
 struct Series {
-    int first_id; int first_lv; int sort; const Currency& currency; Literal name; Literal unit;
-    Numbers qualities; Numbers amounts; Cells icons = {}; Says says = {};
+    int first_id; int sort; const Currency& currency; Literal name; Literal unit;
+    Numbers qualities; Numbers amounts; Cells icons = {}; Says says = {}; int first_lv = 0;
 };
 constexpr Series all_series[] = {
-    // id  lv  sort currency     name            unit    qualities           amounts, icons, says
-    {1001, 78, 300, coin,        "%d级金币礼包", "金",   {3, 3, 4, 4},       {1000, 2500, 10000, 20000}, {},
+    // id  sort currency     name            unit    qualities           amounts, icons, says, first lv
+    {1001, 300, coin,        "%d级金币礼包", "金",   {3, 3, 4, 4},       {1000, 2500, 10000, 20000}, {},
      {.quantities = {"少量", "一定", "大量", "巨额"}}},
-    {1005, 82, 300, coin,        "5级金币礼包",  "金",   {5},                {100000}, {}, {.text = "使用可获得5~10万金币。"}},
-    {1101, 83, 300, experience,  "%d级经验礼包", "点",   {3, 3, 4, 4, 5},    {100, 500, 2000, 10000, 50000}, {"item_jingyanbaoxiang"},
+    {1005, 300, coin,        "5级金币礼包",  "金",   {5},                {100000}, {}, {.text = "使用可获得5~10万金币。"}},
+    {1101, 300, experience,  "%d级经验礼包", "点",   {3, 3, 4, 4, 5},    {100, 500, 2000, 10000, 50000}, {"item_jingyanbaoxiang"},
      {.verb = "打开可获得", .ppe = true}},
-    {1201,  1, 101, shengwang,   "%d级声望礼包", "",     {3, 3, 4, 4, 5},    {100, 500, 2000, 10000, 50000}, {"a4", "b4", "c4", "d4", "e4"},
-     {.verb = "打开可获得"}},
-    {1301,  1, 250, liquan,      "%d级黑钻礼包", "黑钻", {3, 3, 4, 4, 5},    {200, 300, 500, 1000, 2500},    {"item_liquanbaoxiang"},
+    {1201, 101, shengwang,   "%d级声望礼包", "",     {3, 3, 4, 4, 5},    {100, 500, 2000, 10000, 50000}, {"a4", "b4", "c4", "d4", "e4"},
+     {.verb = "打开可获得"}, 1},
+    {1301, 250, liquan,      "%d级黑钻礼包", "黑钻", {3, 3, 4, 4, 5},    {200, 300, 500, 1000, 2500},    {"item_liquanbaoxiang"},
      {.gain_only = true}},
-    {1501, 13, 250, energy,      "%d级体力宝箱", "体力", {4, 5, 6},          {5, 20, 50},                    {"item_baoxiang6", "item_baoxiang1", "item_baoxiang2"},
+    {1501, 250, energy,      "%d级体力宝箱", "体力", {4, 5, 6},          {5, 20, 50},                    {"item_baoxiang6", "item_baoxiang1", "item_baoxiang2"},
      {.source = rewards}},
-    {1601, 16, 250, rongyu,      "%d级荣誉宝箱", "点",   {3, 3, 4, 4, 5},    {10, 50, 200, 1000, 5000},      {"item_rongyubaoxiang"},
+    {1601, 250, rongyu,      "%d级荣誉宝箱", "点",   {3, 3, 4, 4, 5},    {10, 50, 200, 1000, 5000},      {"item_rongyubaoxiang"},
      {.source = "藏宝地宫", .run_on = {2, 3, 4, 5}}},
-    {1701, 21, 250, diamond,     "%d级钻石宝箱", "钻",   {6},                {10, 2000, 50000}, {}, {.source = rewards}},
-    {1704, 24, 250, diamond,     "初级钻石宝箱", "钻",   {6},                {5}, {}, {.source = rewards}},
-    {1801, 25, 250, diamond,     "钻石礼包",     "钻",   {6},                {5, 10, 20, 50, 100, 200, 500, 1000}, {},
+    {1701, 250, diamond,     "%d级钻石宝箱", "钻",   {6},                {10, 2000, 50000}, {}, {.source = rewards}},
+    {1704, 250, diamond,     "初级钻石宝箱", "钻",   {6},                {5}, {}, {.source = rewards}},
+    {1801, 250, diamond,     "钻石礼包",     "钻",   {6},                {5, 10, 20, 50, 100, 200, 500, 1000}, {},
      {.source = rewards, .remarked = {2, 5, 6, 7}}},
-    {1811, 33, 250, liquan,      "黑钻礼包",     "黑钻", {5},                {5, 10, 20, 50, 100, 200, 500, 1000}, {},
+    {1811, 250, liquan,      "黑钻礼包",     "黑钻", {5},                {5, 10, 20, 50, 100, 200, 500, 1000}, {},
      {.source = rewards, .remarked = {5}}},
-    {1821, 41, 250, coin,        "金币礼包",     "金",   {4},                {1000}, {}, {.gain_in_wan = true, .source = rewards}},
-    {1822, 42, 250, coin,        "金币礼包",     "金",   {4},                {5000, 10000, 20000, 50000, 100000, 200000, 500000}, {},
+    {1821, 250, coin,        "金币礼包",     "金",   {4},                {1000}, {}, {.gain_in_wan = true, .source = rewards}},
+    {1822, 250, coin,        "金币礼包",     "金",   {4},                {5000, 10000, 20000, 50000, 100000, 200000, 500000}, {},
      {.gain_in_wan = true, .source = campaigns}},
-    {1829, 49, 250, coin,        "金币礼包",     "金",   {4},                {1000000}, {},
+    {1829, 250, coin,        "金币礼包",     "金",   {4},                {1000000}, {},
      {.text = "使用可获得100万金币。", .source = campaigns, .run_on = {1}, .remarked = {1}, .whereget = {1}}},
-    {1831, 50, 250, rongyu,      "荣誉礼包",     "点",   {6},                {10, 20, 50, 100, 200}, {}, {.source = rewards}},
-    {1841, 55, 250, energy,      "体力礼包",     "点",   {4},                {5, 10, 20, 50, 100}, {},
+    {1831, 250, rongyu,      "荣誉礼包",     "点",   {6},                {10, 20, 50, 100, 200}, {}, {.source = rewards}},
+    {1841, 250, energy,      "体力礼包",     "点",   {4},                {5, 10, 20, 50, 100}, {},
      {.source = rewards, .unsourced = {3, 5}, .remarked = {3, 5}, .whereget = {3, 5}, .panduan2 = true}},
-    {1851, 60, 250, experience,  "经验礼包",     "点",   {3},                {500, 1000, 5000, 10000, 50000}, {},
+    {1851, 250, experience,  "经验礼包",     "点",   {3},                {500, 1000, 5000, 10000, 50000}, {},
      {.remarked = {1, 2, 3, 4, 5}}},
-    {1856, 65, 250, fusion_coin, "魔晶礼包",     "点",   {4, 4, 5, 5, 6, 4}, {500, 1000, 5000, 10000, 50000, 100}, {},
+    {1856, 250, fusion_coin, "魔晶礼包",     "点",   {4, 4, 5, 5, 6, 4}, {500, 1000, 5000, 10000, 50000, 100}, {},
      {.source = campaigns, .unsourced = {1, 6}, .remarked = {1, 6}, .whereget = {1, 6}}},
-    {341040, 48, 78, diamond,    "钻石礼包",     "钻",   {6},                {10, 15, 20}, {}, {.word_in_green = true}},
+    {341040, 78, diamond,    "钻石礼包",     "钻",   {6},                {10, 15, 20}, {}, {.word_in_green = true}},
 };
 // clang-format on
 
@@ -130,7 +130,7 @@ void add_pack(const Catalogue& packs, const Series& series, int place) {
                .desc = description(series, place + 1, amount),
                .path = series.icons.size() == 0 ? series.currency.icon : own(series.icons),
                .quality = own(series.qualities),
-               .lv = series.first_lv + place,
+               .lv = when(series.first_lv != 0, series.first_lv + place),
                .sort = series.sort,
                .usedf = says.ppe ? Literal("ppe") : Literal("addp"),
                .param = record(
@@ -149,7 +149,6 @@ void add_random_coin_pack(const Catalogue& page) {
                      .path = coin.icon,
                      .quality = 6,
                      .quality2 = glow,
-                     .lv = 22,
                      .usedf = "addp",
                      .param = record({{coin.key, 1'000'000}}),
                      .whereget = list({10})});

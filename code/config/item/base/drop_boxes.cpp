@@ -1,6 +1,7 @@
 // The boxes whose contents the server draws from a drop table, ids 666 to 1953. Several share one drop whatever their
 // descriptions promise.
 #include "code/config/item/base/families.h"
+#include "code/config/item/running_numbers.h"
 #include "code/config/wing/wing_names.h"
 
 namespace sablecrest {
@@ -9,126 +10,126 @@ namespace {
 constexpr int drop_offset = 3000;  // from the id to the drop, for 1051 to 1089
 
 // clang-format off
-struct Box { int id; Literal name; Literal bln; int drop; int lv; int quality; ValueView quality2; Literal icon; };
+// Their `lv` is their run's. The few that sort apart from the gifts have a number of their own.
+struct Box { int id; Literal name; Literal bln; int drop; int quality; ValueView quality2; Literal icon; Apart apart = {}; };
 
 struct PromisingBox { Box box; Literal promise; };
 constexpr PromisingBox glyph_fragment_box =
-    {{999, "雕文碎片宝箱", "雕文",     999, 101, 6, {}, "item_baoxiang2"}, "雕文碎片"};
+    {{999, "雕文碎片宝箱", "雕文",     999, 6, {}, "item_baoxiang2", {.sort = 101, .lv = 101}}, "雕文碎片"};
 constexpr PromisingBox gem_fragment_box =
-    {{777, "宝石碎片宝箱", "宝石碎片", 777,   7, 6, {}, "item_baoxiang3"}, "宝石碎片"};
+    {{777, "宝石碎片宝箱", "宝石碎片", 777, 6, {}, "item_baoxiang3"}, "宝石碎片"};
 
 constexpr Box gem_boxes[] = {
-    // id  name            bln        drop  lv quality   icon
-    {776, "一级宝石宝箱", "1级宝石箱", 776, 6, 4, {},   "item_baoxiang3"},
-    {778, "二级宝石宝箱", "2级宝石箱", 778, 5, 4, {},   "item_baoxiang3"},
-    {779, "三级宝石宝箱", "3级宝石箱", 779, 4, 4, {},   "item_baoxiang3"},
-    {780, "四级宝石宝箱", "4级宝石箱", 780, 3, 4, {},   "item_baoxiang3"},
-    {781, "五级宝石宝箱", "5级宝石箱", 781, 2, 5, glow, "item_baoxiang3"},
-    {782, "六级宝石宝箱", "6级宝石箱", 782, 1, 5, glow, "item_baoxiang3"},
+    // id  name            bln        drop quality   icon
+    {776, "一级宝石宝箱", "1级宝石箱", 776, 4, {},   "item_baoxiang3"},
+    {778, "二级宝石宝箱", "2级宝石箱", 778, 4, {},   "item_baoxiang3"},
+    {779, "三级宝石宝箱", "3级宝石箱", 779, 4, {},   "item_baoxiang3"},
+    {780, "四级宝石宝箱", "4级宝石箱", 780, 4, {},   "item_baoxiang3"},
+    {781, "五级宝石宝箱", "5级宝石箱", 781, 5, glow, "item_baoxiang3"},
+    {782, "六级宝石宝箱", "6级宝石箱", 782, 5, glow, "item_baoxiang3"},
 };
 
 constexpr PromisingBox rune_boxes[] = {
-    {{666, "符文碎片宝箱", "符文", 666, 10, 6, {}, "item_baoxiang4"}, "随机1~3个符文碎片"},
-    {{667, "符文宝箱",     "符文", 667, 11, 6, {}, "item_baoxiang4"}, "随机1~2个符文碎片，小概率出现1级符文！"},
+    {{666, "符文碎片宝箱", "符文", 666, 6, {}, "item_baoxiang4"}, "随机1~3个符文碎片"},
+    {{667, "符文宝箱",     "符文", 667, 6, {}, "item_baoxiang4"}, "随机1~2个符文碎片，小概率出现1级符文！"},
 };
 
 struct StarterBox { Box box; Amounts contents; };
 constexpr StarterBox starter_boxes[] = {
-    {{701, "装备宝箱",     "装备", 701, 12, 6, {}, "item_baoxiang5"},
+    {{701, "装备宝箱",     "装备", 701, 6, {}, "item_baoxiang5"},
      {{"1级升星石", 10}, {"1级强化石", 10}, {"1级强化石", 20}}},
-    {{702, "武器强化宝箱", "武器", 702, 13, 6, {}, "item_baoxiang6"},
+    {{702, "武器强化宝箱", "武器", 702, 6, {}, "item_baoxiang6"},
      {{"1级强化石", 150}, {"1级赤铜", 10}, {"1级寒铁", 10}, {"1级雷晶", 10}, {"2阶武器图纸", 1}}},
-    {{703, "副本宝箱",     "副本", 703, 14, 6, {}, "item_baoxiang1"},
+    {{703, "副本宝箱",     "副本", 703, 6, {}, "item_baoxiang1"},
      {{"副本凭证", 5}, {"血瓶", 10}}},
-    {{704, "头盔强化宝箱", "头盔", 704, 15, 6, {}, "item_baoxiang2"},
+    {{704, "头盔强化宝箱", "头盔", 704, 6, {}, "item_baoxiang2"},
      {{"1级强化石", 150}, {"1级赤铜", 10}, {"1级寒铁", 10}, {"1级雷晶", 10}, {"2阶头盔图纸", 1}}},
-    {{705, "冒险宝箱",     "冒险", 705, 16, 6, {}, "item_baoxiang3"},
+    {{705, "冒险宝箱",     "冒险", 705, 6, {}, "item_baoxiang3"},
      {{"副本凭证", 5}, {"试炼凭证", 5}, {"守护凭证", 5}}},
-    {{706, "装备豪华宝箱", "装备", 706, 17, 6, {}, "item_baoxiang4"},
+    {{706, "装备豪华宝箱", "装备", 706, 6, {}, "item_baoxiang4"},
      {{"2级升星石", 20}, {"2级强化石", 50}, {"2级强化石", 50}}},
-    {{707, "铠甲强化宝箱", "铠甲", 707, 18, 6, {}, "item_baoxiang5"},
+    {{707, "铠甲强化宝箱", "铠甲", 707, 6, {}, "item_baoxiang5"},
      {{"1级赤铜", 10}, {"1级寒铁", 10}, {"1级雷晶", 10}, {"2阶铠甲图纸", 1}}},
 };
 
 struct MaterialPack { Box box; Literal material; int least; int most; };
 constexpr MaterialPack material_packs[] = {
-    {{801, "洗炼石礼包",   "礼包", 50004, 19, 6, glow, "item_xilianshi"},     "洗炼石",   10, 50},
-    {{802, "附魔石礼包",   "礼包", 50005, 20, 6, glow, "item_fumoshi"},       "附魔石",    5, 10},
-    {{803, "进阶精华礼包", "礼包", 50006, 21, 6, glow, "item_jinjiejinghua"}, "进阶精华", 20, 50},
+    {{801, "洗炼石礼包",   "礼包", 50004, 6, glow, "item_xilianshi"},     "洗炼石",   10, 50},
+    {{802, "附魔石礼包",   "礼包", 50005, 6, glow, "item_fumoshi"},       "附魔石",    5, 10},
+    {{803, "进阶精华礼包", "礼包", 50006, 6, glow, "item_jinjiejinghua"}, "进阶精华", 20, 50},
 };
 
-// The first source is the recommended one.
-// The champion box sorts with the glyph fragment box, apart from its group.
-struct ActivityBox { Box box; Cells whereget; bool headed; Literal contents; Literal source_line; ValueView sort = {}; };
+// The first source is the recommended one. The champion box sorts with the glyph fragment box, apart from its group.
+struct ActivityBox { Box box; Cells whereget; bool headed; Literal contents; Literal source_line; };
 constexpr ActivityBox activity_boxes[] = {
-    // id   name             bln      drop   lv quality   icon               whereget  headed contents, source line, sort
-    {{851, "装备碎片宝箱",  "装备",  50008, 23, 5, {},   "item_baoxiang2"}, {8, 902}, true,  "2阶装备、3阶装备和4阶装备碎片", "在“奖励”“活动”“藏宝地宫任务”中可获得"},
-    {{852, "怒翼碎片宝箱",  "怒翼",  50007, 24, 6, glow, "item_baoxiang2"}, {8},      true,  "蓝色和紫色怒翼碎片", "在“藏宝地宫任务”“竞技场任务”中可获得"},
-    {{952, "怒翼碎片宝箱",  "怒翼",  51007, 25, 6, glow, "item_baoxiang2"}, {},       true,  "怒翼碎片",           "在“钻石商店”中可购买"},
-    {{853, "橙色龙晶宝箱",  "龙晶",  50009, 26, 5, {},   "item_baoxiang2"}, {902},    false, "30~80个橙色龙晶",    "参加“血战到底”可获得"},
-    {{854, "宝石宝箱",      "宝石",  50010, 27, 5, {},   "item_baoxiang2"}, {902},    true,  "1~3级宝石",          "参加“血战到底”可获得"},
-    {{855, "PK之王宝箱",    "橙装",  50014,  1, 6, glow, "item_baoxiang2"}, {902},    false, "6阶装备、7阶装备",   "参加“血战到底”可获得", 101},
-    {{856, "4阶装备宝箱",   "4阶",   50015, 28, 6, glow, "item_baoxiang2"}, {903},    false, "1-2件4阶装备",       "参加“公会战”可获得"},
-    {{857, "红色怒翼宝箱",  "怒翼",  50016, 29, 6, glow, "item_baoxiang2"}, {903},    true,  "红色怒翼碎片",       "参加“公会战”可获得"},
-    {{858, "紫色怒翼宝箱",  "怒翼",  50007, 30, 4, {},   "item_baoxiang2"}, {903},    true,  "蓝色和紫色怒翼碎片", "参加“公会战”可获得"},
-    {{859, "蓝装宝箱",      "蓝装",  50017, 31, 3, {},   "item_baoxiang4"}, {8},      true,  "1件1阶装备",         "参加“藏宝地宫”可获得"},
-    {{860, "紫装宝箱",      "紫装",  50018, 32, 4, {},   "item_baoxiang4"}, {8},      true,  "1件2-3阶装备",       "参加“藏宝地宫”可获得"},
-    {{861, "4阶装备宝箱",   "4阶",   50019, 33, 5, {},   "item_baoxiang2"}, {8, 902}, true,  "1件4阶装备",         "参加“藏宝地宫”“血战到底”可获得"},
-    {{862, "5阶装备宝箱",   "5阶",   50023, 34, 6, glow, "item_baoxiang2"}, {},       true,  "1-2件5阶装备",       "参加“活动”可获得"},
-    {{863, "1-3阶随机宝箱", "1-3阶", 50024, 35, 4, {},   "item_baoxiang2"}, {902},    true,  "1件1-3阶装备",       "参加“血战到底”可获得"},
-    {{864, "2-4阶随机宝箱", "2-4阶", 50025, 36, 5, {},   "item_baoxiang2"}, {903},    true,  "1件2-4阶装备",       "参加“公会战”可获得"},
-    {{888, "4阶装备宝箱",   "4阶",   50019, 37, 5, {},   "item_baoxiang2"}, {},       true,  "1件4阶装备",         "参加“藏宝地宫”“血战到底”可获得"},
+    // id   name             bln      drop   quality   icon               whereget  headed contents, source line
+    {{851, "装备碎片宝箱",  "装备",  50008, 5, {},   "item_baoxiang2"}, {8, 902}, true,  "2阶装备、3阶装备和4阶装备碎片", "在“奖励”“活动”“藏宝地宫任务”中可获得"},
+    {{852, "怒翼碎片宝箱",  "怒翼",  50007, 6, glow, "item_baoxiang2"}, {8},      true,  "蓝色和紫色怒翼碎片", "在“藏宝地宫任务”“竞技场任务”中可获得"},
+    {{952, "怒翼碎片宝箱",  "怒翼",  51007, 6, glow, "item_baoxiang2"}, {},       true,  "怒翼碎片",           "在“钻石商店”中可购买"},
+    {{853, "橙色龙晶宝箱",  "龙晶",  50009, 5, {},   "item_baoxiang2"}, {902},    false, "30~80个橙色龙晶",    "参加“血战到底”可获得"},
+    {{854, "宝石宝箱",      "宝石",  50010, 5, {},   "item_baoxiang2"}, {902},    true,  "1~3级宝石",          "参加“血战到底”可获得"},
+    {{855, "PK之王宝箱",    "橙装",  50014, 6, glow, "item_baoxiang2", {.sort = 101, .lv = 1}}, {902}, false, "6阶装备、7阶装备", "参加“血战到底”可获得"},
+    {{856, "4阶装备宝箱",   "4阶",   50015, 6, glow, "item_baoxiang2"}, {903},    false, "1-2件4阶装备",       "参加“公会战”可获得"},
+    {{857, "红色怒翼宝箱",  "怒翼",  50016, 6, glow, "item_baoxiang2"}, {903},    true,  "红色怒翼碎片",       "参加“公会战”可获得"},
+    {{858, "紫色怒翼宝箱",  "怒翼",  50007, 4, {},   "item_baoxiang2"}, {903},    true,  "蓝色和紫色怒翼碎片", "参加“公会战”可获得"},
+    {{859, "蓝装宝箱",      "蓝装",  50017, 3, {},   "item_baoxiang4"}, {8},      true,  "1件1阶装备",         "参加“藏宝地宫”可获得"},
+    {{860, "紫装宝箱",      "紫装",  50018, 4, {},   "item_baoxiang4"}, {8},      true,  "1件2-3阶装备",       "参加“藏宝地宫”可获得"},
+    {{861, "4阶装备宝箱",   "4阶",   50019, 5, {},   "item_baoxiang2"}, {8, 902}, true,  "1件4阶装备",         "参加“藏宝地宫”“血战到底”可获得"},
+    {{862, "5阶装备宝箱",   "5阶",   50023, 6, glow, "item_baoxiang2"}, {},       true,  "1-2件5阶装备",       "参加“活动”可获得"},
+    {{863, "1-3阶随机宝箱", "1-3阶", 50024, 4, {},   "item_baoxiang2"}, {902},    true,  "1件1-3阶装备",       "参加“血战到底”可获得"},
+    {{864, "2-4阶随机宝箱", "2-4阶", 50025, 5, {},   "item_baoxiang2"}, {903},    true,  "1件2-4阶装备",       "参加“公会战”可获得"},
+    {{888, "4阶装备宝箱",   "4阶",   50019, 5, {},   "item_baoxiang2"}, {},       true,  "1件4阶装备",         "参加“藏宝地宫”“血战到底”可获得"},
 };
 
 struct MaterialBox { Box box; Literal promise; Cells whereget = {}; };
 constexpr MaterialBox material_boxes[] = {
-    // id    name              bln           drop  lv quality   icon               promise
-    {{1010, "星魂石宝箱",     "星魂石",     4000, 38, 5, {},   "item_baoxiang2"}, "2个星魂石"},
-    {{1011, "星芒石宝箱",     "星芒石",     4001, 39, 5, {},   "item_baoxiang2"}, "1个星芒石"},
-    {{1012, "初级附魔石宝箱", "附魔石",     4002, 40, 5, {},   "item_baoxiang2"}, "3个初级附魔石"},
-    {{1013, "洗炼石宝箱",     "洗炼石",     4003, 41, 5, {},   "item_baoxiang2"}, "10个洗炼石"},
-    {{1014, "初级宠物石宝箱", "初级宠物石", 4004, 42, 5, {},   "item_baoxiang2"}, "25个初级宠物石"},
-    {{1015, "中级宠物石宝箱", "中级宠物石", 4005, 43, 5, {},   "item_baoxiang2"}, "5个中级宠物石"},
-    {{1016, "初级神炼石宝箱", "初级神炼石", 4006, 44, 5, {},   "item_baoxiang2"}, "25个初级神炼石"},
-    {{1017, "中级神炼石宝箱", "中级神炼石", 4007, 45, 5, {},   "item_baoxiang2"}, "5个中级神炼石"},
-    {{1018, "升星石宝箱",     "升星石",     4008, 46, 5, {},   "item_baoxiang2"}, "5个升星石"},
-    {{1019, "一级怒魂宝箱",   "怒魂",       4009, 47, 4, {},   "item_nuhun"},     "5个怒魂",  {909}},
-    {{1020, "二级怒魂宝箱",   "怒魂",       4010, 48, 5, {},   "item_nuhun"},     "10个怒魂", {909}},
-    {{1021, "三级怒魂宝箱",   "怒魂",       4011, 49, 6, glow, "item_nuhun"},     "20个怒魂", {909}},
+    // id    name              bln           drop  quality   icon               promise
+    {{1010, "星魂石宝箱",     "星魂石",     4000, 5, {},   "item_baoxiang2"}, "2个星魂石"},
+    {{1011, "星芒石宝箱",     "星芒石",     4001, 5, {},   "item_baoxiang2"}, "1个星芒石"},
+    {{1012, "初级附魔石宝箱", "附魔石",     4002, 5, {},   "item_baoxiang2"}, "3个初级附魔石"},
+    {{1013, "洗炼石宝箱",     "洗炼石",     4003, 5, {},   "item_baoxiang2"}, "10个洗炼石"},
+    {{1014, "初级宠物石宝箱", "初级宠物石", 4004, 5, {},   "item_baoxiang2"}, "25个初级宠物石"},
+    {{1015, "中级宠物石宝箱", "中级宠物石", 4005, 5, {},   "item_baoxiang2"}, "5个中级宠物石"},
+    {{1016, "初级神炼石宝箱", "初级神炼石", 4006, 5, {},   "item_baoxiang2"}, "25个初级神炼石"},
+    {{1017, "中级神炼石宝箱", "中级神炼石", 4007, 5, {},   "item_baoxiang2"}, "5个中级神炼石"},
+    {{1018, "升星石宝箱",     "升星石",     4008, 5, {},   "item_baoxiang2"}, "5个升星石"},
+    {{1019, "一级怒魂宝箱",   "怒魂",       4009, 4, {},   "item_nuhun"},     "5个怒魂",  {909}},
+    {{1020, "二级怒魂宝箱",   "怒魂",       4010, 5, {},   "item_nuhun"},     "10个怒魂", {909}},
+    {{1021, "三级怒魂宝箱",   "怒魂",       4011, 6, glow, "item_nuhun"},     "20个怒魂", {909}},
 };
 
 constexpr Literal slot_words[] = {"武器", "肩膀", "头盔", "胸甲", "护腿", "鞋子", "项链", "戒指"};
 
-struct LevelPack { int id; Literal name; int lv; int level; bool daily; Cells contents; };
+struct LevelPack { int id; Literal name; int level; bool daily; Cells contents; };
 constexpr LevelPack level_packs[] = {
-    // id   name        lv level daily  contents
-    {1060, "注册礼包", 58,  1, false, {"2000金币", "扫荡券×5"}},
-    {1061, "每日礼包", 59,  1, true,  {"10000金币"}},
-    {1062, "5级礼包",  60,  5, false, {"1000金币", "血瓶×5"}},
-    {1063, "10级礼包", 61, 10, false, {"2000金币", "扫荡券×5"}},
-    {1064, "20级礼包", 62, 20, false, {"怒魂×10", "升星石×2"}},
-    {1065, "30级礼包", 63, 30, false, {"20000金币", "宝石碎片宝箱×5"}},
-    {1066, "40级礼包", 64, 40, false, {"20000金币", "升星石×5"}},
-    {1067, "50级礼包", 65, 50, false, {"100钻石", "洗炼石×10"}},
+    // id   name        level daily  contents
+    {1060, "注册礼包",  1, false, {"2000金币", "扫荡券×5"}},
+    {1061, "每日礼包",  1, true,  {"10000金币"}},
+    {1062, "5级礼包",   5, false, {"1000金币", "血瓶×5"}},
+    {1063, "10级礼包", 10, false, {"2000金币", "扫荡券×5"}},
+    {1064, "20级礼包", 20, false, {"怒魂×10", "升星石×2"}},
+    {1065, "30级礼包", 30, false, {"20000金币", "宝石碎片宝箱×5"}},
+    {1066, "40级礼包", 40, false, {"20000金币", "升星石×5"}},
+    {1067, "50级礼包", 50, false, {"100钻石", "洗炼石×10"}},
 };
 
 // Wing packs and pet packs take turns, in one run of ids and of `lv`. A wing pack holds the fragments of a whole wing.
-struct WingPack { int id; int lv; int wing; };
-constexpr WingPack wing_packs[] = {{1081, 67, 30200}, {1083, 69, 30200}, {1085, 71, 40100}, {1087, 73, 40200}};
+struct WingPack { int id; int wing; };
+constexpr WingPack wing_packs[] = {{1081, 30200}, {1083, 30200}, {1085, 40100}, {1087, 40200}};
 
-struct PetPack { int id; int lv; int pet; Literal name; Literal icon; int modelid; int fragments; ValueView described_as = {}; };
+struct PetPack { int id; int pet; Literal name; Literal icon; int modelid; int fragments; ValueView described_as = {}; };
 constexpr PetPack pet_packs[] = {
-    // id  lv  pet      name          icon      model         fragments
-    {1082, 68, 100006, "魔眼幽白虎", "pet_3",  200003,        75},
-    {1084, 70, 100011, "辰星雷刃豹", "pet_7",  prize_model,   75},
-    {1086, 72, 100012, "梦境火焱鬼", "pet_12", 200012,        75},
-    {1088, 74, 100013, "风霜双头龙", "pet_13", bundle_model, 100},
-    {1089, 75, 100014, "火焰圣天使", "pet_14", bundle_model, 100, "审判天使"},
+    // id  pet      name          icon      model         fragments
+    {1082, 100006, "魔眼幽白虎", "pet_3",  200003,        75},
+    {1084, 100011, "辰星雷刃豹", "pet_7",  prize_model,   75},
+    {1086, 100012, "梦境火焱鬼", "pet_12", 200012,        75},
+    {1088, 100013, "风霜双头龙", "pet_13", bundle_model, 100},
+    {1089, 100014, "火焰圣天使", "pet_14", bundle_model, 100, "审判天使"},
 };
 
 constexpr PromisingBox refining_stone_boxes[] = {
-    {{1091, "低级精炼石宝箱", "精炼石", 4090, 76, 5, {}, "item_baoxiang2"}, "5个精炼石"},
-    {{1092, "精炼石宝箱",     "精炼石", 4091, 77, 5, {}, "item_baoxiang2"}, "15个精炼石"},
+    {{1091, "低级精炼石宝箱", "精炼石", 4090, 5, {}, "item_baoxiang2"}, "5个精炼石"},
+    {{1092, "精炼石宝箱",     "精炼石", 4091, 5, {}, "item_baoxiang2"}, "15个精炼石"},
 };
 
 // A sentence, and the chances of gems that it names or a green line.
@@ -144,34 +145,34 @@ struct CultivationBox {
 };
 constexpr Literal cultivating = "打开后随机获得一种培养材料，有";
 constexpr CultivationBox cultivation_boxes[] = {
-    // id   name            bln    drop  lv quality   icon               sentence, own
-    {{1401, "初级培养宝箱", "初级", 802,  6, 4, {},   "item_baoxiang1"}, cultivating, {.gem_chance = "极低概率开出"}},
-    {{1402, "中级培养宝箱", "中级", 802,  7, 5, {},   "item_baoxiang2"}, cultivating, {.gem_chance = "较高概率开出"}},
-    {{1403, "高级培养宝箱", "高级", 803,  8, 6, {},   "item_baoxiang3"}, cultivating,
+    // id   name            bln    drop quality   icon               sentence, own
+    {{1401, "初级培养宝箱", "初级", 802, 4, {},   "item_baoxiang1"}, cultivating, {.gem_chance = "极低概率开出"}},
+    {{1402, "中级培养宝箱", "中级", 802, 5, {},   "item_baoxiang2"}, cultivating, {.gem_chance = "较高概率开出"}},
+    {{1403, "高级培养宝箱", "高级", 803, 6, {},   "item_baoxiang3"}, cultivating,
      {.gem_chance = "极高概率开出", .second_gem_chance = "较低概率开出"}},
     // Provisional: the wording of the descriptions of 1404 to 1407.
-    {{1404, "随机培养宝箱", "随机", 801,  9, 6, {},   "item_baoxiang4"}, "打开后随机获得一种培养材料。",
+    {{1404, "随机培养宝箱", "随机", 801, 6, {},   "item_baoxiang4"}, "打开后随机获得一种培养材料。",
      {.whereget = {8}}},
-    {{1405, "幸运宝箱",     "随机", 802, 10, 6, {},   "item_baoxiang5"}, "VIP幸运礼包，打开后随机获得一种培养材料。"},
-    {{1406, "强化宝箱",     "强化", 804, 11, 6, {},   "item_baoxiang5"}, "公会强化礼包，打开后随机获得一种强化材料。"},
-    {{1407, "黑暗巨龙宝箱", "进阶", 805, 12, 6, glow, "item_baoxiang2"}, "装有众多宝物，打开后可获得2阶武器进阶材料。",
+    {{1405, "幸运宝箱",     "随机", 802, 6, {},   "item_baoxiang5"}, "VIP幸运礼包，打开后随机获得一种培养材料。"},
+    {{1406, "强化宝箱",     "强化", 804, 6, {},   "item_baoxiang5"}, "公会强化礼包，打开后随机获得一种强化材料。"},
+    {{1407, "黑暗巨龙宝箱", "进阶", 805, 6, glow, "item_baoxiang2"}, "装有众多宝物，打开后可获得2阶武器进阶材料。",
      {.highlight = "首次击杀黑暗巨龙可获得"}},
 };
 
-struct Crystal { int first_id; int first_lv; Literal name; int quality; ValueView quality2; Literal icon; bool coloured; };
+struct Crystal { int first_id; Literal name; int quality; ValueView quality2; Literal icon; bool coloured; };
 constexpr Crystal crystals[] = {
-    // id  lv  name       quality  icon               coloured
-    {1881, 71, "龙晶",     4, {},   "item_longjing_2", false},
-    {1886, 76, "橙色龙晶", 5, {},   "item_longjing_2", true},
-    {1891, 81, "红色龙晶", 6, glow, "item_longjing_3", true},
+    // id  name       quality  icon               coloured
+    {1881, "龙晶",     4, {},   "item_longjing_2", false},
+    {1886, "橙色龙晶", 5, {},   "item_longjing_2", true},
+    {1891, "红色龙晶", 6, glow, "item_longjing_3", true},
 };
 constexpr int crystal_amounts[] = {500, 1000, 5000, 10000, 50000};
 
 constexpr PromisingBox wing_and_equipment_boxes[] = {
-    {{1900, "怒翼宝箱",     "宝箱", 1881, 86, 6, {}, "item_baoxiang2"}, "怒翼碎片"},
-    {{1951, "紫色装备宝箱", "宝箱", 1881, 87, 6, {}, "item_baoxiang2"}, "装备碎片"},
-    {{1952, "橙色装备宝箱", "宝箱", 1881, 88, 6, {}, "item_baoxiang2"}, "装备碎片"},
-    {{1953, "红色装备宝箱", "宝箱", 1881, 89, 6, {}, "item_baoxiang2"}, "装备碎片"},
+    {{1900, "怒翼宝箱",     "宝箱", 1881, 6, {}, "item_baoxiang2"}, "怒翼碎片"},
+    {{1951, "紫色装备宝箱", "宝箱", 1881, 6, {}, "item_baoxiang2"}, "装备碎片"},
+    {{1952, "橙色装备宝箱", "宝箱", 1881, 6, {}, "item_baoxiang2"}, "装备碎片"},
+    {{1953, "红色装备宝箱", "宝箱", 1881, 6, {}, "item_baoxiang2"}, "装备碎片"},
 };
 // clang-format on
 
@@ -188,7 +189,8 @@ void add_box(const Catalogue& page, const Box& box, const Item& more) {
                 .path = box.icon,
                 .quality = box.quality,
                 .quality2 = box.quality2,
-                .lv = box.lv,
+                .lv = box.apart.lv,
+                .sort = box.apart.sort,
                 .param = drop_param(box.drop)});
 }
 
@@ -207,7 +209,6 @@ void add_wing_pack(const Catalogue& packs, const WingPack& pack) {
                .bln = name,
                .desc = fragments_promised(wing_partreq(pack.wing), name),
                .path = wing_small_icon(pack.wing),
-               .lv = pack.lv,
                .uselimitlv = 14,
                .param = drop_param(pack.id + drop_offset, preview("wing", pack.wing))});
 }
@@ -219,7 +220,6 @@ void add_pet_pack(const Catalogue& packs, const PetPack& pack) {
                .desc = fragments_promised(pack.fragments, pack.described_as.text_or(pack.name)),
                .path = pack.icon,
                .modelid = pack.modelid,
-               .lv = pack.lv,
                .uselimitlv = 25,
                .param = drop_param(pack.id + drop_offset, preview("pet", pack.pet))});
 }
@@ -244,7 +244,7 @@ std::string crystal_description(const Crystal& crystal, int amount, bool smalles
 }  // namespace
 
 void add_fragment_and_gem_boxes(const Catalogue& page) {
-    add_box(page, glyph_fragment_box.box, {.desc = some_fragments(glyph_fragment_box.promise), .sort = 101});
+    add_box(page, glyph_fragment_box.box, {.desc = some_fragments(glyph_fragment_box.promise)});
     add_box(page, gem_fragment_box.box, {.desc = some_fragments(gem_fragment_box.promise)});
     int level = 0;
     for (const Box& box : gem_boxes) {
@@ -280,7 +280,6 @@ void add_activity_boxes(const Catalogue& page) {
         add_box(page, row.box,
                 {.desc = lines({when(row.headed, purpose_heading), orange(concat("随机获得：", row.contents)),
                                 orange(row.source_line)}),
-                 .sort = row.sort,
                  .whereget = whereget,
                  .recom = list({whereget[1]})});
     }
@@ -304,7 +303,6 @@ void add_slot_boxes(const Catalogue& page) {
                    .name = contents + "宝箱",
                    .bln = contents,
                    .desc = purpose(lines({"使用后随机获得：", green(contents), ""})),
-                   .lv = 50 + place,
                    .param = drop_param(id + drop_offset)});
     }
 }
@@ -313,7 +311,7 @@ void add_level_packs(const Catalogue& page) {
     for (const LevelPack& pack : level_packs) {
         const std::string offer =
             format("活动期间，安卓用户等级达到%d级%s可领取礼包1份！使用可获得：", pack.level, pack.daily ? "每日" : "");
-        add_box(page, {pack.id, pack.name, pack.name, pack.id + drop_offset, pack.lv, 5, {}, "item_baoxiang2"},
+        add_box(page, {pack.id, pack.name, pack.name, pack.id + drop_offset, 5, {}, "item_baoxiang2"},
                 {.desc = purpose(offer + open_span(colour::green, "\n" + lines(pack.contents)))});
     }
 }
@@ -357,7 +355,6 @@ void add_dragon_crystal_packs(const Catalogue& page) {
                        .path = crystal.icon,
                        .quality = crystal.quality,
                        .quality2 = crystal.quality2,
-                       .lv = crystal.first_lv + place,
                        .param = drop_param(id),
                        .whereget = when(place == 0, list({10}))});
         }

@@ -1,7 +1,6 @@
 // Fireworks (yanhua), and the packs that those of the festivals give to whoever sets them off.
 // Provisional: the wording of the descriptions, the green spans of 341034 to 341036, and what the firework packs give.
 #include "code/config/item/events/families.h"
-#include "code/config/item/packs/pack.h"
 
 namespace sablecrest {
 namespace {
@@ -98,7 +97,6 @@ void add_fireworks(const Catalogue& page, IdRange ids) {
                    .itemcaty = tier.itemcaty,
                    .path = firework.icon,
                    .quality = tier.quality,
-                   .lv = lv_in(festival_runs, firework.id),
                    .price = firework.festival.price,
                    .param = firework_param(firework)});
     }
@@ -115,7 +113,6 @@ void add_firework_packs(const Catalogue& page, IdRange ids) {
                    .desc = purpose("使用可随机获得" + green(concat(tier.caption, "节日奖励")) + "。"),
                    .itemcaty = when(pack.tier > 1, "libao"),
                    .quality = tier.quality + 1,
-                   .lv = lv_in(festival_runs, pack.id),
                    .param = drop_param(pack.drop)});
     }
 }
@@ -131,7 +128,6 @@ void add_grand_prank_box(const Catalogue& page) {
          .path = "item_yurenjie3",
          .modelid = stone_model,
          .quality = 6,
-         .lv = 99,
          .sort = 80,
          .param = record({{"quanpingtexiao", list({"yrj_youling"})}, {"onlineaward", 82286}, {"onlineawardcnt", 10}})});
 }
@@ -142,7 +138,6 @@ void add_wedding_fireworks(const Catalogue& page) {
                               .desc = purpose("庆祝婚礼的烟花，可在婚礼场景中燃放，燃放后有众多惊喜福利。"),
                               .path = "fire_box_2",
                               .quality = 4,
-                              .lv = 80,
                               .param = record({{"texiao", list()}, {"award", count_map({{"coin", 200'000}})}})});
     add_scene_firework(page,
                        {.id = 341184,
@@ -150,7 +145,6 @@ void add_wedding_fireworks(const Catalogue& page) {
                         .desc = purpose("婚礼场景的高级烟花。燃放者可获得惊喜道具，宾客可抢婚礼礼包。VIP4以上可购买。"),
                         .path = "fire_box_3",
                         .quality = 5,
-                        .lv = 81,
                         .param = record({{"onlineaward", server_gift_drop},
                                          {"onlineawardcnt", server_gifts},
                                          {"quanpingtexiao", list()},

@@ -14,7 +14,6 @@ void add_dragon_soul(const Catalogue& page);
 void add_mount_armour(const Catalogue& page);
 void add_mount_level_potion(const Catalogue& page);
 void add_mount_mutation_potion(const Catalogue& page);
-void add_mount_fragment_chest(const Catalogue& page);
 
 void add_transformation_treasures(const Catalogue& page);
 void add_guild_artifact_items(const Catalogue& page);

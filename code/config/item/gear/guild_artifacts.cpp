@@ -3,7 +3,6 @@
 #include "code/config/global/cfg_attr.h"
 #include "code/config/guild/artifacts.h"
 #include "code/config/item/gear/families.h"
-#include "code/config/item/packs/pack.h"
 
 namespace sablecrest {
 namespace {
@@ -18,9 +17,6 @@ constexpr Chest graded_chests[] = {
     {5,       7,       glow},
 };
 // clang-format on
-
-// The chests' `lv` counts on in sort 80 from the event packs' material packs, which end at 297; there is no 53001.
-constexpr Run chest_runs[] = {{53000, 80, 298}, {53002, 80, 299}};
 
 std::string description(int quality, int number) {
     std::string text = purpose("提交至公会神器，可提升公会整体实力。");
@@ -89,7 +85,6 @@ void add_chests(const Catalogue& page) {
                 .bln = "神器宝箱",
                 .desc = purpose("开启可获得神器能量，有几率获得任意等阶的神器，小几率获得6阶神器。"),
                 .quality = 5,
-                .lv = lv_in(chest_runs, 53000),
                 .usedf = "adddj",
                 .param = drop_param(82599)});
     for (const auto& [holds, quality, glow] : graded_chests) {
@@ -99,7 +94,6 @@ void add_chests(const Catalogue& page) {
                     .desc = purpose(format("开启可随机获得1个%d阶神器。", holds)),
                     .quality = quality,
                     .quality2 = glow,
-                    .lv = lv_in(chest_runs, 53000 + holds),
                     .usedf = "addgqdl",
                     .param = random_pick_param(artifacts_of(holds))});
     }

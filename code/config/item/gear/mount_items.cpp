@@ -49,7 +49,7 @@ void add_mount_armour(const Catalogue& page) {
 }
 
 void add_mount_level_potion(const Catalogue& page) {
-    // Provisional: the wording of the descriptions of 300007, 400101 and 344006, and the source that 300007 names.
+    // Provisional: the wording of the descriptions of 300007 and 400101, and the source that 300007 names.
     potions(page).add({.id = 300007,
                        .name = "升腾圣剂",
                        .bln = "升腾圣剂",
@@ -72,23 +72,6 @@ void add_mount_mutation_potion(const Catalogue& page) {
                        .path = "item_shenmiyaoji",
                        .quality = 4,
                        .lv = 1});
-}
-
-void add_mount_fragment_chest(const Catalogue& page) {
-    page.add({.id = 344006,
-              .name = "坐骑碎片宝箱",
-              .bln = "坐骑",
-              .desc = purpose("使用后随机获得" + green("橙色坐骑碎片或紫色坐骑碎片")),
-              .itemcaty = "libao",
-              .path = "item_baoxiang2",
-              .modelid = pack_model,
-              .quality = 6,
-              .quality2 = glow,
-              .lv = 120,
-              .sort = 78,
-              .usedf = "adddj",
-              .param = drop_param(82408),
-              .whereget = list({926})});
 }
 
 }  // namespace sablecrest

@@ -1,6 +1,5 @@
 // The books that activate and raise the awakening skills of the flying wings, and the boxes of the choice books.
 #include "code/config/item/gear/families.h"
-#include "code/config/item/packs/pack.h"
 #include "code/config/wing/wing_names.h"
 
 namespace sablecrest {
@@ -110,7 +109,6 @@ void add_skill_book_boxes(const Catalogue& page) {
                  .bln = concat(level, "级"),
                  .desc = purpose(lines({"可选择", wide_span(colour::green, concat(level, "级", skills, "技能书"))})),
                  .quality = qualities[choice_group - 1][tier - 1],
-                 .lv = lv_in(book_runs, id),
                  .param = choice_param({book(1), book(2), book(3)})});
         }
     }

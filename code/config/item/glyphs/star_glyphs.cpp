@@ -97,7 +97,6 @@ void add_primary_glyph_chest(const Catalogue& page) {
                           .bln = "初级雕文",
                           .desc = purpose("打开可随机获得1个1~2星雕文。</font>\n"),
                           .quality = 4,
-                          .lv = 1,
                           .usedf = "adddj",
                           .param = drop_param(82258)});
 }
@@ -111,7 +110,6 @@ void add_star_glyph_chests(const Catalogue& page, int first_star, int last_star)
                     .bln = concat(star, "星雕文"),
                     .desc = purpose(lines({"打开可获得", open_span(colour::green, concat(star, "星随机属性雕文。"))})),
                     .quality = quality,
-                    .lv = star + 1,
                     .usedf = drop != 0 ? Literal("adddj") : Literal("addgqdl"),
                     .param = drop != 0 ? drop_param(drop) : random_pick_param(one_of_each_kind(star))});
     }
@@ -125,7 +123,6 @@ void add_star_glyph_boxes(const Catalogue& page, int first_star, int last_star) 
                     .bln = concat(star, "星雕文"),
                     .desc = purpose(format("可兑换任意一种%d星雕文。", star)),
                     .quality = stars[star - 1].box_quality,
-                    .lv = star + 8,
                     .param = one_of_each_kind(star)});
     }
 }

@@ -32,7 +32,6 @@ constexpr SkillSet skill_sets[] = {
 
 constexpr int first_tier_bundle = 364351;
 constexpr int first_skill_bundle = 364401;
-constexpr Run runs[] = {{first_tier_bundle, 77, 84}, {first_skill_bundle, 77, 93}};
 constexpr int book_levels = 6;
 
 int book_id(int wing, int tier, int skill, int level) {
@@ -56,7 +55,6 @@ Item tier_bundle(int id, int wing, int tier) {
             .bln = concat("1级", flying_wing_role(wing)),
             .desc = description(joined(skills, "、", [](Literal skill) { return concat(skill, "技能书"); })),
             .quality = 4,
-            .lv = lv_in(runs, id),
             .param = books};
 }
 
@@ -70,13 +68,10 @@ Item skill_bundle(int id, const SkillSet& set, int level) {
             .desc = description(joined(flying_wing_ids, "、", [&](int wing) { return goods_name(book(wing)); })),
             .quality = level == set.quality_4_at ? 4 : set.quality,
             .quality2 = set.quality2,
-            .lv = lv_in(runs, id),
             .param = books};
 }
 
 }  // namespace
-
-const Runs book_runs = runs;
 
 void add_book_bundles(const Catalogue& page) {
     const Catalogue bundles =

@@ -76,7 +76,9 @@ constexpr ActivationPack activation_packs[] = {
     {10057, 40250,  6, glow, 82454, material_model},
 };
 
-constexpr ActivationPack molten_wing_pack = {1080, 30300, 6, glow, 82230, pack_model};  // of the series 1081 to 1089
+// Of the gifts' series 1081 to 1089, whose run it begins: shown by its wing's large icon, and usable from a level.
+struct SeriesPack : ActivationPack { int uselimitlv; };
+constexpr SeriesPack molten_wing_pack = {{1080, 30300, 6, glow, 82230, pack_model}, 14};
 
 constexpr ActivationPack early_packs[] = {
     // id    fragment quality drop   model
@@ -116,8 +118,13 @@ constexpr CountedPack counted_packs[] = {
     {{364030, 40250,  6, glow, 82227, bundle_model},  10},
 };
 
-constexpr DropPack blue_snow_pack =
-    {10058, "蓝雪飞翼礼包", "蓝雪飞翼", "item_yurenjie3", 6, glow, 82559, {{91003, 100}, {"金线", 20}}};
+// Each entry of its promise in green, and a line on what one of them is for.
+struct ExplainedPack : DropPack { Literal itemcaty; int modelid; Literal explained; Literal use; };
+constexpr ExplainedPack explained_packs[] = {
+    // id    name            bln         icon              quality drop   promise, itemcaty, model, explained, its use
+    {{10058, "蓝雪飞翼礼包", "蓝雪飞翼", "item_yurenjie3", 6, glow, 82559, {{91003, 100}, {"金线", 20}}},
+     "daoju", stone_model, "金线", "是培养飞翼的珍贵材料。"},
+};
 
 // These hold the fragments in the record, and preview only pets.
 struct StatedPack { int id; int fragment; ValueView modelid = {}; };
@@ -178,8 +185,6 @@ constexpr PromotionPack promotion_packs[] = {
      {{36, 20}, {86, 20}, {300300, 10}, {6000, 10}, {300003, 10}, {14002, 10}}, {.form = Promotion::amber}},
 };
 // clang-format on
-
-constexpr Run runs[] = {{10001, 80, 1}};
 
 struct Companion {
     Literal name;
@@ -247,9 +252,9 @@ void add_stated_pack(const Catalogue& series, const StatedPack& pack) {
                                       {{"spop", when(is_pet_fragment(pack.fragment), companion.spop)}})});
 }
 
-std::string blue_snow_description() {
-    return purpose(lines({concat("开启礼包可获得", each_green(blue_snow_pack.promise), "。"),
-                          green("金线") + "是培养飞翼的珍贵材料。"}));
+std::string explained_description(const ExplainedPack& pack) {
+    return purpose(
+        lines({concat("开启礼包可获得", each_green(pack.promise), "。"), concat(green(pack.explained), pack.use)}));
 }
 
 std::string bonus_line(GoodsView bonus) {
@@ -272,29 +277,27 @@ std::string promotion_description(const PromotionPack& pack) {
 }  // namespace
 
 void add_companion_packs(const Catalogue& page, IdRange ids) {
-    const Catalogue packs = page.family({.itemcaty = "libao", .sort = 80});
-    const auto numbered = [&](int id) { return in_run(packs, runs, id); };
+    const Catalogue packs = page.family({.itemcaty = "libao"});
+    const auto numbered = [&](int id) { return in_run(packs, id); };
     if (ids.has(molten_wing_pack.id)) {
-        add_activation_pack(packs, molten_wing_pack,
-                            {.path = wing_icon(molten_wing_pack.fragment), .lv = 66, .sort = 300, .uselimitlv = 14});
+        add_activation_pack(numbered(molten_wing_pack.id), molten_wing_pack,
+                            {.path = wing_icon(molten_wing_pack.fragment), .uselimitlv = molten_wing_pack.uselimitlv});
     }
     for (const ActivationPack& pack : rows_in<activation_packs>(ids)) {
         add_activation_pack(numbered(pack.id), pack, own_texts(pack), true);
     }
-    if (ids.has(blue_snow_pack.id)) {
-        add_drop_pack(numbered(blue_snow_pack.id), blue_snow_pack,
-                      {.desc = blue_snow_description(), .itemcaty = "daoju", .modelid = stone_model});
+    for (const ExplainedPack& pack : rows_in<explained_packs>(ids)) {
+        add_drop_pack(numbered(pack.id), pack,
+                      {.desc = explained_description(pack), .itemcaty = pack.itemcaty, .modelid = pack.modelid});
     }
     for (const StatedPack& pack : rows_in<stated_packs>(ids)) add_stated_pack(numbered(pack.id), pack);
     for (const PromotionPack& pack : rows_in<promotion_packs>(ids)) {
         add_fixed_pack(numbered(pack.id), pack, {.desc = promotion_description(pack), .modelid = material_model});
     }
-    for (const ActivationPack& pack : rows_in<early_packs>(ids)) add_activation_pack(packs, pack, {.lv = 1, .sort = 1});
+    for (const ActivationPack& pack : rows_in<early_packs>(ids)) add_activation_pack(numbered(pack.id), pack, {});
     for (const CountedPack& pack : rows_in<counted_packs>(ids)) {
-        add_activation_pack(packs, pack,
+        add_activation_pack(numbered(pack.id), pack,
                             {.desc = closed_promise(pack.fragments, pack.fragment),
-                             .lv = 1,
-                             .sort = 1,
                              .param = when(!pack.previewed, drop_param(pack.drop))});
     }
 }

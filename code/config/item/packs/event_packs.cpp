@@ -44,7 +44,15 @@ struct ValuePack : Pack {
 };
 
 // clang-format off
-constexpr DropPack casket = {11001, "传薪之匣", "", "item_qm_cxzx", 6, glow, 82269};
+// It sorts with no pack and has a number of its own.
+struct Casket : DropPack {
+    Literal text;
+    Literal itemcaty;
+    int modelid;
+    int lv;
+};
+constexpr Casket casket = {{11001, "传薪之匣", "", "item_qm_cxzx", 6, glow, 82269},
+                           "开启可获得养成材料，以及特殊道具“百年檀木”、“小菊花”、“先祖之牌”中的一种。", "libao", material_model, 1};
 
 constexpr HappyBuyPack happy_buy_packs[] = {
     // id   name                bln           icon                   quality  drop   promise
@@ -188,12 +196,6 @@ constexpr DropPack material_packs[] = {
     {17008, "怒魂礼包",     "怒魂",     "item_nuhun",               6, {}, 82551, {{"怒魂", 20}}},
 };
 
-constexpr Run runs[] = {
-    // id   sort lv
-    {12101, 80,  88},  // the happy-buy packs
-    {13004, 80, 100},  // the Easter packs and those that follow them
-    {17001, 80, 290},  // the material packs
-};
 // clang-format on
 
 std::string happy_buy_text(const HappyBuyPack& pack) {
@@ -257,9 +259,7 @@ std::string value_text(const ValuePack& pack) {
 
 // The Easter packs and those that follow them, 13004 to 13054.
 void add_main_run(const Catalogue& page, IdRange ids) {
-    const auto usable = [&](int id) {
-        return in_run(page.family({.itemcaty = "libao", .modelid = stone_model}), runs, id);
-    };
+    const auto usable = [&](int id) { return in_run(page.family({.itemcaty = "libao", .modelid = stone_model}), id); };
     const auto unusable = [&](int id) { return usable(id).family({.usable = false}); };
     for (const EasterPack& pack : rows_in<easter_packs>(ids)) {
         add_drop_pack(unusable(pack.id), pack, {.desc = purpose(easter_text(pack))});
@@ -279,19 +279,16 @@ void add_main_run(const Catalogue& page, IdRange ids) {
 
 void add_event_packs(const Catalogue& page, IdRange ids) {
     if (ids.has(casket.id)) {
-        add_drop_pack(page, casket,
-                      {.desc = purpose("开启可获得养成材料，以及特殊道具“百年檀木”、“小菊花”、“先祖之牌”中的一种。"),
-                       .itemcaty = "libao",
-                       .modelid = material_model,
-                       .lv = 1});
+        add_drop_pack(
+            page, casket,
+            {.desc = purpose(casket.text), .itemcaty = casket.itemcaty, .modelid = casket.modelid, .lv = casket.lv});
     }
     for (const HappyBuyPack& pack : rows_in<happy_buy_packs>(ids)) {
-        add_drop_pack(in_run(page, runs, pack.id), pack,
-                      {.desc = purpose(happy_buy_text(pack)), .modelid = stone_model});
+        add_drop_pack(in_run(page, pack.id), pack, {.desc = purpose(happy_buy_text(pack)), .modelid = stone_model});
     }
     add_main_run(page, ids);
     for (const DropPack& pack : rows_in<material_packs>(ids)) {
-        add_drop_pack(in_run(page, runs, pack.id), pack,
+        add_drop_pack(in_run(page, pack.id), pack,
                       {.desc = purpose(use_gives(pack.promise)), .modelid = material_model});
     }
 }

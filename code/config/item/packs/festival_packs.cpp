@@ -166,30 +166,20 @@ constexpr FestivalBox choice_boxes[] = {
     {341219, "神坛传说宝箱", "神坛传说",  "item_hlg.libao2", 5, glow, rare_materials, {.choice = Choice::shuffled_shades}},
 };
 
-struct LetterChest { int id; Literal name; int lv; ValueView drop; Literal letters; };
+struct LetterChest { int id; Literal name; ValueView drop; Literal letters; };
 constexpr LetterChest letter_chests[] = {
-    // id    name        lv   drop   letters
-    {343208, "热血宝箱", 113, 82495, "热、血、再、燃"},
-    {343213, "双十宝箱", 114, 82590, "双、十、狂、欢"},
-    {343214, "孵蛋宝箱", 115, {},    "龙、巢、孵、蛋"},
+    // id    name        drop   letters
+    {343208, "热血宝箱", 82495, "热、血、再、燃"},
+    {343213, "双十宝箱", 82590, "双、十、狂、欢"},
+    {343214, "孵蛋宝箱", {},    "龙、巢、孵、蛋"},
 };
 
-constexpr Run runs[] = {
-    // id    sort lv
-    {341024, 78,  36},
-    {341034, 78,  42},  // with the fireworks and the holiday packs
-    {341185, 78,  82},
-    {341194, 78, 100},
-    {341199, 78,  83},
-    {341210, 78,  92},
-    {341218, 78, 105},
-};
 // clang-format on
 
 constexpr Roll hatching_letters = {{341020, 341021, 341022, 341023}};
 
 Catalogue numbered(const Catalogue& page, int id) {
-    return in_run(page.family({.modelid = material_model, .price = 100}), runs, id);
+    return in_run(page.family({.modelid = material_model, .price = 100}), id);
 }
 
 std::string enchant_stone_text(const EnchantStoneChest& chest) {
@@ -265,7 +255,8 @@ std::string choice_text(const FestivalBox& box) {
 }
 
 void add_letter_chest(const Catalogue& page, const LetterChest& chest) {
-    page.add({.id = chest.id,
+    in_run(page, chest.id)
+        .add({.id = chest.id,
               .name = chest.name,
               .bln = "宝箱",
               .desc = purpose(lines({green(concat("开启宝箱可获得丰厚道具，并随机获得", chest.letters, "中的一个字。")),
@@ -275,15 +266,11 @@ void add_letter_chest(const Catalogue& page, const LetterChest& chest) {
               .modelid = pack_model,
               .quality = 6,
               .quality2 = glow,
-              .lv = chest.lv,
-              .sort = 78,
               .usedf = chest.drop ? Literal("adddj") : Literal("addgqdl"),
               .param = chest.drop ? record({{"drop", chest.drop}}) : rolls_param({hatching_letters})});
 }
 
 }  // namespace
-
-const Runs festival_runs = runs;
 
 void add_festival_packs(const Catalogue& page, IdRange ids) {
     for (int id = ids.first; id <= ids.last; ++id) {

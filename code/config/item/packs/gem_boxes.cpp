@@ -8,17 +8,22 @@ namespace {
 
 constexpr int first_box = gem_magic_boxes.first;
 constexpr int first_pack = 360023;
-constexpr Run runs[] = {{first_box, 78, 142}, {first_pack, 78, 154}};
 constexpr int gem_essence = 6000;
 constexpr int essence_by_level[] = {5, 10, 15, 20, 50, 100, 200, 500, 800, 1200, 1800, 2500};
 constexpr int gem_levels = std::size(essence_by_level);
 static_assert(gem_magic_boxes.last == first_box + gem_levels - 1, "a magic box for each level");
 
+// Each gives a level 1 gem; one also lets the player join the feast's offer.
+struct FeastBox : DropPack {
+    Literal offer = "";
+};
+constexpr Literal feast_gem = "闪闪发光的宝石！打开可随机获得一颗1级宝石，来自宝石盛宴。";
+
 // clang-format off
-constexpr DropPack feast_boxes[] = {
-    // id name          bln           icon              quality drop
-    {783, "宝石典藏匣", "宝石典藏匣", "item_baoxiang2", 4, {},  776},
-    {784, "盛宴宝石箱", "盛宴宝石箱", "item_baoxiang4", 4, {},  776},
+constexpr FeastBox feast_boxes[] = {
+    // id  name          bln           icon              quality drop  offer
+    {{783, "宝石典藏匣", "宝石典藏匣", "item_baoxiang2", 4, {},  776}, "使用即可参与宝石盛宴“满二赠一”活动。"},
+    {{784, "盛宴宝石箱", "盛宴宝石箱", "item_baoxiang4", 4, {},  776}},
 };
 // clang-format on
 
@@ -43,7 +48,6 @@ Item magic_box(int level) {
             .bln = gem_word(level),
             .desc = purpose(lines({"使用可选择", gem_table(level)})),
             .quality = level <= 4 ? 5 : 6,
-            .lv = lv_in(runs, first_box + level - 1),
             .usedf = "ntoone",
             .param = keyed_by(main_gems(level), &MainGem::id, [](const MainGem&) { return 1; })};
 }
@@ -57,7 +61,6 @@ Item gem_pack(int level) {
             .desc = purpose(lines(
                 {"开启礼包可获得" + orange(listed(contents)), concat("其中使用", box, "可选择"), gem_table(level)})),
             .quality = 6,
-            .lv = lv_in(runs, first_pack + level - 1),
             .usedf = "addgqdl",
             .param = granting(contents)};
 }
@@ -65,10 +68,8 @@ Item gem_pack(int level) {
 }  // namespace
 
 void add_gem_feast_boxes(const Catalogue& page) {
-    constexpr Literal text = "闪闪发光的宝石！打开可随机获得一颗1级宝石，来自宝石盛宴。";
-    add_drop_pack(gifts(page), feast_boxes[0],
-                  {.desc = purpose(concat(text, "使用即可参与宝石盛宴“满二赠一”活动。")), .lv = 8});
-    add_drop_pack(gifts(page), feast_boxes[1], {.desc = purpose(text), .lv = 9});
+    for (const FeastBox& box : feast_boxes)
+        add_drop_pack(gifts(page), box, {.desc = purpose(concat(feast_gem, box.offer))});
 }
 
 void add_gem_boxes_and_packs(const Catalogue& page) {

@@ -265,20 +265,8 @@ constexpr IdRange gem_chests = {15137, 15139};            // levels 7 to 9
 constexpr IdRange random_armour_chests = {15215, 15220};  // by star
 constexpr int first_armour_drop = 82563;
 
-// clang-format off
-constexpr Run runs[] = {
-    // id   sort lv   step
-    {15001, 80, 175},
-    {15101, 80, 182},
-    {15125, 70,   6, -1},  // the armour chests, the best first
-    {15131, 80, 206},
-    {15215, 69,   6, -1},  // the random armour chests, the best first
-    {15221, 60,   1},
-};
-// clang-format on
-
 Catalogue numbered(const Catalogue& page, int id) {
-    return in_run(page.family({.modelid = material_model}), runs, id);
+    return in_run(page.family({.modelid = material_model}), id);
 }
 
 std::string flying_wing_pack_names(Literal separator) {

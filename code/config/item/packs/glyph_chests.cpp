@@ -21,6 +21,12 @@ constexpr WingChest wing_chests[] = {
     {364034, 40250, 1},
 };
 
+// Those that let the player choose count among the boxes of skill books.
+constexpr WingChest choice_chests[] = {
+    // id    wing  level
+    {371001, 40300, 1},
+};
+
 struct GradedChest { int id; Literal grade; int quality; ValueView quality2; Cells whereget; std::initializer_list<int> wings; };
 constexpr GradedChest graded_chests[] = {
     // id    grade   quality  whereget    wings
@@ -32,13 +38,13 @@ constexpr GradedChest graded_chests[] = {
 // clang-format on
 
 Catalogue glyph_chests(const Catalogue& page) {
-    return page.family({.path = "item_baoxiang3",
-                        .modelid = material_model,
-                        .quality = 6,
-                        .quality2 = glow,
-                        .lv = 1,
-                        .price = 100,
-                        .sort = 101});
+    return page.family(
+        {.path = "item_baoxiang3", .modelid = material_model, .quality = 6, .quality2 = glow, .price = 100});
+}
+
+// Those of the glyphs' own sort, where all have the same number.
+Catalogue sorted_apart(const Catalogue& page) {
+    return glyph_chests(page).family({.lv = 1, .sort = 101});
 }
 
 void add_wing_chest(const Catalogue& chests, const WingChest& chest, Literal lead) {
@@ -52,12 +58,12 @@ void add_wing_chest(const Catalogue& chests, const WingChest& chest, Literal lea
 }  // namespace
 
 void add_single_wing_glyph_chests(const Catalogue& page, IdRange ids) {
-    const Catalogue chests = glyph_chests(page);
+    const Catalogue chests = sorted_apart(page);
     for (const WingChest& chest : rows_in<wing_chests>(ids)) add_wing_chest(chests, chest, "开启可随机获得");
 }
 
 void add_graded_wing_glyph_chests(const Catalogue& page) {
-    const Catalogue chests = glyph_chests(page);
+    const Catalogue chests = sorted_apart(page);
     for (const GradedChest& chest : graded_chests) {
         const std::string wings = joined(chest.wings, "、", [](int wing) { return std::string(wing_name(wing)); });
         chests.add({.id = chest.id,
@@ -72,7 +78,8 @@ void add_graded_wing_glyph_chests(const Catalogue& page) {
 }
 
 void add_wing_glyph_choice_chest(const Catalogue& page) {
-    add_wing_chest(glyph_chests(page).family({.lv = 179, .sort = 77}), {371001, 40300, 1}, "使用可选择任意");
+    for (const WingChest& chest : choice_chests)
+        add_wing_chest(in_run(glyph_chests(page), chest.id), chest, "使用可选择任意");
 }
 
 }  // namespace sablecrest

@@ -38,22 +38,21 @@ std::string holiday_claim(GoodsView gift, Literal window) {
 
 void add_holiday_packs(const Catalogue& page, IdRange ids) {
     for (const HolidayPack& pack : rows_in<packs>(ids)) {
-        page.add(
-            {.id = pack.id,
-             .name = pack.name,
-             .bln = pack.bln,
-             .desc = purpose(pack.window.empty() ? concat("使用后可从", holiday_list(pack.gift), "中随机获得一项。")
-                                                 : holiday_claim(pack.gift, pack.window)),
-             .itemcaty = pack.itemcaty,
-             .path = pack.icon,
-             .modelid = pack.modelid,
-             .quality = 6,
-             .quality2 = pack.quality2,
-             .lv = lv_in(festival_runs, pack.id),
-             .price = pack.price,
-             .sort = 78,
-             .usedf = "adddj",
-             .param = record({{"drop", pack.drop}})});
+        const std::string use = pack.window.empty() ? concat("使用后可从", holiday_list(pack.gift), "中随机获得一项。")
+                                                    : holiday_claim(pack.gift, pack.window);
+        in_run(page, pack.id)
+            .add({.id = pack.id,
+                  .name = pack.name,
+                  .bln = pack.bln,
+                  .desc = purpose(use),
+                  .itemcaty = pack.itemcaty,
+                  .path = pack.icon,
+                  .modelid = pack.modelid,
+                  .quality = 6,
+                  .quality2 = pack.quality2,
+                  .price = pack.price,
+                  .usedf = "adddj",
+                  .param = record({{"drop", pack.drop}})});
     }
 }
 

@@ -33,26 +33,10 @@ std::string options_text(Offer form, Cells options) {
 
 }  // namespace
 
-namespace {
-
-const Run& run_of(Runs runs, int id) {
-    const Run* found = nullptr;
-    for (const Run& run : runs.rows()) {
-        if (run.id <= id) found = &run;
-    }
-    require(found != nullptr, "an id before the first of its runs");
-    return *found;
-}
-
-}  // namespace
-
-int lv_in(Runs runs, int id) {
-    const Run& run = run_of(runs, id);
-    return run.lv + run.step * (id - run.id);
-}
-
-Catalogue in_run(const Catalogue& series, Runs runs, int id) {
-    return series.family({.lv = lv_in(runs, id), .sort = run_of(runs, id).sort});
+Catalogue in_run(const Catalogue& series, int id) {
+    const Run* run = run_over(id);
+    require(run != nullptr, "an id before the first of the runs");
+    return series.family({.sort = run->sort});
 }
 
 void add_fixed_pack(const Catalogue& series, const Pack& pack, const Item& rest) {

@@ -3,47 +3,13 @@
 
 #include "code/config/item/packs/families.h"
 #include "code/config/item/packs/goods.h"
+#include "code/config/item/running_numbers.h"
 
 namespace sablecrest {
 
-// A run of `lv`: from the record `id` on, until the next run of the family's table, `lv` counts along the ids
-// among the items of one `sort`. The packs' `lv` is no level but this running number. A table of runs stands by
-// rising id.
-struct Run {
-    int id;        // the first of the run
-    int sort;      // the sort that the run counts in
-    int lv;        // that of the first
-    int step = 1;  // -1 where the numbers fall along the ids; 0 where all have the first
-};
-
-void runs_must_stand_by_rising_id();  // never defined: calling it is what fails to compile
-
-// A family's table of runs. It is made only from a table that stands by rising id: one that doesn't fails to
-// compile where it is handed to `lv_in` or `in_run`.
-class Runs {
-public:
-    template <std::size_t N>
-    consteval Runs(const Run (&runs)[N]) : runs_(runs) {
-        if (!by_rising_id(runs)) runs_must_stand_by_rising_id();
-    }
-
-    std::span<const Run> rows() const { return runs_; }
-
-private:
-    std::span<const Run> runs_;
-};
-
-// The `lv` of `id` in the last of the runs that starts at or before it.
-int lv_in(Runs runs, int id);
-
-// The family of the items of `series` that stand in the run of `id`: its `lv` and its `sort`.
-Catalogue in_run(const Catalogue& series, Runs runs, int id);
-
-// The runs of sort 78, which the festival packs share with the fireworks and the holiday packs, from 341024 on.
-extern const Runs festival_runs;
-
-// The runs of sort 77, which the bundles of skill books share with the boxes of choice books, from 364351 on.
-extern const Runs book_runs;
+// The family of the items that stand in the run over `id` (running_numbers.cpp): its `sort`, in which the catalogue
+// gives them their numbers.
+Catalogue in_run(const Catalogue& series, int id);
 
 // The gift packs of mount armour, by star from 1 at 15125, which other packs give and name.
 constexpr IdRange armour_chests = {15125, 15130};

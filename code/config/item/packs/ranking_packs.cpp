@@ -131,8 +131,6 @@ constexpr BookSeries book_series[] = {
 
 constexpr int first_stated_pack = 421001;
 
-constexpr Run runs[] = {{411001, 30, 153, -1}, {421001, 30, 99, -1}};  // the first place of a block first
-
 int drop_of(int id) {
     return id < 411047 ? 82340 + id - 411001 : 82582 + id - 411047;
 }
@@ -151,7 +149,6 @@ void add_pack(const Catalogue& packs, int id, Literal name, ValueView place, Goo
                .name = name,
                .bln = place,
                .desc = concat(purpose_heading, "使用后可获得\n", open_span(colour::green, text)),
-               .lv = lv_in(runs, id),
                .usedf = stated ? Literal("addgqdl") : Literal("adddj"),
                .param = stated ? granting(prizes) : drop_param(drop_of(id))});
 }

@@ -103,33 +103,24 @@ constexpr Pack fixed_packs[] = {
     {364095, "罪魔神碎片礼包",   "罪魔神",   "pet_51",                 6, glow, {{200051, 5}}},
 };
 
-struct VipPack { int id; int vip; int lv; int drop; int refining_stones; int sweep_tickets; };
+struct VipPack { int id; int vip; int drop; int refining_stones; int sweep_tickets; };
 constexpr VipPack vip_packs[] = {
-    // id    vip lv  drop   stones tickets
-    {364110, 10, 73, 81110, 15,    35},
-    {364111, 11, 74, 81111, 20,    35},
-    {364112, 12, 75, 81112, 20,    40},
-    {364113, 13, 76, 81113, 25,    45},
-    {364114, 14, 77, 81114, 30,    50},
-    {364115, 15, 78, 81115, 35,    55},
+    // id    vip drop   stones tickets
+    {364110, 10, 81110, 15,    35},
+    {364111, 11, 81111, 20,    35},
+    {364112, 12, 81112, 20,    40},
+    {364113, 13, 81113, 25,    45},
+    {364114, 14, 81114, 30,    50},
+    {364115, 15, 81115, 35,    55},
 };
 
-struct StoneBox { int id; Literal name; int lv; int drop; int stones; Literal chance_of; };
+struct StoneBox { int id; Literal name; int drop; int stones; Literal chance_of; };
 constexpr StoneBox stone_boxes[] = {
-    // id     name         lv  drop  stones chance of
-    {364201, "英雄传说盒", 79, 82210, 2,    "一圣羽"},
-    {364202, "羽石宝藏盒", 80, 82211, 3,    "圣羽"},
-    {364203, "圣光之掩盒", 81, 82212, 4,    "圣羽"},
-    {364204, "远古灵界盒", 82, 82213, 5,    "圣羽"},
-};
-// clang-format on
-
-// clang-format off
-constexpr Run runs[] = {
-    // id    sort lv  step
-    {364001, 77,  1},
-    {364012,  1,  1, 0},  // the packs of boxes
-    {364035, 77, 12},
+    // id     name         drop  stones chance of
+    {364201, "英雄传说盒", 82210, 2,    "一圣羽"},
+    {364202, "羽石宝藏盒", 82211, 3,    "圣羽"},
+    {364203, "圣光之掩盒", 82212, 4,    "圣羽"},
+    {364204, "远古灵界盒", 82213, 5,    "圣羽"},
 };
 // clang-format on
 
@@ -139,7 +130,7 @@ std::string description(const ShopPack& pack) {
 }
 
 void add_early_pack(const Catalogue& packs, const ShopPack& pack) {
-    add_drop_pack(in_run(packs, runs, pack.id), pack,
+    add_drop_pack(in_run(packs, pack.id), pack,
                   {.desc = description(pack), .modelid = when(!pack.own.usual_model, bundle_model)});
 }
 
@@ -158,7 +149,6 @@ void add_vip_pack(const Catalogue& page, const VipPack& pack) {
                               .name = concat("VIP", pack.vip, "材料礼包"),
                               .bln = "VIP礼包",
                               .desc = purpose("使用可获得" + wide_span(colour::green, contents + "  ")),
-                              .lv = pack.lv,
                               .param = drop_param(pack.drop)});
 }
 
@@ -169,7 +159,6 @@ void add_stone_box(const Catalogue& page, const StoneBox& box) {
          .bln = box.name,
          .desc = purpose(lines({"使用可获得", wide_span(colour::green, concat(box.stones, "个加护灵石")), "有几率获得",
                                 wide_span(colour::green, box.chance_of)})),
-         .lv = box.lv,
          .param = drop_param(box.drop)});
 }
 
@@ -180,10 +169,10 @@ void add_shop_packs(const Catalogue& page, IdRange ids) {
     for (int id = ids.first; id <= ids.last; ++id) {
         for (const ShopPack& pack : rows_in<early_packs>({id})) add_early_pack(packs, pack);
         for (const ShopPack& pack : rows_in<drop_packs>({id})) {
-            add_drop_pack(in_run(packs, runs, id), pack, {.desc = description(pack)});
+            add_drop_pack(in_run(packs, id), pack, {.desc = description(pack)});
         }
         for (const Pack& pack : rows_in<fixed_packs>({id})) {
-            add_fixed_pack(in_run(packs, runs, id), pack, {.desc = purpose(opening_gives(pack.contents))});
+            add_fixed_pack(in_run(packs, id), pack, {.desc = purpose(opening_gives(pack.contents))});
         }
         for (const VipPack& pack : rows_in<vip_packs>({id})) add_vip_pack(page, pack);
         for (const StoneBox& box : rows_in<stone_boxes>({id})) add_stone_box(page, box);

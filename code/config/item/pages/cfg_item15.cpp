@@ -34,8 +34,7 @@ void load_cfg_item15() {
     add_holiday_packs(page, {341049});
     add_event_tokens(page, {341062, 341066});
     add_holiday_packs(page, {341067});
-    add_mount_fragment_chest(page);
-    add_chests(page, {344007, 344008});
+    add_chests(page, {344006, 344008});
     add_shop_packs(page, {364050, 364059});
     add_coupons(page, {380050, 380081});
     add_fashion_sets(page, {397101, 397331});
