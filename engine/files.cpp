@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -17,21 +16,31 @@
 
 namespace engine {
 
-std::optional<std::string> read_file(const std::string& path, std::size_t most) {
-    std::ifstream file(path, std::ios::binary);
-    std::string content;
-    std::error_code no_size;
-    if (const auto size = std::filesystem::file_size(path, no_size); !no_size) content.reserve(std::min(size, most));
-    std::array<char, 16384> block;
-    while (content.size() < most && file) {
-        file.read(block.data(), static_cast<std::streamsize>(std::min(block.size(), most - content.size())));
-        content.append(block.data(), file.gcount());
-    }
-    if (file.bad() || (!file.eof() && content.size() < most)) return std::nullopt;
-    return content;
-}
-
 namespace {
+
+// Gives 0, or the error number of the open or the read that failed. Past `most` bytes no more is read.
+int read_all(const std::string& path, std::size_t most, std::string& content) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    struct stat status {};
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+        content.reserve(std::min(static_cast<std::size_t>(status.st_size), most));
+    }
+    int failure = 0;
+    std::array<char, 16384> block;
+    while (content.size() < most) {
+        const ssize_t got = ::read(file, block.data(), std::min(block.size(), most - content.size()));
+        if (got == 0) break;
+        if (got > 0) {
+            content.append(block.data(), static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            failure = errno;
+            break;
+        }
+    }
+    ::close(file);
+    return failure;
+}
 
 // Gives 0, or the error number of the first write or close that failed.
 int write_all(int file, std::string_view content, bool to_disk) {
@@ -49,19 +58,65 @@ int write_and_close(int file, std::string_view content, bool to_disk) {
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
+// Where a path leads once its links are followed, the last one too, though what it names need not exist yet. A loop
+// is left a link, which cannot be opened and so says why.
+std::string followed(std::string path) {
+    constexpr int most_links = 40;  // as many as the system follows
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    for (int links = 0; links < most_links && fs::is_symlink(fs::symlink_status(path, unknown)); ++links) {
+        const fs::path target = fs::read_symlink(path, unknown);
+        if (unknown) break;
+        path = fs::path(path).parent_path() / target;  // an absolute target stands alone
+    }
+    return path;
+}
+
+// Writes where the file stands, checking every write.
+int write_in_place(const std::string& path, std::string_view content, bool to_disk) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    return file < 0 ? errno : write_and_close(file, content, to_disk);
+}
+
 }  // namespace
 
+std::optional<std::string> read_file(const std::string& path, std::size_t most) {
+    std::string content;
+    if (read_all(path, most, content) != 0) return std::nullopt;
+    return content;
+}
+
+std::string read_file_or_fail(const std::string& path, std::size_t most) {
+    std::string content;
+    if (const int failure = read_all(path, most, content); failure != 0) {
+        fail("cannot read " + path + ": " + std::strerror(failure));
+    }
+    return content;
+}
+
 void write_file(const std::string& path, std::string_view content) {
-    std::error_code unknown;
-    const auto status = std::filesystem::symlink_status(path, unknown);
-    const bool in_place = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-    const std::string written = in_place ? path : path + ".unfinished-" + std::to_string(::getpid());
-    const int file = ::open(written.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (in_place ? O_TRUNC : O_EXCL), 0666);
-    int failure = file < 0 ? errno : write_and_close(file, content, !in_place);
-    if (failure == 0 && !in_place && std::rename(written.c_str(), path.c_str()) != 0) failure = errno;
-    if (failure == 0) return;
-    if (file >= 0 && !in_place) ::unlink(written.c_str());
-    fail("cannot write " + path + ": " + std::strerror(failure));
+    const std::string target = followed(path);
+    struct stat status {};
+    const bool found = ::lstat(target.c_str(), &status) == 0;
+    int failure = 0;
+    if (found && !S_ISREG(status.st_mode)) {
+        failure = write_in_place(target, content, false);  // a device or a pipe, which a rename would replace
+    } else {
+        const std::string unfinished = target + ".unfinished-" + std::to_string(::getpid());
+        const int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file >= 0) {
+            if (found) ::fchmod(file, status.st_mode & 0777);  // as open as the file that it replaces
+            failure = write_and_close(file, content, true);
+            if (failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0) failure = errno;
+            if (failure != 0) ::unlink(unfinished.c_str());
+        } else if (errno == EACCES && found) {
+            // The folder cannot be written, but the file may be, and the user named it.
+            failure = write_in_place(target, content, true);
+        } else {
+            failure = errno;
+        }
+    }
+    if (failure != 0) fail("cannot write " + path + ": " + std::strerror(failure));
 }
 
 std::string program_folder() {

@@ -12,10 +12,13 @@ namespace engine {
 
 // The whole content of a file anywhere on disk, or nothing if it cannot be read. Past `most` bytes no more is read.
 std::optional<std::string> read_file(const std::string& path, std::size_t most = SIZE_MAX);
+// The same, or a failure with a line that says why: "cannot read PATH: No such file or directory".
+std::string read_file_or_fail(const std::string& path, std::size_t most = SIZE_MAX);
 
-// Writes the whole content or fails with a line that says why. A file is written under a name of its own beside the
-// path and then renamed, so that a full disk or a crash leaves no half file; what is no plain file (a pipe, a device,
-// a link) is written in place.
+// Writes the whole content or fails with a line that says why. A link is followed to the file that it names, which is
+// written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
+// the link stays a link. What is no plain file (a pipe, a device) is written in place, and so is a plain file in a
+// folder where no name can be made beside it.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.

@@ -133,11 +133,10 @@ Scenario read_scenario(std::string_view text) {
 
 Scenario load_scenario(const std::optional<std::string>& path) {
     const std::string file = path ? *path : engine::Files().location("scenarios/city.scenario");
-    const std::optional<std::string> text = engine::read_file(file, largest_literal + 1);
-    if (!text) fail("cannot read " + file);
-    if (text->size() > largest_literal) fail(concat(file, ": a scenario holds at most ", largest_literal, " bytes"));
+    const std::string text = engine::read_file_or_fail(file, largest_literal + 1);
+    if (text.size() > largest_literal) fail(concat(file, ": a scenario holds at most ", largest_literal, " bytes"));
     try {
-        Scenario scenario = read_scenario(*text);
+        Scenario scenario = read_scenario(text);
         scenario.file = file;
         return scenario;
     } catch (const Error& error) {
