@@ -8,6 +8,7 @@
 #include "code/core/format.h"
 #include "code/core/translate.h"
 #include "code/core/utf8.h"
+#include "engine/error.h"
 #include "engine/files.h"
 
 namespace sablecrest {
@@ -63,19 +64,16 @@ CommandLine read_arguments(Program program, std::span<const std::string_view> ar
     return line;
 }
 
-// A refusal may quote outside text, so no control character of it reaches the terminal and the line stays one.
+// A refusal may quote outside text, so nothing of it acts on the terminal and the line stays one.
 std::string printable(std::string_view text) {
     std::string out;
     while (!text.empty()) {
         const std::string_view rest = text;
         const char32_t code = utf8::take(text);
-        const std::string_view taken = rest.substr(0, rest.size() - text.size());
-        if (utf8::is_control(code)) {
+        if (utf8::shows_escaped(code)) {
             out += format("\\u%04x", static_cast<int>(code));
-        } else if (code == utf8::replacement && taken.size() == 1) {
-            out += format("\\x%02x", static_cast<int>(static_cast<unsigned char>(taken[0])));
         } else {
-            out += taken;
+            out += rest.substr(0, rest.size() - text.size());
         }
     }
     return out;
@@ -96,6 +94,8 @@ int run_program(Program program, int argc, char** argv, const std::function<void
 } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "%s: out of memory\n", name_of(program));  // with nothing more to allocate
     return 1;
+} catch (const engine::Error& error) {
+    return refuse(program, error.message());
 } catch (const std::exception& error) {
     return refuse(program, error.what());
 } catch (...) {

@@ -8,7 +8,13 @@ namespace engine {
 
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& message) : std::runtime_error(message), message_(message) {}
+
+    // The whole message, where what() would end at a NUL that it quotes.
+    const std::string& message() const noexcept { return message_; }
+
+private:
+    std::string message_;
 };
 
 [[noreturn]] inline void fail(const std::string& message) {

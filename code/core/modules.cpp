@@ -39,7 +39,7 @@ Value run_module(std::string_view path) {
     try {
         return run(*found);
     } catch (const Error& error) {
-        fail(concat("module ", path, ": ", std::string_view(error.what())));
+        fail(concat("module ", path, ": ", error.message()));
     }
 }
 

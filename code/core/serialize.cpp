@@ -33,7 +33,7 @@ void append_json_text(std::string& out, std::string_view text) {
             out += {'\\', static_cast<char>(code)};
         } else if (code == '\n') {
             out += "\\n";
-        } else if (utf8::is_control(code) || code == utf8::replacement) {
+        } else if (utf8::shows_escaped(code)) {
             out += format("\\u%04x", static_cast<int>(code));
         } else {
             out += before.substr(0, before.size() - text.size());

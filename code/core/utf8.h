@@ -12,6 +12,19 @@ constexpr bool is_control(char32_t code) {
     return code < 0x20 || (code >= 0x7F && code < 0xA0);
 }
 
+// What moves the text about it on a terminal: the line and paragraph separators, the bidirectional controls
+// (embeddings, overrides, isolates and marks) and the byte-order mark.
+constexpr bool rearranges(char32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x2028 && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069) || code == 0xFEFF;
+}
+
+// What outside text shows as a \u escape wherever it reaches a terminal, a transcript or a refusal. A byte that begins
+// no code point is taken as `replacement` and so shows as \ufffd, in JSON as anywhere else.
+constexpr bool shows_escaped(char32_t code) {
+    return is_control(code) || rearranges(code) || code == replacement;
+}
+
 constexpr bool is_continuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }

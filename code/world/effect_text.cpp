@@ -6,6 +6,7 @@
 #include "code/core/format.h"
 #include "code/core/math_ext.h"
 #include "code/core/number_texts.h"
+#include "code/core/serialize.h"
 #include "code/services/user_state.h"
 #include "code/services/world.h"
 #include "code/world/ant.h"
@@ -49,7 +50,7 @@ std::vector<Rect> images_of(std::int64_t amount, std::string_view flag) {
     std::vector<Rect> images;
     const auto add = [&](std::string_view key) {
         const std::optional<Rect> image = atlas_rect(key);
-        if (!image) fail(concat("the atlas has no image ", key));
+        if (!image) fail(concat("the atlas has no image ", compact_json(key)));
         images.push_back(*image);
     };
     if (!flag.empty()) add(flag);

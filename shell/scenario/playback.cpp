@@ -32,7 +32,7 @@ double Playback::play_next() {
     try {
         play_step(client_, step);
     } catch (const Error& error) {
-        refuse(idling_ ? "idle" : "steps", played_, error.what());
+        refuse(idling_ ? "idle" : "steps", played_, error.message());
     }
     return step["wait"].number_or();
 }

@@ -90,7 +90,7 @@ GameTime time_at_start(ValueView now) {
     try {
         date = read_date("", now.text());
     } catch (const Error& error) {
-        fail(concat("now: ", error.what()));
+        fail(concat("now: ", error.message()));
     }
     namespace chrono = std::chrono;
     if (!chrono::month(date.month).ok()) fail(concat("now: there is no month ", date.month));
@@ -140,7 +140,7 @@ Scenario load_scenario(const std::optional<std::string>& path) {
         scenario.file = file;
         return scenario;
     } catch (const Error& error) {
-        fail(concat(file, ": ", error.what()));
+        fail(concat(file, ": ", error.message()));
     }
 }
 

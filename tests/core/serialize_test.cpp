@@ -121,6 +121,19 @@ TEST_F(Serialisation, CompactJsonWritesWholeNumbersUpTo2To53Whole) {
     }
 }
 
+// What would rearrange the line that a terminal shows is escaped, and its neighbours are not. A byte that is not UTF-8
+// stands for no character.
+TEST_F(Serialisation, JsonEscapesWhatRearrangesALine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"}, {"\u202a", "\\u202a"}, {"\u202e", "\\u202e"},
+        {"\u2066", "\\u2066"}, {"\u2069", "\\u2069"}, {"\u200e", "\\u200e"}, {"\u200f", "\\u200f"},
+        {"\u061c", "\\u061c"}, {"\ufeff", "\\ufeff"}, {"\u2027", "\u2027"},  {"\u202f", "\u202f"},
+        {"\u2065", "\u2065"},  {"\u206a", "\u206a"},  {"\u200d", "\u200d"},  {"\ufefe", "\ufefe"},
+    };
+    for (const auto& [text, written] : cases) EXPECT_EQ(compact_json(concat("a", text)), concat("\"a", written, "\""));
+    EXPECT_EQ(compact_json("\xE4\xB8!\xFF\xE4\xB8\xAD"), "\"\\ufffd\\ufffd!\\ufffd中\"");
+}
+
 TEST_F(Serialisation, ATableThatContainsItselfEndsEveryWriter) {
     const Value map = record({{"a b", "x"}});
     map.set("self", map);

@@ -34,7 +34,7 @@ std::string error_of(Action action) {
     try {
         action();
     } catch (const Error& error) {
-        return error.what();
+        return error.message();
     }
     return "no error";
 }
