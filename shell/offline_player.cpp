@@ -128,7 +128,8 @@ void OfflinePlayer::loadClubHoly(std::int64_t id) {
 }
 
 void OfflinePlayer::loadHoly(std::int64_t id) {
-    keep(relic, LB["HOLY"]["info"][id] ? ResMgr->mesh(concat("res/zhujue/holy_", id, ".skn")) : nullptr, {9, 7, 12});
+    keep(relic, LB["HOLY"]["info"][id] ? ResMgr->mesh(concat(folder::heroes, "holy_", id, ".skn")) : nullptr,
+         {9, 7, 12});
 }
 
 void OfflinePlayer::loadPetJX(std::int64_t id, int lv) {

@@ -14,7 +14,6 @@ namespace {
 using engine::Mesh;
 using engine::SharedMesh;
 
-constexpr std::string_view hero_folder = "res/zhujue/";
 constexpr double showcase_idle_time = 5000;
 
 void add_empty_sub_mesh(Mesh& mesh) {
@@ -36,9 +35,9 @@ void start_showcase_loop(const std::weak_ptr<engine::Skeleton>& shown) {
 }
 
 void add_showcase_skeleton(Mesh& mesh, const std::string& stem) {
-    const auto skeleton = ResMgr->meshSkl(mesh, concat(hero_folder, stem, "_skeleton.skl"));
-    skeleton->add_animation(concat(hero_folder, stem, ".san"), "open");
-    skeleton->add_animation(concat(hero_folder, stem, "_std.san"), "std")->loop = true;
+    const auto skeleton = ResMgr->meshSkl(mesh, concat(folder::heroes, stem, "_skeleton.skl"));
+    skeleton->add_animation(concat(folder::heroes, stem, ".san"), "open");
+    skeleton->add_animation(concat(folder::heroes, stem, "_std.san"), "std")->loop = true;
     add_empty_sub_mesh(mesh);
 }
 
@@ -68,14 +67,15 @@ void fit_weapon(Mesh& mesh, std::string_view job, const std::string& stem) {
 void fit_shoulder(Mesh& mesh, std::string_view job, const std::string& stem, int level) {
     if (job == "luoli") return;
     if (has_extra_shoulder_pieces(job, level)) {
-        for (const int extra : {1, 2}) mesh.add_sub_mesh(ResMgr->mesh(concat(hero_folder, stem, "_", extra, ".skn")));
+        for (const int extra : {1, 2})
+            mesh.add_sub_mesh(ResMgr->mesh(concat(folder::heroes, stem, "_", extra, ".skn")));
     }
     add_showcase_skeleton(mesh, stem);
     start_showcase_loop(mesh.skeleton);
 }
 
 void fit_belt(Mesh& mesh, const std::string& model, int level) {
-    const SharedMesh belt = ResMgr->mesh(concat(hero_folder, model, "_yaodai_lv", level, ".skn"));
+    const SharedMesh belt = ResMgr->mesh(concat(folder::heroes, model, "_yaodai_lv", level, ".skn"));
     set_surface_maps(*belt, concat(model, "_kuzi_lv", level));
     mesh.add_sub_mesh(belt);
 }
@@ -138,7 +138,7 @@ SharedMesh getEquipMesh(const EquipPiece& piece) {
     const std::string model = concat("model_", getModelID(piece.job));
     const std::string stem = concat(model, "_", piece.part, skin ? concat("_pifu_", skin) : concat("_lv", level));
 
-    const SharedMesh mesh = ResMgr->mesh(concat(hero_folder, stem, is_static ? ".msh" : ".skn"));
+    const SharedMesh mesh = ResMgr->mesh(concat(folder::heroes, stem, is_static ? ".msh" : ".skn"));
     if (is_weapon) fit_weapon(*mesh, piece.job, stem);
     if (piece.part == "shoulder") fit_shoulder(*mesh, piece.job, stem, level);
     if (piece.part == "coat" || piece.part == "trousers") fit_belt(*mesh, model, level);
@@ -166,7 +166,7 @@ SharedMesh getEquipMesh(ValueView arguments) {
 }
 
 SharedMesh GetHunjieMesh(std::string_view job, int level) {
-    const SharedMesh mesh = ResMgr->mesh("res/zhujue/model_301_ring_1.msh");
+    const SharedMesh mesh = ResMgr->mesh(concat(folder::heroes, "model_301_ring_1.msh"));
     setLiuguang(*mesh, job, 7);
     mesh->particles.play(concat("hunjie_", level, ".pfx"), "hunjie");
     return mesh;

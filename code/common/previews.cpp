@@ -25,7 +25,7 @@ std::string lightbar_stem(ValueView id) {
 
 SharedMesh lightbar_preview(ValueView id) {
     if (!cfg_lightbar["info"][id]) return nullptr;
-    const SharedMesh mesh = ResMgr->mesh(concat("res/huanjing/object/", lightbar_stem(id), ".msh"));
+    const SharedMesh mesh = ResMgr->mesh(concat(folder::objects, lightbar_stem(id), ".msh"));
     setNormalSpecular(*mesh, lightbar_stem(id), true);
     return mesh;
 }

@@ -16,8 +16,8 @@ struct BoneHeight {
 // The crown, where numbers float, the chest, and where a relic hangs.
 constexpr BoneHeight placeholder_bones[] = {{"top", 1}, {"t", 0.75}, {"p", 0.5}, {"holy", 0.75}};
 
-constexpr std::string_view folders[] = {"",         "res/pfx/",     "res/zhujue/", "res/guaiwu/",
-                                        "res/npc/", "res/chongwu/", "res/zuoqi/",  "res/huanjing/object/"};
+constexpr std::string_view folders[] = {"",           folder::effects, folder::heroes, folder::monsters,
+                                        folder::npcs, folder::pets,    folder::mounts, folder::objects};
 
 }  // namespace
 

@@ -27,4 +27,15 @@ public:
 
 inline constinit Service<Resources> ResMgr{"ResMgr"};
 
+// The folders of the resources. A model's is the category of its id, under "res/".
+namespace folder {
+inline constexpr std::string_view effects = "res/pfx/";
+inline constexpr std::string_view heroes = "res/zhujue/";  // the player characters, their pieces and the relics
+inline constexpr std::string_view monsters = "res/guaiwu/";
+inline constexpr std::string_view npcs = "res/npc/";
+inline constexpr std::string_view pets = "res/chongwu/";
+inline constexpr std::string_view mounts = "res/zuoqi/";
+inline constexpr std::string_view objects = "res/huanjing/object/";  // of the surroundings
+}  // namespace folder
+
 }  // namespace sablecrest

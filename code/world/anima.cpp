@@ -15,10 +15,10 @@ using engine::SharedAnimation;
 
 constexpr ModelId unbounded = INT64_MIN;
 
-// The ids of a kind of model, from `first` to before `end`, and the folder under "res/" that holds them.
+// The ids of a kind of model, from `first` to before `end`, and the folder that holds them.
 struct ModelRange {
     ModelId first, end;
-    std::string_view caty;
+    std::string_view folder;
 
     constexpr bool has(ModelId id) const { return id >= first && id < end; }
     // Without its first id, as `tryGetAnima_r` and the fly variant read it.
@@ -27,14 +27,14 @@ struct ModelRange {
 
 // clang-format off
 //                              first      end     folder
-constexpr ModelRange monsters = {unbounded,  10000, "guaiwu"};
-constexpr ModelRange heroes =   {    10000,  20000, "zhujue"};  // player characters
-constexpr ModelRange npcs =     {    20000,  30000, "npc"};
-constexpr ModelRange pets =     {   200000, 300000, "chongwu"};
+constexpr ModelRange monsters = {unbounded,  10000, folder::monsters};
+constexpr ModelRange heroes =   {    10000,  20000, folder::heroes};  // player characters
+constexpr ModelRange npcs =     {    20000,  30000, folder::npcs};
+constexpr ModelRange pets =     {   200000, 300000, folder::pets};
 constexpr ModelRange model_ranges[] = {
     monsters, heroes, npcs, pets,
-    {300000, 350000, "zuoqi"},   // mounts
-    {360000, 370000, "guaiwu"},  // the later monsters
+    {300000, 350000, folder::mounts},
+    {360000, 370000, folder::monsters},  // the later monsters
 };
 // clang-format on
 
@@ -42,25 +42,31 @@ constexpr std::string_view looping_names[] = {"run",  "walk",    "std",     "sbt
                                               "talk", "sitdown", "qicheng", "qicheng1", "qicheng2"};
 constexpr std::string_view motor_prefix = "wuqir_";
 
-std::string_view usual_caty(ModelId id, bool is_mech) {
-    return is_mech && !monsters.has(id) ? heroes.caty : getModelCaty(id);
+const ModelRange* range_of(ModelId id) {
+    const auto range = std::ranges::find_if(model_ranges, [id](const ModelRange& kind) { return kind.has(id); });
+    return range == std::end(model_ranges) ? nullptr : range;
+}
+
+std::string_view usual_folder(ModelId id, bool is_mech) {
+    if (is_mech && !monsters.has(id)) return heroes.folder;
+    const ModelRange* range = range_of(id);
+    return range ? range->folder : "";
 }
 
 // Leaves out the first id of each range, and knows neither mounts nor the later monsters.
-std::string_view raw_caty(ModelId id, bool is_mech) {
-    if (npcs.within(id)) return npcs.caty;
-    if (is_mech) return heroes.caty;
+std::string_view raw_folder(ModelId id, bool is_mech) {
+    if (npcs.within(id)) return npcs.folder;
+    if (is_mech) return heroes.folder;
     for (const ModelRange& range : {monsters, heroes, pets}) {
-        if (range.within(id)) return range.caty;
+        if (range.within(id)) return range.folder;
     }
-    return {};
+    return "";
 }
 
-std::string folder_of(const SkeletonInfo& notes, std::string_view (*caty_of)(ModelId, bool)) {
+std::string folder_of(const SkeletonInfo& notes, std::string_view (*folder_by_id)(ModelId, bool)) {
     if (!notes.modelid) return "";
     if (!notes.dir.empty()) return notes.dir;
-    const std::string_view caty = caty_of(*notes.modelid, notes.isjijia);
-    return caty.empty() ? "" : concat("res/", caty, "/");
+    return std::string(folder_by_id(*notes.modelid, notes.isjijia));
 }
 
 std::string key_of(const SkeletonInfo& notes, std::string_view name, bool fly) {
@@ -91,10 +97,14 @@ void with_companions(std::initializer_list<SharedAnimation> animations, void (en
 
 }  // namespace
 
+// The folder's name under "res/".
 std::string_view getModelCaty(ModelId modelid) {
-    const auto range =
-        std::ranges::find_if(model_ranges, [modelid](const ModelRange& kind) { return kind.has(modelid); });
-    return range == std::end(model_ranges) ? std::string_view() : range->caty;
+    const ModelRange* range = range_of(modelid);
+    if (!range) return {};
+    std::string_view caty = range->folder;
+    caty.remove_prefix(caty.find('/') + 1);
+    caty.remove_suffix(1);
+    return caty;
 }
 
 SharedAnimation tryGetAnima(engine::Skeleton& skeleton, std::string_view name, Tags suffixes, bool fly) {
@@ -102,7 +112,7 @@ SharedAnimation tryGetAnima(engine::Skeleton& skeleton, std::string_view name, T
     const std::string key = key_of(notes, name, fly);
     SharedAnimation animation = skeleton.animation(key);
     if (!animation) {
-        std::string request = concat(folder_of(notes, usual_caty), key, ".san");
+        std::string request = concat(folder_of(notes, usual_folder), key, ".san");
         if (!name.starts_with(motor_prefix)) {
             for (const std::string_view suffix : suffixes) request += concat("|", key, suffix, ".tag");
         }
@@ -125,7 +135,7 @@ SharedAnimation tryGetAnima_r(engine::Skeleton& skeleton, std::string_view name,
     for (const std::string_view tag : tags) key += concat(std::exchange(separator, "|"), tag);
     if (const SharedAnimation held = skeleton.animation(key)) return held;
 
-    std::string request = concat(folder_of(info(skeleton), raw_caty), name, ".san");
+    std::string request = concat(folder_of(info(skeleton), raw_folder), name, ".san");
     for (const std::string_view tag : tags) request += concat("|", tag, ".tag");
     return load(skeleton, request, key, loop);
 }

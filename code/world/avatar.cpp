@@ -15,7 +15,6 @@ namespace {
 using engine::Mesh;
 using engine::SharedMesh;
 
-constexpr std::string_view hero_folder = "res/zhujue/";
 constexpr std::string_view outfit_preview = "outfit_";
 constexpr std::string_view fashion_effect = "equippfx_wuqi_sz";
 constexpr int suit_star = 7;  // the flowing light of dark suits and fashions
@@ -117,7 +116,7 @@ void compose_merged(Mesh& body, const Figure& figure, bool isComplex) {
     }
     const std::string model = model_of(info(body).job);
     const std::string stem = concat(model, "_hb_lv", look->level, look->awakened ? "_jx" : "");
-    const SharedMesh merged = ResMgr->mesh(concat(hero_folder, stem, ".skn"));
+    const SharedMesh merged = ResMgr->mesh(concat(folder::heroes, stem, ".skn"));
     merged->name = "lowhbmesh";
     setNormalSpecular(*merged, concat(model, "_lv", look->level), true);
     if (!figure.noliuguang) setLiuguang(*merged, info(body).job, figure.pshengxing["shoulder"].integer_or());
@@ -144,10 +143,10 @@ void compose_in_full(Mesh& body, const Figure& figure, bool isComplex) {
 }
 
 std::string_view folder_of(std::string_view kind, bool is_monster) {
-    if (kind == "player") return is_monster ? "res/guaiwu/" : hero_folder;
-    if (kind == "npc") return "res/npc/";
-    if (kind == "monster") return "res/guaiwu/";
-    return kind == "pet" ? "res/chongwu/" : "";
+    if (kind == "player") return is_monster ? folder::monsters : folder::heroes;
+    if (kind == "npc") return folder::npcs;
+    if (kind == "monster") return folder::monsters;
+    return kind == "pet" ? folder::pets : "";
 }
 
 void describe(Mesh& body, const Ant& ant, bool is_player, bool is_monster) {
@@ -225,7 +224,7 @@ SharedMesh setShizhuangMesh(Mesh& body, std::int64_t fashion, bool isComplex) {
     if (is_luoli(body) || !LB["SHIZHUANG"]["info"][fashion]) return nullptr;
     delShizhuangMesh(body);
     const std::string stem = concat(model_of(info(body).job), "_sz_", fashion);
-    const SharedMesh mesh = ResMgr->mesh(concat(hero_folder, stem, suffix("equip", "Mesh", isComplex), ".skn"));
+    const SharedMesh mesh = ResMgr->mesh(concat(folder::heroes, stem, suffix("equip", "Mesh", isComplex), ".skn"));
     setNormalSpecular(*mesh, stem, true);
     mesh->name = "shizhuang";
     body.add_sub_mesh(mesh);
@@ -282,8 +281,8 @@ void updatesubmeshres(Mesh& body, std::string_view sub_mesh, std::string resname
 std::optional<Piece> getLowMesh(std::string_view part, int level, std::string_view job, bool isComplex) {
     if (part == "wuqil" && job != "thunder") return std::nullopt;
     const std::string stem = concat(model_of(job), "_", part, "_lv", level);
-    const SharedMesh mesh =
-        ResMgr->mesh(concat(hero_folder, stem, suffix("equip", "Mesh", isComplex), is_weapon(part) ? ".msh" : ".skn"));
+    const SharedMesh mesh = ResMgr->mesh(
+        concat(folder::heroes, stem, suffix("equip", "Mesh", isComplex), is_weapon(part) ? ".msh" : ".skn"));
     mesh->name = part;
     return Piece{mesh, stem};
 }

@@ -11,7 +11,6 @@ namespace sablecrest {
 namespace {
 
 constexpr ModelId cart_model = 21000;
-constexpr std::string_view folder = "res/huanjing/object/";
 
 }  // namespace
 
@@ -27,9 +26,9 @@ void Biaoche::init(ActorId id, engine::SharedMatrix matrix, int selected) {
     pos = mat->translation();
 
     const int variant = selected == 1 || selected == 2 ? selected + 1 : 1;
-    mesh = ResMgr->mesh(concat(folder, "model_", cart_model, "_", variant, ".skn"));
-    const auto skeleton = ResMgr->meshSkl(*mesh, concat(folder, "model_", cart_model, "_skeleton.skl"));
-    info(*skeleton) = {.modelid = cart_model, .dir = std::string(folder)};
+    mesh = ResMgr->mesh(concat(folder::objects, "model_", cart_model, "_", variant, ".skn"));
+    const auto skeleton = ResMgr->meshSkl(*mesh, concat(folder::objects, "model_", cart_model, "_skeleton.skl"));
+    info(*skeleton) = {.modelid = cart_model, .dir = std::string(folder::objects)};
     onCreated();
 
     add_to_scene(mesh, mat);

@@ -29,7 +29,7 @@ Blob::Blob(ActorId id, double x, double y) : Ant("blob") {
     bid = id;
     invincible = true;
 
-    const std::string stem = "res/huanjing/object/model_30060";
+    const std::string stem = concat(folder::objects, "model_30060");
     const engine::SharedMesh model = ResMgr->mesh(stem + ".skn");
     const engine::SharedSkeleton skeleton = ResMgr->meshSkl(*model, stem + "_skeleton.skl");
     play_looping(*skeleton, stem + ".san");

@@ -18,12 +18,12 @@ Value relic(std::int64_t id) {
 engine::SharedMesh GetClubHolyMeshForUI(std::int64_t id, bool in_scene) {
     if (!relic(id)) return nullptr;
     const std::string model = concat("model_", relic(id)["model"]);
-    const engine::SharedMesh mesh = ResMgr->mesh(concat("res/zhujue/", model, "-jj.skn"));
+    const engine::SharedMesh mesh = ResMgr->mesh(concat(folder::heroes, model, "-jj.skn"));
     mesh->add_sub_mesh(ResMgr->mesh());
-    const engine::SharedSkeleton skeleton = ResMgr->meshSkl(*mesh, "res/zhujue/model_350001_skeleton.skl");
-    skeleton->particles.play(concat("res/pfx/", model, ".pfx"));
+    const engine::SharedSkeleton skeleton = ResMgr->meshSkl(*mesh, concat(folder::heroes, "model_350001_skeleton.skl"));
+    skeleton->particles.play(concat(folder::effects, model, ".pfx"));
     setNormalSpecular(*mesh, model);
-    play_looping(*skeleton, concat("res/zhujue/model_", in_scene ? 350002 : 350001, ".san"));
+    play_looping(*skeleton, concat(folder::heroes, "model_", in_scene ? 350002 : 350001, ".san"));
     return mesh;
 }
 

@@ -63,9 +63,9 @@ void idle_then_stir(engine::Mesh& prop, int least_seconds, int most_seconds) {
 }
 
 SharedMesh scene_prop(ValueView /*id*/, ValueView /*parameters*/) {
-    const std::string stem = "res/huanjing/object/model_70001";
+    const std::string stem = concat(folder::objects, "model_70001");
     const SharedMesh prop = ResMgr->mesh(stem + ".skn");
-    prop->particles.play("res/pfx/model_70001.pfx");
+    prop->particles.play(concat(folder::effects, "model_70001.pfx"));
     setNormalSpecular(*prop, "model_70001");
     const engine::SharedSkeleton skeleton = ResMgr->meshSkl(*prop, stem + "_skeleton.skl");
     skeleton->add_animation(stem + "_std.san", "std")->loop = true;

@@ -8,6 +8,7 @@
 #include "code/core/table_ext.h"
 #include "code/hud/biz.h"
 #include "code/services/pushes.h"
+#include "code/services/res_mgr.h"
 #include "code/world/baoxiang.h"
 #include "code/world/biaoche.h"
 #include "code/world/blob.h"
@@ -107,7 +108,7 @@ void walk(OfflineClient&, ValueView step) {
 void chest(OfflineClient&, ValueView step) {
     auto made = std::make_unique<Baoxiang>();
     made->chestid = made->bid = other_than_own(step["chest"]);
-    made->init("res/huanjing/object/baoxiang", place_of(step));
+    made->init(concat(folder::objects, "baoxiang"), place_of(step));
     currWorld->add_ant(std::move(made));
 }
 

@@ -127,6 +127,9 @@ TEST_F(AvatarTest, TheTwoLookupsHaveTheirOwnFolders) {
         const auto animation = tryGetAnima_r(skeleton, "atk", {"a", "b"}, true);
         EXPECT_EQ(animation->path, raw + "atk.san|a.tag|b.tag") << *notes.modelid;
         EXPECT_EQ(skeleton.animation("atka|b"), animation);
+        if (notes.isjijia || !notes.dir.empty()) continue;
+        const std::string_view caty = getModelCaty(*notes.modelid);
+        EXPECT_EQ(caty.empty() ? "" : concat("res/", caty, "/"), usual) << "the category names the folder";
     }
 }
 
