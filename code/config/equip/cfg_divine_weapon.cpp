@@ -5,22 +5,15 @@
 
 #include "code/config/equip/divine_weapon/tables.h"
 #include "code/config/equip/jobs.h"
+#include "code/config/global/cfg_attr.h"
 #include "code/config/names.h"
+#include "code/config/transform/cfg_bianshen.h"
 #include "code/core/table_ext.h"
 
 namespace sablecrest {
 namespace {
 
 // clang-format off
-// Read as a set, so the keys that stand twice do no harm.
-constexpr Literal percent_keys[] = {
-    "hpper", "hpper", "attbasicper", "attbasicper", "attelementper", "attelementper",
-    "phydefper", "phydefper", "magdefper", "magdefper",
-    "criticalper", "toughper", "dodgeper", "hitper", "blockper", "antiblockper",
-    "criticalage", "anticriticalage", "allupp", "alldownp", "jnallupp", "jnalldownp",
-    "flamedefper", "flamedefper", "frozendefper", "frozendefper", "thunderdefper", "thunderdefper",
-};
-
 // The rows of the next three tables are in the order of `divine_weapons`.
 struct Look { int skill_index; Literal stone_word; int icon; int skill_icon; Literal names[3]; };
 constexpr Look looks[] = {
@@ -93,7 +86,8 @@ void load_cfg_divine_weapon() {
     const auto info = [&](const DivineWeapon& weapon) { return weapon_record(weapon, soul_attr); };
     cfg_divine_weapon.publish(record({
         {"openlv", record({{"hyzq", 5}, {"preview", 60}, {"soul", 60}, {"upgrade", 60}})},
-        {"percentAdd", list_of(percent_keys)},
+        // Read as a set, so the keys that stand twice do no harm.
+        {"percentAdd", reper_as_the_key_before(transformation_percentage_keys())},
         {"index2id", list_of(divine_weapons, [](const DivineWeapon& weapon) { return weapon.id; })},
         {"infos", keyed_by(divine_weapons, &DivineWeapon::id, info)},
     }));

@@ -9,6 +9,22 @@
 namespace sablecrest {
 namespace {
 
+// clang-format off
+// Shown as percentages whatever the attribute catalogue says.
+constexpr Literal further_percentages[] = {
+    "hpper", "hpreper", "attbasicper", "attbasicreper", "attelementper", "attelementreper",
+    "phydefper", "phydefreper", "magdefper", "magdefreper",
+    "criticalper", "toughper", "dodgeper", "hitper", "blockper", "antiblockper",
+    "criticalage", "anticriticalage", "allupp", "alldownp",
+    "flamedefper", "flamedefreper", "frozendefper", "frozendefreper", "thunderdefper", "thunderdefreper",
+    "attbasicdownp", "elementsdown", "yuansukangxingper",
+};
+// clang-format on
+
+bool is_reper(std::string_view key) {
+    return key.ends_with("reper");
+}
+
 Value resolved_for_class(ValueView map, std::string_view job) {
     AttrTotal total;
     for (const auto& [key, value] : map.pairs()) total.add(getRealAttr(job, key.text()), value.number());
@@ -43,6 +59,26 @@ std::string getRealAttr(std::string_view job, std::string_view key) {
     if (key == "attbasicdef") return job == "frozen" ? "magdef" : "phydef";
     if (key == "attelementdef") return concat(job, "def");
     return std::string(key);
+}
+
+Value global_percentage_keys() {
+    return list_of(further_percentages);
+}
+
+Value reper_as_the_key_before(ValueView keys) {
+    const Value stepped = Value::table();
+    Value before;
+    for (const Value& key : keys.items()) {
+        if (!is_reper(key.text())) before = key;
+        stepped.push(before);
+    }
+    return stepped;
+}
+
+std::vector<Literal> percentage_keys_but_reper() {
+    std::vector<Literal> keys;
+    std::ranges::copy_if(further_percentages, std::back_inserter(keys), [](Literal key) { return !is_reper(key); });
+    return keys;
 }
 
 bool isper(std::string_view key) {

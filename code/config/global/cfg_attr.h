@@ -23,6 +23,14 @@ std::string getRealAttr(std::string_view job, std::string_view key);
 // Whether a key is shown as a percentage: the catalogue flags it, or CCC.percentAdd lists it.
 bool isper(std::string_view key);
 
+// A new list of the keys of CCC.percentAdd, which other tables repeat in forms of their own.
+Value global_percentage_keys();
+// A list of percentage keys as the mount and divine-weapon tables write it: the key before a "...reper" key stands
+// in its place.
+Value reper_as_the_key_before(ValueView keys);
+// The keys of CCC.percentAdd but the "...reper" ones, in their order.
+std::vector<Literal> percentage_keys_but_reper();
+
 // The list of the keys of CCC.ATTR_ORDER that the map holds, in that order.
 Value getOrderKeys(ValueView map);
 

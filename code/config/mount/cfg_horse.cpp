@@ -1,5 +1,6 @@
 #include "code/config/mount/cfg_horse.h"
 
+#include "code/config/global/cfg_attr.h"
 #include "code/config/mount/horse/families.h"
 #include "code/core/table_ext.h"
 
@@ -23,15 +24,6 @@ constexpr Tab tabs[] = {
     {"jx",         "觉醒", "hd_menu_zuoqijuexing"},
 };
 
-// In step with `CCC.percentAdd`: where that has a "...reper" key, this repeats the key before it.
-constexpr Literal percentage_keys[] = {
-    "hpper", "hpper", "attbasicper", "attbasicper", "attelementper", "attelementper",
-    "phydefper", "phydefper", "magdefper", "magdefper",
-    "criticalper", "toughper", "dodgeper", "hitper", "blockper", "antiblockper",
-    "criticalage", "anticriticalage", "allupp", "alldownp",
-    "flamedefper", "flamedefper", "frozendefper", "frozendefper", "thunderdefper", "thunderdefper",
-    "attbasicdownp", "elementsdown", "yuansukangxingper",
-};
 // clang-format on
 
 Value tab_record(const Tab& tab) {
@@ -71,7 +63,7 @@ void load_cfg_horse() {
         {"shengji_addition", mount_level_milestones()},
         {"jinjie_cost", mount_stage_costs()},
         {"jinjie_addition", mount_stage_tables()},
-        {"percentAdd", list_of(percentage_keys)},
+        {"percentAdd", reper_as_the_key_before(global_percentage_keys())},
         {"connect", mount_codex()},
         {"evolve_limit", list({4})},
         {"evolve_color", list({15, 25})},

@@ -288,6 +288,11 @@ TEST_F(EquipmentGrowth, DivineWeapons) {
                   {"cfg_divine_weapon.infos.400.level", 1000},
                   {"cfg_divine_weapon.infos.400.level_extra", 50}});
     expect_samples({
+        {"cfg_divine_weapon.percentAdd",
+         "{'hpper', 'hpper', 'attbasicper', 'attbasicper', 'attelementper', 'attelementper', 'phydefper', 'phydefper', "
+         "'magdefper', 'magdefper', 'criticalper', 'toughper', 'dodgeper', 'hitper', 'blockper', 'antiblockper', "
+         "'criticalage', 'anticriticalage', 'allupp', 'alldownp', 'jnallupp', 'jnalldownp', 'flamedefper', "
+         "'flamedefper', 'frozendefper', 'frozendefper', 'thunderdefper', 'thunderdefper'}"},
         {"cfg_divine_weapon.infos.300.icon.frozen", "'ui_sb_frozen_4'"},
         {"cfg_divine_weapon.infos.300.skill_icon.thunder", "'ui_skill_thunder_3_j'"},
         {"cfg_divine_weapon.infos.400.skill_desc2.frozen",

@@ -19,6 +19,12 @@ TEST_F(Mounts, CatalogueMeetsItsTallies) {
     expect_sizes({{"cfg_horse.funs", 6}, {"cfg_horse.info.101", 11}, {"cfg_horse.percentAdd", 29}});
     expect_samples({
         {"cfg_horse.info.400028", "nil"},
+        {"cfg_horse.percentAdd",
+         "{'hpper', 'hpper', 'attbasicper', 'attbasicper', 'attelementper', 'attelementper', "
+         "'phydefper', 'phydefper', 'magdefper', 'magdefper', 'criticalper', 'toughper', "
+         "'dodgeper', 'hitper', 'blockper', 'antiblockper', 'criticalage', 'anticriticalage', "
+         "'allupp', 'alldownp', 'flamedefper', 'flamedefper', 'frozendefper', 'frozendefper', "
+         "'thunderdefper', 'thunderdefper', 'attbasicdownp', 'elementsdown', 'yuansukangxingper'}"},
         {"cfg_horse.info.400004.activateitems", "{[400004] = 50}"},
         {"cfg_horse.info.400002.showdesc", "'坐骑激活：移动速度+30%'"},
         {"cfg_horse.info.400027.showdesc", R"('坐骑激活：移动速度+50%\n初始天赋：被攻击时有20%的概率恢复50%最大生命')"},

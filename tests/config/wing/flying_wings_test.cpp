@@ -20,6 +20,9 @@ TEST_F(FlyingWings, GrowthMeetsItsRows) {
         {"cfg_flywing.shengji_addition.91001.4.attr", 11},
     });
     expect_samples({
+        {"cfg_flywing.percentAdd.hpper", "true"},
+        {"cfg_flywing.percentAdd.hpreper", "nil"},
+        {"cfg_flywing.percentAdd.yuansukangxingper", "true"},
         {"cfg_flywing.info.91002.starName.5", "'至尊神凰飞翼'"},
         {"cfg_flywing.shengji_attr.91001.up.hp", "50000"},
         {"cfg_flywing.shengji_basecost.5", "{[300900] = 10, [86] = 100}"},

@@ -1,6 +1,7 @@
 // CCC: equipment, attributes and skills.
 #include <algorithm>
 
+#include "code/config/global/cfg_attr.h"
 #include "code/config/global/cfg_glb.h"
 #include "code/config/global/glb/families.h"
 #include "code/core/function.h"
@@ -48,16 +49,6 @@ constexpr Literal display_order[] = {
     "bing", "bingdef", "huo", "huodef", "dian", "diandef", "an", "andef",
 };
 
-// Shown as percentages whatever the attribute catalogue says.
-constexpr Literal further_percentages[] = {
-    "hpper", "hpreper", "attbasicper", "attbasicreper", "attelementper", "attelementreper",
-    "phydefper", "phydefreper", "magdefper", "magdefreper",
-    "criticalper", "toughper", "dodgeper", "hitper", "blockper", "antiblockper",
-    "criticalage", "anticriticalage", "allupp", "alldownp",
-    "flamedefper", "flamedefreper", "frozendefper", "frozendefreper", "thunderdefper", "thunderdefreper",
-    "attbasicdownp", "elementsdown", "yuansukangxingper",
-};
-
 struct ScoreFactor { Literal attr; Literal name; };
 
 constexpr ScoreFactor score_factors[] = {
@@ -102,7 +93,7 @@ void add_growth(ValueView constants) {
     constants.set("SKILL_NAME", keyed_by(skill_names, &SkillNames::job, translated_names));
     constants.set("jjcmonster", record({{11, 0.6}, {15, 0.55}, {28, 0.55}}));
     constants.set("ATTR_ORDER", list_of(display_order));
-    constants.set("percentAdd", list_of(further_percentages));
+    constants.set("percentAdd", global_percentage_keys());
     constants.set("zhpfattr", list_of(score_factors, score_factor));
     constants.set("tishen_tip1", __("装配后替身将会和角色共同承担伤害，替身死亡30秒后自动重生"));
     constants.set("tishen_tip2", __("替身的生命上限取角色生命上限的百分比，初始生命上限为角色最大生命的60%"));

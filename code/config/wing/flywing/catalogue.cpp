@@ -1,4 +1,7 @@
 // The three flying wings, the bonus of the one that is worn (peidai), and the tabs of their screen.
+#include <algorithm>
+
+#include "code/config/global/cfg_attr.h"
 #include "code/config/wing/flywing/tables.h"
 
 namespace sablecrest::flywing {
@@ -78,13 +81,11 @@ void add_catalogue(ValueView table) {
 
 // Those of `CCC.percentAdd` but for the "reper" keys, and as a set where that is a list.
 void add_percentage_keys(ValueView table) {
-    // clang-format off
-    table.set("percentAdd", attr_map({
-        "alldownp", "allupp", "antiblockper", "anticriticalage", "attbasicdownp", "attbasicper", "attelementper",
-        "blockper", "criticalage", "criticalper", "dodgeper", "elementsdown", "flamedefper", "frozendefper",
-        "hitper", "hpper", "magdefper", "phydefper", "thunderdefper", "toughper", "yuansukangxingper",
-    }, true));
-    // clang-format on
+    std::vector<Literal> keys = percentage_keys_but_reper();
+    std::ranges::sort(keys);
+    const Value set = Value::table();
+    for (const Literal key : keys) set.set(key, true);
+    table.set("percentAdd", set);
 }
 
 }  // namespace sablecrest::flywing
