@@ -6,8 +6,8 @@ FUZZ_SECONDS ?= 10
 BUILD_PACKAGES := g++ cmake ninja-build pkg-config libglm-dev libmd-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcurl4-openssl-dev fonts-wqy-microhei
 SOURCES = $(shell find app bench code desktop engine fuzz shell tests tools -name "*.cpp" -o -name "*.h" 2>/dev/null)
-# The tools' own test runs Lua 5.4 and LuaJIT.
-TEST_PACKAGES := python3 lua5.4 luajit
+# The tools' own tests run Lua 5.4 and LuaJIT, and OpenCC for the Traditional Chinese table.
+TEST_PACKAGES := python3 lua5.4 luajit opencc
 INSTALL := scripts/install-packages
 CTEST := ctest --output-on-failure --no-tests=error -j $(JOBS) --test-dir
 
