@@ -14,18 +14,20 @@ constexpr std::size_t reserved = std::size_t{1} << 30;
 constexpr std::size_t alignment = 8;
 
 char* next = nullptr;
-int openings = 0;
 
 struct Kept {
-    void (*destroy)(void*);
+    void (*act)(void*);
     void* value;
 };
 constinit std::vector<Kept> kept;
+constinit std::vector<Kept> to_seal;
 
 }  // namespace
 
 Opened::Opened() {
-    if (openings++ > 0 || detail::start) return;
+    if (detail::openings++ > 0) return;
+    --detail::held_back;
+    if (detail::start) return;
     void* const block =
         mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (block == MAP_FAILED) return;
@@ -35,12 +37,15 @@ Opened::Opened() {
 }
 
 Opened::~Opened() {
-    if (--openings == 0) detail::sealed_end = next;
+    if (--detail::openings > 0) return;
+    ++detail::held_back;
+    detail::sealed_end = next;
+    for (const Kept& value : std::exchange(to_seal, {})) value.act(value.value);
 }
 
 void* place(std::size_t bytes) {
     bytes = (bytes + alignment - 1) & ~(alignment - 1);
-    if (openings == 0 || detail::outside > 0 || static_cast<std::size_t>(detail::end - next) < bytes) return nullptr;
+    if (detail::held_back > 0 || static_cast<std::size_t>(detail::end - next) < bytes) return nullptr;
     return std::exchange(next, next + bytes);
 }
 
@@ -57,8 +62,13 @@ void destroy_when_dropped(void (*destroy)(void*), void* value) {
     kept.push_back({destroy, value});
 }
 
+void when_sealed(void (*seal)(void*), void* value) {
+    to_seal.push_back({seal, value});
+}
+
 void drop() {
-    for (const Kept& value : std::exchange(kept, {})) value.destroy(value.value);
+    for (const Kept& value : std::exchange(kept, {})) value.act(value.value);
+    to_seal.clear();
     if (!detail::start) return;
     munmap(detail::start, reserved);
     detail::start = detail::sealed_end = detail::end = next = nullptr;

@@ -68,7 +68,7 @@ std::size_t list_place(ValueView key, std::size_t size) {
 }  // namespace
 
 Table::Table(std::size_t list_room, std::size_t keyed_room) {
-    const region::Outside outside(this);
+    const region::Outside outside(!placed_);
     list_.reserve(list_room);
     keyed_.reserve(keyed_room);
     rebuild_index();
@@ -76,11 +76,11 @@ Table::Table(std::size_t list_room, std::size_t keyed_room) {
 
 Table::Table(const Table& other, std::size_t more_keyed_room)
     : count_(other.count_), has_keyed_numbers_(other.has_keyed_numbers_) {
-    const region::Outside outside(this);
+    const region::Outside outside(!placed_);
     list_.assign(other.list_.begin(), other.list_.end());
     keyed_.reserve(other.keyed_.size() + more_keyed_room);
     keyed_.assign(other.keyed_.begin(), other.keyed_.end());
-    if (region::holds(this)) {
+    if (placed_) {
         for (const Value& item : list_) keep_if_counting(item);
         for (const Entry& entry : keyed_) {
             keep_if_counting(entry.key);
@@ -105,9 +105,9 @@ const Value* Table::find(ValueView key) const {
 void Table::set(ValueView key, ValueView given) {
     if (is_frozen()) refuse(key, given);
     require(!key.is_nothing() && !std::isnan(key.number_or()), "a table key cannot be nothing or NaN");
-    const region::Outside outside(this);
+    const region::Outside outside(!placed_);
     Value value = given;
-    if (region::holds(this)) {
+    if (placed_) {
         keep_if_counting(key);
         keep_if_counting(value);
     }
@@ -211,11 +211,23 @@ void Table::make_index() {
 }
 
 // A placed table is never destroyed by itself; one that holds a handle that counts must be, or that handle's value
-// would never be freed.
+// would never be freed. Such a handle may be to a table from outside the region, which the seal does not reach: it is
+// frozen with the table that holds it.
 void Table::keep_if_counting(ValueView stored) {
     if (kept_ || stored.storage_ != ValueView::Storage::counted) return;
     kept_ = true;
     region::destroy_when_dropped([](void* table) { static_cast<Table*>(table)->~Table(); }, this);
+    region::when_sealed([](void* table) { static_cast<Table*>(table)->freeze_held(); }, this);
+}
+
+void Table::freeze_held() const {
+    for (const Value& item : list_) {
+        if (item.is_table()) item.freeze();
+    }
+    for (const auto& [key, value] : keyed_) {
+        if (key.is_table()) key.freeze();
+        if (value.is_table()) value.freeze();
+    }
 }
 
 }  // namespace sablecrest

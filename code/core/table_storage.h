@@ -71,6 +71,7 @@ private:
 
     void make_index();
     void keep_if_counting(ValueView stored);
+    void freeze_held() const;
 
     int count_ = 0;
     List list_;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<std::uint32_t[], Unplace> index_;
     std::uint8_t index_bits_ = 0;
     bool frozen_ = false;
+    const bool placed_ = region::holds(this);
     bool kept_ = false;  // placed, and holds a handle that counts: to be destroyed when the region is given back
     bool has_keyed_numbers_ = false;
 };

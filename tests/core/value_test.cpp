@@ -127,6 +127,25 @@ TEST(Value, WhatTheRegionHoldsCountsNoReferencesAndFreezesAsItCloses) {
     region::drop();
 }
 
+// The seal reaches only what the region holds; what it holds from outside is frozen with it, at every depth.
+TEST(Value, ATableFromOutsideFreezesWithThePlacedTableThatHoldsIt) {
+    const Value inner = list({1});
+    const Value outside = record({{"inner", inner}});
+    const Value key = Value::table();
+    const Value copied = list({2});
+    Value placed;
+    {
+        const region::Opened open;
+        placed = record({{"outside", outside}, {key, true}});
+        placed.set("copy", Value::copy_of(record({{"copied", copied}})));
+        EXPECT_FALSE(outside.is_frozen());
+    }
+    for (const Value& table : {placed, outside, inner, key, copied}) EXPECT_TRUE(table.is_frozen()) << table;
+    EXPECT_EQ(error_of([&] { inner.push(2); }), "cannot store 2 at 2 in a read-only table");
+    placed = nothing;
+    region::drop();
+}
+
 TEST(Value, GivingTheRegionBackReleasesWhatItHeldFromOutside) {
     const Value outside = list({1});
     const Value called = list({2});
