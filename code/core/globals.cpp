@@ -1,5 +1,7 @@
 #include "code/core/globals.h"
 
+#include "code/core/region.h"
+
 namespace sablecrest {
 namespace {
 
@@ -8,7 +10,11 @@ constinit Value names;
 }  // namespace
 
 void publish(ValueView name, ValueView value) {
-    if (!names) names = Value::table();
+    if (!names) {
+        const region::Outside outside;  // the names outlive every loading
+        names = Value::table();
+    }
+    if (value.is_table() && !region::is_open()) value.freeze();
     names.set(name, value);
 }
 

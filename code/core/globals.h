@@ -5,11 +5,13 @@
 
 namespace sablecrest {
 
+// A table published while no loading is under way (code/core/region.h) is frozen at once, at every depth, as the
+// loaded ones are: what is published is read-only however it comes.
 void publish(ValueView name, ValueView value);
 Value published(ValueView name);
 
-// Makes every table published so far, and every table inside one, read-only. The names themselves stay free to be
-// published over, which is how a test puts a changed table in place of one.
+// Makes every table published so far, and every table inside one, read-only; the loading does so when it ends. The
+// names themselves stay free to be published over, which is how a test puts a changed table in place of one.
 void freeze_published();
 
 // The table from every published name to its value.

@@ -40,7 +40,8 @@ TEST_F(ReadOnlyConfiguration, LoadedValuesLieInOneRegionAndCountNoReferences) {
     EXPECT_EQ(own.references(), 2);
 }
 
-TEST_F(ReadOnlyConfiguration, LeavesCopiesAndLaterTablesWritable) {
+// A table that a test publishes in place of a loaded one is as read-only as that one.
+TEST_F(ReadOnlyConfiguration, LeavesCopiesWritableUntilTheyArePublished) {
     const Value bag = Value::table();
     bag.set(401, Value::copy_of(cfg_item[401]));
     bag[401].set("name", "axe");
@@ -48,8 +49,10 @@ TEST_F(ReadOnlyConfiguration, LeavesCopiesAndLaterTablesWritable) {
     EXPECT_EQ(bag[401]["name"], "axe");
     EXPECT_NE(cfg_item[401]["name"], "axe");
     cfg_item.publish(bag);
-    cfg_item.get().set(402, true);
-    EXPECT_EQ(cfg_item[402], true);
+    EXPECT_EQ(error_of([] { cfg_item.get().set(402, true); }), "cannot store true at 402 in a read-only table");
+    EXPECT_EQ(error_of([] { cfg_item[401].set("name", "bow"); }),
+              R"(cannot store "bow" at "name" in a read-only table)");
+    EXPECT_EQ(cfg_item[401]["name"], "axe");
 }
 
 }  // namespace

@@ -184,21 +184,26 @@ TEST(Value, ATableOutsideTheRegionKeepsWhatItGainsWhileOpenOutsideIt) {
     EXPECT_EQ(outside.count(), 119);
 }
 
-TEST(Value, FreezingThePublishedTablesReachesEveryDepthAndLeavesTheNamesFree) {
-    publish("cfg_weapon", unserialize("{[401] = {name = 'bow', cost = {{id = 1, num = 2}}}}"));
+TEST(Value, WhatIsPublishedFreezesAtEveryDepthWhenTheLoadingEndsOrAtOnceOutsideOne) {
+    const Value weapon = unserialize("{[401] = {name = 'bow', cost = {{id = 1, num = 2}}}}");
     const Value shared = list({1});
-    publish("cfg_shared", record({{"a", shared}, {"b", shared}, {shared, true}}));
+    {
+        const region::Opened loading;
+        publish("cfg_weapon", weapon);
+        publish("cfg_shared", record({{"a", shared}, {"b", shared}, {shared, true}}));
+        weapon[401]["cost"].push(record({{"id", 2}}));  // a later module may add to what an earlier one published
+    }
     freeze_published();
-    const Value weapon = published("cfg_weapon");
     EXPECT_EQ(error_of([&] { weapon[401]["cost"][1].set("num", 3); }),
               R"(cannot store 3 at "num" in a read-only table)");
-    EXPECT_EQ(error_of([&] { weapon[401]["cost"].push(1); }), "cannot store 1 at 2 in a read-only table");
+    EXPECT_EQ(error_of([&] { weapon[401]["cost"].push(1); }), "cannot store 1 at 3 in a read-only table");
     EXPECT_EQ(error_of([&] { shared.set(1, nothing); }), "cannot remove 1 from a read-only table");
     publish("cfg_weapon", unserialize("{[401] = {name = 'axe'}}"));
     EXPECT_EQ(published("cfg_weapon")[401]["name"], "axe");
-    published("cfg_weapon")[401].set("name", "sword");  // published after the freeze: a test's own fixture
-    EXPECT_EQ(published("cfg_weapon")[401]["name"], "sword");
+    EXPECT_EQ(error_of([] { published("cfg_weapon")[401].set("name", "sword"); }),
+              R"(cannot store "sword" at "name" in a read-only table)");
     forget_published();
+    region::drop();
 }
 
 TEST(Value, FunctionsAndGlobalsReadLikeAnyValue) {

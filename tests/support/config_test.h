@@ -7,6 +7,7 @@
 #include "code/config/names.h"
 #include "code/core/common.h"
 #include "code/core/paths.h"
+#include "code/core/region.h"
 #include "tests/support/values.h"
 
 namespace sablecrest {
@@ -76,8 +77,9 @@ protected:
         for (const auto& [path, value, holding] : counts) EXPECT_EQ(tally(records, path)[value], holding) << path;
     }
 
-    // The records of one catalogue page, run alone.
+    // The records of one catalogue page, run alone as the loading runs it.
     static Value item_page(int number) {
+        const region::Opened loading;
         const Value whole = cfg_item;
         const Value page = Value::table();
         cfg_item.publish(page);

@@ -104,8 +104,11 @@ TEST_F(Constants, WorshipPaysByLevelAndIsCapped) {
 TEST_F(Constants, LoadingAgainDropsTheKeysThatOthersAdded) {
     constexpr Literal added[] = {"fly_learn", "icefire", "icefire_learn", "if_learn"};
     for (const Literal key : added) EXPECT_TRUE(CCC[key]) << key;
-    CF.publish(Value::table());  // a fresh namespace, as the loader gives it: the loaded one is read-only
-    run_module("code/config/cfg_glb");
+    {
+        const region::Opened loading;
+        CF.publish(Value::table());  // a fresh namespace, as the loader gives it: the loaded one is read-only
+        run_module("code/config/cfg_glb");
+    }
     for (const Literal key : added) EXPECT_FALSE(CCC[key]) << key;
 }
 

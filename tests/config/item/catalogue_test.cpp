@@ -131,6 +131,7 @@ Value sources_named(ValueView item) {
 
 TEST_F(ItemCatalogue, EveryRecordOfEveryPageIsStoredOnceUnderItsOwnId) {
     const std::int64_t before = Catalogue::stores();
+    const region::Opened loading;
     run_module("code/config/cfg_item");
     const Value whole = cfg_item;
     EXPECT_EQ(Catalogue::stores() - before, whole.count());
@@ -140,6 +141,7 @@ TEST_F(ItemCatalogue, EveryRecordOfEveryPageIsStoredOnceUnderItsOwnId) {
 }
 
 TEST_F(ItemCatalogue, ALaterStoreReplacesTheWholeRecord) {
+    const region::Opened loading;
     cfg_item.publish(Value::table());
     const Catalogue page = Catalogue().family({.id = 7, .path = "icon", .quality = 1, .lv = 1});
     page.add({.name = "first", .quality2 = 7});
@@ -149,6 +151,7 @@ TEST_F(ItemCatalogue, ALaterStoreReplacesTheWholeRecord) {
 }
 
 TEST_F(ItemCatalogue, ARecordTakesItsNumberFromTheRunOverItsId) {
+    const region::Opened loading;
     cfg_item.publish(Value::table());
     const Catalogue page = Catalogue().family({.name = "x", .path = "icon", .quality = 1});
     struct Case {

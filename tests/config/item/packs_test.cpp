@@ -9,6 +9,7 @@ class ItemPacks : public ConfigTest {
 protected:
     // Every record that the families can build, whether or not a page takes it.
     static Value all_packs() {
+        const region::Opened loading;
         const Value whole = cfg_item;
         const Value packs = Value::table();
         cfg_item.publish(packs);
