@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "code/core/format.h"
+#include "code/core/serialize.h"
 #include "code/core/translate.h"
 #include "code/core/utf8.h"
 #include "engine/error.h"
@@ -52,7 +53,7 @@ CommandLine read_arguments(Program program, std::span<const std::string_view> ar
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const auto option = std::ranges::find(options, arguments[i], &Option::name);
         if (option == std::end(options) || !option->belongs_to(program)) {
-            fail(concat("unknown argument \"", arguments[i], "\"; try --help"));
+            fail(concat("unknown argument ", compact_json(arguments[i]), "; try --help"));
         }
         const bool has_value = i + 1 < arguments.size() && !arguments[i + 1].starts_with("--");
         if (!has_value && !option->value.starts_with('[')) fail(concat(option->name, " needs a ", option->value));
@@ -60,7 +61,7 @@ CommandLine read_arguments(Program program, std::span<const std::string_view> ar
     }
     require(!(line.dump && line.scenario), "--dump plays no scenario; give one of --dump and --scenario");
     if (line.lang && !is_language(*line.lang, engine::Files()))
-        fail(concat("there is no language \"", *line.lang, "\"; try --help"));
+        fail(concat("there is no language ", compact_json(*line.lang), "; try --help"));
     return line;
 }
 
