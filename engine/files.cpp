@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +40,65 @@ int read_all(const std::string& path, std::size_t most, std::string& content) {
     }
     ::close(file);
     return failure;
+}
+
+// What tells one state of a file from another. A change moves its status time, which no one can set back; the times
+// are coarse, so the size (which a shortened or rewritten file passes through) is compared as well.
+struct Stamp {
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    std::int64_t modified, changed;  // nanoseconds
+
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp stamp_of(const struct stat& status) {
+    const auto nanoseconds = [](const timespec& time) { return time.tv_sec * 1'000'000'000LL + time.tv_nsec; };
+    return {status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
+// Up to `most` bytes from the start, or the error number of the read that failed.
+int read_from_start(int file, std::size_t most, std::size_t size, std::string& content) {
+    // A byte more than the file holds, so that the read that finds its end needs no larger buffer.
+    content.resize(std::min(most, size + 1));
+    std::size_t done = 0;
+    while (done < most) {
+        if (done == content.size()) content.resize(std::min(most, 2 * done));
+        const ssize_t got = ::pread(file, content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno != EINTR) return errno;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+    }
+    content.resize(done);
+    return 0;
+}
+
+std::optional<std::string> failed(int error, std::string& fault) {
+    fault = std::strerror(error);
+    return std::nullopt;
+}
+
+// A file that changes under every one of these reads is refused.
+constexpr int tries = 3;
+
+std::optional<std::string> snapshot_of(int file, std::size_t most, std::string& fault) {
+    struct stat status {};
+    for (int tried = 0; tried < tries; ++tried) {
+        if (::fstat(file, &status) != 0) return failed(errno, fault);
+        if (!S_ISREG(status.st_mode)) {
+            fault = "it is not a plain file";
+            return std::nullopt;
+        }
+        const Stamp before = stamp_of(status);
+        std::string content;
+        if (const int failure = read_from_start(file, most, static_cast<std::size_t>(status.st_size), content))
+            return failed(failure, fault);
+        if (::fstat(file, &status) != 0) return failed(errno, fault);
+        if (stamp_of(status) == before) return content;
+    }
+    fault = "it changed while it was read";
+    return std::nullopt;
 }
 
 // Gives 0, or the error number of the first write or close that failed.
@@ -94,6 +153,15 @@ std::string read_file_or_fail(const std::string& path, std::size_t most) {
     return content;
 }
 
+std::optional<std::string> read_snapshot(const std::string& path, std::size_t most, std::string& fault) {
+    // Not blocking, so that a pipe with no writer opens at once, to be refused.
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (file < 0) return failed(errno, fault);
+    std::optional<std::string> content = snapshot_of(file, most, fault);
+    ::close(file);
+    return content;
+}
+
 void write_file(const std::string& path, std::string_view content) {
     const std::string target = followed(path);
     struct stat status {};
@@ -128,57 +196,19 @@ bool Files::exists(std::string_view path) const {
     return overlaid_.contains(path) || std::filesystem::is_regular_file(location(path), unreachable);
 }
 
+bool Files::has(std::string_view path) const {
+    std::error_code unreachable;
+    return overlaid_.contains(path) || std::filesystem::exists(std::filesystem::symlink_status(location(path), unreachable));
+}
+
 std::optional<std::string> Files::read(std::string_view path) const {
     if (const auto found = overlaid_.find(path); found != overlaid_.end()) return found->second;
     return read_file(location(path));
 }
 
-namespace {
-
-// A file's pages, mapped read-only for as long as this lives.
-class Mapping {
-public:
-    explicit Mapping(const std::string& path) {
-        const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (file < 0) return;
-        struct stat status {};
-        if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-            void* pages = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
-            if (pages != MAP_FAILED) {
-                ::madvise(pages, static_cast<std::size_t>(status.st_size), MADV_WILLNEED);
-                content_ = {static_cast<const char*>(pages), static_cast<std::size_t>(status.st_size)};
-            }
-        }
-        ::close(file);
-    }
-    Mapping(const Mapping&) = delete;
-    Mapping& operator=(const Mapping&) = delete;
-    ~Mapping() {
-        if (!content_.empty()) ::munmap(const_cast<char*>(content_.data()), content_.size());
-    }
-
-    // Empty where the file could not be mapped, which an empty file cannot be.
-    std::string_view content() const { return content_; }
-
-private:
-    std::string_view content_;
-};
-
-}  // namespace
-
-bool Files::read_in_place(std::string_view path, const std::function<void(std::string_view)>& use) const {
-    if (const auto found = overlaid_.find(path); found != overlaid_.end()) {
-        use(found->second);
-        return true;
-    }
-    // Mapped, the pages come straight from the system's cache: no buffer to fault in, zero and copy into.
-    if (const Mapping mapped(location(path)); !mapped.content().empty()) {
-        use(mapped.content());
-        return true;
-    }
-    const std::optional<std::string> content = read_file(location(path));
-    if (content) use(*content);
-    return content.has_value();
+std::optional<std::string> Files::read_snapshot(std::string_view path, std::size_t most, std::string& fault) const {
+    if (const auto found = overlaid_.find(path); found != overlaid_.end()) return found->second.substr(0, most);
+    return engine::read_snapshot(location(path), most, fault);
 }
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +14,12 @@ std::optional<std::string> read_file(const std::string& path, std::size_t most =
 // The same, or a failure with a line that says why: "cannot read PATH: No such file or directory".
 std::string read_file_or_fail(const std::string& path, std::size_t most = SIZE_MAX);
 
+// The content of a plain file as it stood at one moment, up to `most` bytes of it. The file is read into memory, so
+// that no change to it can reach what was read; one that changes while it is read is read again, and refused if it
+// goes on changing. Where there is no content, `fault` says why: the system's reason, "it is not a plain file" (a
+// pipe or a device, which is never read), or "it changed while it was read".
+std::optional<std::string> read_snapshot(const std::string& path, std::size_t most, std::string& fault);
+
 // Writes the whole content or fails with a line that says why. A link is followed to the file that it names, which is
 // written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
 // the link stays a link. What is no plain file (a pipe, a device) is written in place, and so is a plain file in a
@@ -26,11 +31,16 @@ std::string program_folder();
 
 class Files {
 public:
+    Files() = default;
+    // A package in another folder, whose name ends in "/".
+    explicit Files(std::string root) : root_(std::move(root)) {}
+
     bool exists(std::string_view path) const;
+    // Whether anything at all lies at the path, where `exists` asks for a plain file.
+    bool has(std::string_view path) const;
     std::optional<std::string> read(std::string_view path) const;
-    // Hands the whole content to `use` without copying it, where the system can map the file, and says whether the
-    // file could be read. The content lasts only as long as the call.
-    bool read_in_place(std::string_view path, const std::function<void(std::string_view)>& use) const;
+    // `read_snapshot` of a file of the package, or the first `most` bytes of one laid over it.
+    std::optional<std::string> read_snapshot(std::string_view path, std::size_t most, std::string& fault) const;
     std::string location(std::string_view path) const { return root_ + std::string(path); }
 
     // Lays a file over the package, in memory only.

@@ -43,13 +43,19 @@ Value run_module(std::string_view path) {
     }
 }
 
-Value read_data_file(std::string_view path) {
-    Value map;
-    const bool read = engine::platform().files.read_in_place(path, [&map](std::string_view text) {
-        map = unserialize(text);  // copies what it keeps
-    });
-    if (!read) fail(concat("data file ", path, " cannot be read"));
-    if (!map.is_table()) fail(concat("data file ", path, " does not hold a map"));
+Value read_data_file(std::string_view path, DataCheck check) {
+    const auto refuse = [path](std::string_view what) { fail(concat("data file ", path, " ", what)); };
+    std::string fault;
+    // A byte past the limit tells a file that is too long from one that is as long as may be.
+    const std::optional<std::string> text = engine::platform().files.read_snapshot(path, largest_literal + 1, fault);
+    if (!text) refuse(concat("cannot be read: ", fault));
+    if (text->size() > largest_literal) refuse(concat("holds more than ", largest_literal, " bytes"));
+    const Value map = unserialize(*text, fault);  // copies what it keeps
+    if (!fault.empty()) refuse(concat("does not hold a map: ", fault));
+    if (!map.is_table()) refuse(concat("holds ", map.is_nothing() ? "nil" : concat("a ", map.kind_name()), ", not a map"));
+    if (map.count() == 0) refuse("holds no entries");
+    if (const std::optional<std::string> wrong = check ? check(map) : std::nullopt)
+        fail(concat("data file ", path, ": ", *wrong));
     return map;
 }
 

@@ -6,6 +6,7 @@
 #include "code/core/format.h"
 #include "code/core/modules.h"
 #include "code/core/region.h"
+#include "code/core/serialize.h"
 #include "engine/platform.h"
 
 namespace sablecrest {
@@ -38,11 +39,18 @@ void load_language(std::string_view code) {
         return;
     }
     const region::Opened placed;
-    language = read_data_file(path_of(code));
+    language = read_data_file(path_of(code), fault_of_language);
+}
+
+std::optional<std::string> fault_of_language(ValueView table) {
+    for (const auto& [key, text] : table.pairs()) {
+        if (!text.is_text()) return concat("the entry ", compact_json(key), " must be a string, not a ", text.kind_name());
+    }
+    return {};
 }
 
 bool is_language(std::string_view code, const engine::Files& files) {
-    return code.empty() || code == "zh" || (is_plain_code(code) && files.exists(path_of(code)));
+    return code.empty() || code == "zh" || (is_plain_code(code) && files.has(path_of(code)));
 }
 
 }  // namespace sablecrest
