@@ -82,7 +82,7 @@ std::optional<std::string> failed(int error, std::string& fault) {
 // A file that changes under every one of these reads is refused.
 constexpr int tries = 3;
 
-std::optional<std::string> snapshot_of(int file, std::size_t most, std::string& fault) {
+std::optional<std::string> snapshot_of(const std::string& path, int file, std::size_t most, std::string& fault) {
     struct stat status {};
     for (int tried = 0; tried < tries; ++tried) {
         if (::fstat(file, &status) != 0) return failed(errno, fault);
@@ -94,6 +94,7 @@ std::optional<std::string> snapshot_of(int file, std::size_t most, std::string& 
         std::string content;
         if (const int failure = read_from_start(file, most, static_cast<std::size_t>(status.st_size), content))
             return failed(failure, fault);
+        if (on_snapshot_read) on_snapshot_read(path);
         if (::fstat(file, &status) != 0) return failed(errno, fault);
         if (stamp_of(status) == before) return content;
     }
@@ -157,7 +158,7 @@ std::optional<std::string> read_snapshot(const std::string& path, std::size_t mo
     // Not blocking, so that a pipe with no writer opens at once, to be refused.
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (file < 0) return failed(errno, fault);
-    std::optional<std::string> content = snapshot_of(file, most, fault);
+    std::optional<std::string> content = snapshot_of(path, file, most, fault);
     ::close(file);
     return content;
 }
@@ -198,7 +199,8 @@ bool Files::exists(std::string_view path) const {
 
 bool Files::has(std::string_view path) const {
     std::error_code unreachable;
-    return overlaid_.contains(path) || std::filesystem::exists(std::filesystem::symlink_status(location(path), unreachable));
+    return overlaid_.contains(path) ||
+           std::filesystem::exists(std::filesystem::symlink_status(location(path), unreachable));
 }
 
 std::optional<std::string> Files::read(std::string_view path) const {

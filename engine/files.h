@@ -19,6 +19,9 @@ std::string read_file_or_fail(const std::string& path, std::size_t most = SIZE_M
 // goes on changing. Where there is no content, `fault` says why: the system's reason, "it is not a plain file" (a
 // pipe or a device, which is never read), or "it changed while it was read".
 std::optional<std::string> read_snapshot(const std::string& path, std::size_t most, std::string& fault);
+// While set, called after each read of `read_snapshot`, before it looks whether the file changed meanwhile: where a
+// test changes it under the read.
+inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 
 // Writes the whole content or fails with a line that says why. A link is followed to the file that it names, which is
 // written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and

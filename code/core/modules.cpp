@@ -52,7 +52,8 @@ Value read_data_file(std::string_view path, DataCheck check) {
     if (text->size() > largest_literal) refuse(concat("holds more than ", largest_literal, " bytes"));
     const Value map = unserialize(*text, fault);  // copies what it keeps
     if (!fault.empty()) refuse(concat("does not hold a map: ", fault));
-    if (!map.is_table()) refuse(concat("holds ", map.is_nothing() ? "nil" : concat("a ", map.kind_name()), ", not a map"));
+    if (!map.is_table())
+        refuse(concat("holds ", map.is_nothing() ? "nil" : concat("a ", map.kind_name()), ", not a map"));
     if (map.count() == 0) refuse("holds no entries");
     if (const std::optional<std::string> wrong = check ? check(map) : std::nullopt)
         fail(concat("data file ", path, ": ", *wrong));

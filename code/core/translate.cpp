@@ -44,7 +44,8 @@ void load_language(std::string_view code) {
 
 std::optional<std::string> fault_of_language(ValueView table) {
     for (const auto& [key, text] : table.pairs()) {
-        if (!text.is_text()) return concat("the entry ", compact_json(key), " must be a string, not a ", text.kind_name());
+        if (!text.is_text())
+            return concat("the entry ", compact_json(key), " must be a string, not a ", text.kind_name());
     }
     return {};
 }

@@ -18,7 +18,8 @@ TEST_F(ModuleRunner, PublishesReturnedTablesAndNamesWhatFails) {
     EXPECT_EQ(published("cfg_given"), given);
     EXPECT_EQ(error_of([] { run_module("code/config/cfg_broken"); }), "module code/config/cfg_broken: no");
     EXPECT_EQ(error_of([] { run_module("code/none"); }), "module code/none not found");
-    EXPECT_EQ(error_of([] { read_data_file("code/none"); }), "data file code/none cannot be read");
+    EXPECT_EQ(error_of([] { read_data_file("code/none"); }),
+              "data file code/none cannot be read: No such file or directory");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ TEST_F(Text, ALanguageWithoutASoundTableIsReported) {
         EXPECT_NE(printed.find(code), printed.npos);
     }
     platform.files.overlay("code/config/text-xx", "'a text'");
-    EXPECT_EQ(error_of([] { load_language("xx"); }), "data file code/config/text-xx does not hold a map");
+    EXPECT_EQ(error_of([] { load_language("xx"); }), "data file code/config/text-xx holds a string, not a map");
 }
 
 TEST_F(Text, Formatting) {
