@@ -1,6 +1,7 @@
 #include "code/common/previews.h"
 
 #include "code/common/surface_effects.h"
+#include "code/config/item/pet_names.h"
 #include "code/config/mount/cfg_horse.h"
 #include "code/config/names.h"
 #include "code/config/transform/cfg_bianshen.h"
@@ -17,7 +18,6 @@ using engine::Mat4;
 using engine::SharedMesh;
 
 constexpr int top_star = 6;
-constexpr int undersized_pet = 100039;
 
 std::string lightbar_stem(ValueView id) {
     return concat("model_", cfg_lightbar["info"][id]["model"]);
@@ -90,7 +90,7 @@ Preview get_scenenode(std::string_view caty, std::array<std::string_view, 2> mar
     const engine::SharedMatrix place = scene.marker(pet && !pet["isfly"] ? markers[1] : markers[0]);
     if (!mesh || !place) return {};
     if (pet) {
-        const double scale = pet["uiScale"][top_star].number() + 0.4 + (id == undersized_pet ? 0.5 : 0);
+        const double scale = pet["uiScale"][top_star].number() + 0.4 + preview_enlargement(id);
         place->local = resized(*place, scale);
     }
     if (caty == "wing") place->local = resized(*place, 1, 4);

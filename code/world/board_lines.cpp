@@ -6,6 +6,7 @@
 #include "code/common/quality.h"
 #include "code/common/server_tags.h"
 #include "code/config/names.h"
+#include "code/config/progress/title_names.h"
 #include "code/config/standin/grades.h"
 #include "code/config/transform/cfg_bianshen.h"
 #include "code/core/clock.h"
@@ -26,7 +27,6 @@ constexpr double vip_below_name = 12;
 constexpr double second_line_room = 10;
 constexpr int first_level_with_flags = 5;
 constexpr int most_substitute_icons = 50;  // a row as wide as the screen
-constexpr int guild_champion_title = 10501;
 
 std::string name_as_html(std::string_view name) {
     return engine::escape_html(naming(name));
@@ -45,7 +45,7 @@ Value first_worn_title(ValueView titles) {
     for (const auto& [id, title] : titles.pairs()) {
         const double end = title["endtime"].number_or(0);
         const bool lasts = end == -1 || end > serverNow(unit::seconds);
-        if (id != guild_champion_title && title["iswear"] && lasts && title_icon(id)) return id;
+        if (id != leading_title() && title["iswear"] && lasts && title_icon(id)) return id;
     }
     return {};
 }
@@ -168,9 +168,8 @@ void Board::setGlory(ValueView pchenghao, ValueView showId) {
     show("chenghao1", false);
     show("chenghao2", false);
     if (!clip_ || !pchenghao) return;
-    const bool champion =
-        pchenghao[guild_champion_title]["iswear"] && show_title((*clip_)["chenghao1"], guild_champion_title);
-    show_title((*clip_)[champion ? "chenghao2" : "chenghao1"], showId ? Value(showId) : first_worn_title(pchenghao));
+    const bool led = pchenghao[leading_title()]["iswear"] && show_title((*clip_)["chenghao1"], leading_title());
+    show_title((*clip_)[led ? "chenghao2" : "chenghao1"], showId ? Value(showId) : first_worn_title(pchenghao));
 }
 
 void Board::set_flag(ValueView flagid) {

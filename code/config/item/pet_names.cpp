@@ -46,7 +46,7 @@ constexpr PetInfo pets[] = {
     {100036, "华羽凰", 36, 100},
     {100037, "魔眼蛛", 37,  75},
     {100038, "圣翼狮", 38,  25},
-    {100039, "梦精灵", 39,  75, {.usecost = 11}},
+    {100039, "梦精灵", 39,  75, {.usecost = 11}, 0.5},
     {100040, "夜煞魔", 41, 100},
     {100041, "谍网者", 42,  50},
     {100042, "毒藤妖", 43,  75},
@@ -84,6 +84,12 @@ const PetInfo& pet_info(int id) {
     const PetInfo* pet = std::ranges::find(pets, id, &PetInfo::id);
     if (pet == std::end(pets)) fail(concat("no pet ", id));
     return *pet;
+}
+
+double preview_enlargement(ValueView pet_id) {
+    const PetInfo* pet =
+        std::ranges::find(pets, pet_id.number_or(0), [](const PetInfo& row) { return double(row.id); });
+    return pet == std::end(pets) ? 0 : pet->preview_enlarged;
 }
 
 Literal pet_name(int id) {

@@ -22,9 +22,13 @@ struct PetInfo {
     int icon;     // icons are numbered apart from the pets
     int partreq;  // the fragments that activate it
     PetFragmentOwn fragment = {};
+    double preview_enlarged = 0;  // how much larger the screens' previews show it than its record's scale says
 };
 
 const PetInfo& pet_info(int id);
+
+// What a preview adds to the scale of a pet, which may be one that the catalogue does not know: nothing then.
+double preview_enlargement(ValueView pet_id);
 
 Literal pet_name(int id);      // "荒漠蝎"
 std::string pet_icon(int id);  // "pet_1"; its fragment's adds "_sui"

@@ -11,6 +11,7 @@ struct TitleName {
     int id;
     Literal name;
     Literal icon;
+    bool leads = false;  // shown in a slot of its own on the head board, before any other
 };
 
 // clang-format off
@@ -29,7 +30,7 @@ constexpr TitleName titles[] = {
     {10202, "竞技宗师",     "title_jjzs"},
     {10203, "竞技大师",     "title_jjds"},
     {10301, "至尊贵族",     "title_zzgz"},
-    {10501, "最强公会",     "title_club"},
+    {10501, "最强公会",     "title_club", true},
     {10601, "屠魔勇士",     "title_tmys"},
     {10701, "永恒之巅",     "title_yhzd"},
     {10801, "寻宝达人",     "title_xbdr"},
@@ -134,6 +135,12 @@ Literal title_name(int title_id) {
 
 Literal title_icon(int title_id) {
     return find_title(title_id).icon;
+}
+
+int leading_title() {
+    const auto leading = [](const TitleName& title) { return title.leads; };
+    require(std::ranges::count_if(titles, leading) == 1, "one title leads on the head board");
+    return std::ranges::find_if(titles, leading)->id;
 }
 
 }  // namespace sablecrest

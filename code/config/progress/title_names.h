@@ -11,4 +11,7 @@ Literal title_name(int title_id);
 // The image name, "title_" and a short code.
 Literal title_icon(int title_id);
 
+// The title that the head board shows in a slot of its own, before any other: that of the guild war's champion.
+int leading_title();
+
 }  // namespace sablecrest
