@@ -12,20 +12,18 @@ struct Privilege {
     Literal desc;
     int unit;  // a level holds the amount times this
     int amounts[5];
+    int stated[5] = {};  // what its level lines state, where that is less than they hold; the servers have the same
 };
 
 // The levels raise these in turn.
 // clang-format off
 constexpr Privilege privileges[] = {
-    // key       title       desc                                        unit amounts
-    {"fanzuan",  "日进斗金", "获得拍卖行返钻%s%%",                       1,   { 2,  4,  7, 10, 15}},
+    // key       title       desc                                        unit amounts, stated
+    {"fanzuan",  "日进斗金", "获得拍卖行返钻%s%%",                       1,   { 2,  4,  7, 10, 15}, {2, 4, 6, 8, 10}},
     {"chenghao", "金玉满堂", "获得限时称号时，有效期延长%s天",           DAY, { 1,  2,  3,  4,  5}},
     {"libao",    "家财万贯", "拍卖材料礼包和道具礼包有%s%%概率数量翻倍", 1,   {10, 15, 20, 25, 30}},
     {"geren",    "富可敌国", "个人特权有效时间延长%s天",                 DAY, { 1,  2,  3,  4,  5}},
 };
-
-// The rebate's level lines state less than it holds from level 9 on. The servers have the same.
-constexpr int stated_rebates[] = {2, 4, 6, 8, 10};
 
 constexpr int level_exp[] = {
       200,   500,  1000,  2000,  3000,  5000,  7000, 10000, 13000, 16000,
@@ -38,7 +36,7 @@ Value levels() {
     return ladder(1, std::ssize(level_exp), [&](int level) {
         const Privilege& raised = privileges[(level - 1) % std::size(privileges)];
         const auto step = (level - 1) / std::size(privileges);
-        const int stated = raised.key == "fanzuan" ? stated_rebates[step] : raised.amounts[step];
+        const int stated = raised.stated[step] ? raised.stated[step] : raised.amounts[step];
         in_force = with(in_force, {{raised.key, raised.amounts[step] * raised.unit}});
         return record({{"exp", level_exp[level - 1]}, {"tequan", in_force}, {"desc", format(__(raised.desc), stated)}});
     });
