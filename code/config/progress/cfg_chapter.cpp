@@ -18,18 +18,25 @@ struct Chest {
     int premium;  // diamonds in a chapter's last chest, `liquan` in the others
 };
 
+// mubiao: goal. A chapter that grades its goals grades them as its stages, but for its own.
+struct Goals {
+    bool graded = false;
+    Fields own = {};
+};
+
 struct Chapter {
     Literal ordinal;
     Literal place;
     std::initializer_list<Chest> chests;
+    Goals goals = {};
 };
 
 // clang-format off
 constexpr Chapter chapters[chapter_count] = {
-    // ordinal   place       chests: stones, coin, premium
-    {"第一章",   "苦难熔炉", {{ 0,  5000,  15}, { 0, 19000,  20}}},
-    {"第二章",   "死亡之源", {{ 5,  5000,  20}, {15, 19000,  40}, {25, 15000,  35}}},
-    {"第三章",   "冰冻苔原", {{ 5,  5000,  30}, {10, 19000,  45}, {15, 15000,  40}}},
+    // ordinal   place       chests: stones, coin, premium                    goals
+    {"第一章",   "苦难熔炉", {{ 0,  5000,  15}, { 0, 19000,  20}},                   {true, {{101, 2}, {107, 1}}}},
+    {"第二章",   "死亡之源", {{ 5,  5000,  20}, {15, 19000,  40}, {25, 15000,  35}}, {true}},
+    {"第三章",   "冰冻苔原", {{ 5,  5000,  30}, {10, 19000,  45}, {15, 15000,  40}}, {true}},
     {"第四章",   "恶魔城堡", {{10, 19000,  30}, {20, 15000,  50}, {30, 20000,  45}}},
     {"第五章",   "古代通道", {{10, 19000,  45}, {20, 15000,  60}, {30, 20000,  50}}},
     {"第六章",   "冰河路径", {{15, 15000,  50}, {25, 20000,  70}, {35, 25000,  55}}},
@@ -37,8 +44,8 @@ constexpr Chapter chapters[chapter_count] = {
     {"第八章",   "远古之路", {{20, 20000,  65}, {30, 25000,  80}, {40, 30000,  65}}},
     {"第九章",   "遗忘之塔", {{20, 20000,  75}, {30, 25000,  90}, {40, 30000,  70}}},
     {"第十章",   "炼狱魔窟", {{25, 25000,  80}, {35, 35000,  95}, {45, 45000,  75}}},
-    {"第十一章", "光阴裂隙", {{25, 30000,  85}, {35, 40000, 100}, {45, 50000,  80}}},
-    {"第十二章", "幽魂巢穴", {{30, 35000,  90}, {40, 45000, 105}, {50, 55000,  85}}},
+    {"第十一章", "光阴裂隙", {{25, 30000,  85}, {35, 40000, 100}, {45, 50000,  80}}, {true}},
+    {"第十二章", "幽魂巢穴", {{30, 35000,  90}, {40, 45000, 105}, {50, 55000,  85}}, {true}},
     {"第十三章", "魔导之地", {{30, 40000,  95}, {40, 50000, 110}, {50, 60000,  90}}},
     {"第十四章", "诅咒墓园", {{35, 45000, 100}, {45, 55000, 115}, {55, 65000,  95}}},
     {"第十五章", "光逝山脉", {{35, 50000, 100}, {45, 60000, 120}, {55, 70000, 100}}},
@@ -90,10 +97,9 @@ Value colours(int chapter) {
     return grades;
 }
 
-// mubiao: goal. Only five chapters grade their goals.
 Value goal_grades(int chapter, ValueView colours) {
-    if (chapter == 1) return with(colours, {{101, 2}, {107, 1}});
-    return when(chapter == 2 || chapter == 3 || chapter == 11 || chapter == 12, colours);
+    const Goals& goals = chapter_row(chapter).goals;
+    return when(goals.graded, with(colours, goals.own));
 }
 
 Value chests(int chapter) {
