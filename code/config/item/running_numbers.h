@@ -1,5 +1,6 @@
-// The running numbers of the gifts, packs, boxes and chests. Their `lv` is no level: each `sort` that they use has one
-// numbering over the whole catalogue, and the catalogue gives every record its number from the runs written here.
+// The running numbers of the gifts, packs, boxes and chests, the tokens of events and the items that grant titles.
+// Their `lv` is no level: each `sort` that they use has one numbering over the whole catalogue, and the catalogue gives
+// every record its number from the runs written here.
 #pragma once
 
 #include "code/core/value.h"

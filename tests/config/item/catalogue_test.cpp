@@ -180,7 +180,7 @@ TEST_F(ItemCatalogue, ARecordTakesItsNumberFromTheRunOverItsId) {
 
 // Within each sort that runs number, no two records of the whole catalogue share a number.
 TEST_F(ItemCatalogue, EachRunningNumberStandsOnceInItsSort) {
-    const std::set<std::int64_t> sorts = {10, 30, 60, 69, 70, 76, 77, 78, 79, 80, 250, 300};
+    const std::set<std::int64_t> sorts = {10, 30, 60, 69, 70, 76, 77, 78, 79, 80, 250, 300, 999, 3000};
     const Value owners = Value::table();
     int numbered = 0;
     for (const auto& [id, item] : cfg_item.get().pairs()) {
@@ -190,7 +190,7 @@ TEST_F(ItemCatalogue, EachRunningNumberStandsOnceInItsSort) {
         owners.set(number, id);
         ++numbered;
     }
-    EXPECT_EQ(numbered, 941);
+    EXPECT_EQ(numbered, 1025);
 }
 
 TEST_F(ItemCatalogue, FieldsMeetTheirTallies) {

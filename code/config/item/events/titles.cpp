@@ -11,15 +11,15 @@ namespace {
 enum class Icon { shared, own, image };
 
 // clang-format off
-// A contest's two winners each get a title, and their server a blessing. Ids and `lv` run over the titles, then the blessings.
+// A contest's two winners each get a title, and their server a blessing. Ids run over the titles, then the blessings.
 struct Winner { Literal rank; int title; int percent; Literal income; int income_percent; ValueView blessing_icon = {}; };
-struct Contest { Literal name; int first_id; int first_lv; int blessing_days; Icon icon; ValueView bln; Winner winners[2]; };
-constexpr Contest tournament = {"跨服争霸赛", 20082, 11, 2, Icon::own, "", {
+struct Contest { Literal name; int first_id; int blessing_days; Icon icon; ValueView bln; Winner winners[2]; };
+constexpr Contest tournament = {"跨服争霸赛", 20082, 2, Icon::own, "", {
     // rank  title  %  income      %   blessing's icon
     {"界皇", 10060, 3, "经验副本", 15, "item_kfz_jhfz"},
     {"界王", 10061, 2, "金币副本", 20, "item_kfz_jwfz"},
 }};
-constexpr Contest peak_contest = {"巅峰争霸赛", 20104, 33, 3, Icon::shared, {}, {
+constexpr Contest peak_contest = {"巅峰争霸赛", 20104, 3, Icon::shared, {}, {
     {"神王", 10062, 2, "金币副本", 20},
     {"神皇", 10063, 3, "经验副本", 15},
 }};
@@ -30,26 +30,26 @@ constexpr Contest peak_contest = {"巅峰争霸赛", 20104, 33, 3, Icon::shared,
 struct AwardOwn {
     bool uncaptioned = false; bool sworn = false; bool traditional = false; bool glowing = false; Literal image = {};
 };
-struct AwardTitle { int id; int lv; int title; Literal won_by; ValueView name = {}; AwardOwn own = {}; };
+struct AwardTitle { int id; int title; Literal won_by; ValueView name = {}; AwardOwn own = {}; };
 constexpr AwardTitle award_titles[] = {
-    // id   lv  title   won by
-    {20087, 16, 11201, "参与贴吧活动并通过审核后由系统发放", "贴吧守护者", {.uncaptioned = true, .image = "title_tbshz"}},
-    {20088, 17, 11701, "精英封测限定称号，由系统发放", {}, {.uncaptioned = true}},
-    {20089, 18, 11801, "清明节活动", {}, {.uncaptioned = true}},
-    {20090, 19, 11901, "愚人节活动"},
-    {20092, 21, 10057, "结拜跨服战", {}, {.sworn = true}},
-    {20093, 22, 10058, "结拜跨服战", {}, {.sworn = true}},
-    {20094, 23, 10059, "结拜跨服战", {}, {.sworn = true}},
-    {20095, 24, 11902, "頂級VIP玩家通過審核並加入VIP群後獲得", {}, {.traditional = true}},
-    {20096, 25, 11716, "爵位达到白银战士后限时出售"},
-    {20097, 26, 11717, "爵位达到神金武士后限时出售"},
-    {20098, 27, 11718, "爵位达到天金武圣后限时出售",         "国士无双"},
-    {20099, 28, 11708, "520情人节活动"},
-    {20101, 30, 11904, "百日庆典活动"},
-    {20102, 31, 11905, "异域纷争公会积分排行（限时）"},
-    {20103, 32, 11906, "异域纷争MVP排行（限时）"},
-    {20108, 37, 12001, "累计充值达到100万", {}, {.glowing = true}},
-    {21000, 29, 11903, "百日庆典活动"},  // 20100 is the fragment of a wing
+    // id   title   won by
+    {20087, 11201, "参与贴吧活动并通过审核后由系统发放", "贴吧守护者", {.uncaptioned = true, .image = "title_tbshz"}},
+    {20088, 11701, "精英封测限定称号，由系统发放", {}, {.uncaptioned = true}},
+    {20089, 11801, "清明节活动", {}, {.uncaptioned = true}},
+    {20090, 11901, "愚人节活动"},
+    {20092, 10057, "结拜跨服战", {}, {.sworn = true}},
+    {20093, 10058, "结拜跨服战", {}, {.sworn = true}},
+    {20094, 10059, "结拜跨服战", {}, {.sworn = true}},
+    {20095, 11902, "頂級VIP玩家通過審核並加入VIP群後獲得", {}, {.traditional = true}},
+    {20096, 11716, "爵位达到白银战士后限时出售"},
+    {20097, 11717, "爵位达到神金武士后限时出售"},
+    {20098, 11718, "爵位达到天金武圣后限时出售",         "国士无双"},
+    {20099, 11708, "520情人节活动"},
+    {20101, 11904, "百日庆典活动"},
+    {20102, 11905, "异域纷争公会积分排行（限时）"},
+    {20103, 11906, "异域纷争MVP排行（限时）"},
+    {20108, 12001, "累计充值达到100万", {}, {.glowing = true}},
+    {21000, 11903, "百日庆典活动"},  // 20100 is the fragment of a wing
 };
 
 // The titles whose description states their bonus, and how it goes on.
@@ -60,55 +60,55 @@ struct BonusOwn {
     bool glowing = false; ValueView tagline = {}; bool short_span = false; bool unbracketed = false; Literal image = {};
 };
 struct BonusTitle {
-    int id; int lv; int title; Icon icon; Literal bonus; Ending ending = Ending::none; int days = 0; ValueView name = {};
+    int id; int title; Icon icon; Literal bonus; Ending ending = Ending::none; int days = 0; ValueView name = {};
     BonusOwn own = {};
 };
 constexpr Literal first_rank_bonus  = "60000 生命，4000 攻击，2400 物防，2400 魔防";
 constexpr Literal second_rank_bonus = "30000 生命，2000 攻击，1200 物防，1200 魔防";
 constexpr BonusTitle bonus_titles[] = {
-    // id   lv  title  icon          bonus              ending       days  name
-    {21001, 38, 11730, Icon::shared, "1% 所有属性",     Ending::one_week, {}, {}, {.glowing = true}},
-    {21002, 39, 11731, Icon::shared, "2% 攻击",         Ending::one_week, {}, {}, {.glowing = true}},
-    {21003, 40, 11732, Icon::shared, "60000 生命",      Ending::one_week, {}, {}, {.glowing = true}},
-    {21004, 41, 11733, Icon::shared, second_rank_bonus, Ending::one_week, {}, {}, {.glowing = true}},
-    {21005, 42, 12002, Icon::shared, "10000 生命，500 攻击，100 命中，100 闪避", Ending::line_feed, 0, "暗黑女神团", {.glowing = true}},
-    {30062, 43, 11750, Icon::shared, first_rank_bonus, Ending::none, 0, {}, {.tagline = "魅力第一，倾倒众生。"}},
-    {30063, 44, 11751, Icon::shared, second_rank_bonus, Ending::none, 0, {}, {.tagline = "风华无双，世间罕有。"}},
-    {30064, 45, 11752, Icon::shared, "12000 生命，600 攻击，480 物防，480 魔防", Ending::none, 0, {}, {.tagline = "魅力榜上，自有大名。"}},
-    {30065, 46, 11753, Icon::shared, "1% 生命，1% 物防，1% 魔防"},
-    {30066, 47, 11754, Icon::shared, "3% 所有属性"},
-    {30067, 48, 11760, Icon::shared, "6000 生命，300 攻击，240 物防，200 暴击"},
-    {30073, 49, 11761, Icon::shared, "12000 生命，600 攻击，200 暴击，200 韧性"},
-    {30074, 50, 11764, Icon::own,    "3% 攻击",         Ending::until_next_event},
-    {30075, 51, 11765, Icon::own,    "1% 生命",         Ending::until_next_event},
-    {30076, 52, 11766, Icon::own,    "2% 所有属性",     Ending::until_next_event},
-    {30077, 53, 11767, Icon::own,    "1% 所有属性",     Ending::until_next_event},
-    {30078, 54, 11768, Icon::own,    first_rank_bonus,  Ending::until_next_event, {}, {}, {.unbracketed = true}},
-    {30079, 55, 11769, Icon::own,    second_rank_bonus, Ending::until_next_event, {}, {}, {.unbracketed = true}},
-    {30080, 56, 12101, Icon::image,  "5% 全属性",       Ending::days,  5, "凤舞九天"},
-    {30081, 57, 12102, Icon::image,  "5% 全属性",       Ending::days, 10, "凤舞九天"},
-    {30082, 58, 12103, Icon::image,  "5% 全属性",       Ending::days, 20, "凤舞九天"},
-    {30083, 59, 12111, Icon::image,  "3% 全属性",       Ending::days, 14},
-    {30084, 60, 12112, Icon::image,  "2% 全属性",       Ending::days, 14},
-    {30085, 61, 12113, Icon::image,  "1% 全属性",       Ending::days, 14},
-    {30086, 62, 12114, Icon::image,  "3% 全属性",       Ending::none,  0, "神犬旺运", {.image = "title_sqwy"}},
-    {30087, 63, 12151, Icon::shared, "1% 全属性",       Ending::anniversary},
-    {30088, 64, 12152, Icon::shared, "3% 全属性",       Ending::anniversary},
-    {30089, 65, 12153, Icon::shared, "2% 全属性", Ending::none, 0, {}, {.short_span = true}},
-    {30090, 66, 12161, Icon::shared, "5000 生命，300 攻击，300 元素"},
-    {30091, 67, 12162, Icon::shared, "500 命中，500 闪避，500 暴击，500 韧性"},
-    {30092, 68, 12163, Icon::shared, "1% 全属性"},
-    {30096, 72, 12181, Icon::shared, first_rank_bonus},
-    {30097, 73, 12182, Icon::shared, "1% 全属性"},
+    // id   title  icon          bonus              ending       days  name
+    {21001, 11730, Icon::shared, "1% 所有属性",     Ending::one_week, {}, {}, {.glowing = true}},
+    {21002, 11731, Icon::shared, "2% 攻击",         Ending::one_week, {}, {}, {.glowing = true}},
+    {21003, 11732, Icon::shared, "60000 生命",      Ending::one_week, {}, {}, {.glowing = true}},
+    {21004, 11733, Icon::shared, second_rank_bonus, Ending::one_week, {}, {}, {.glowing = true}},
+    {21005, 12002, Icon::shared, "10000 生命，500 攻击，100 命中，100 闪避", Ending::line_feed, 0, "暗黑女神团", {.glowing = true}},
+    {30062, 11750, Icon::shared, first_rank_bonus, Ending::none, 0, {}, {.tagline = "魅力第一，倾倒众生。"}},
+    {30063, 11751, Icon::shared, second_rank_bonus, Ending::none, 0, {}, {.tagline = "风华无双，世间罕有。"}},
+    {30064, 11752, Icon::shared, "12000 生命，600 攻击，480 物防，480 魔防", Ending::none, 0, {}, {.tagline = "魅力榜上，自有大名。"}},
+    {30065, 11753, Icon::shared, "1% 生命，1% 物防，1% 魔防"},
+    {30066, 11754, Icon::shared, "3% 所有属性"},
+    {30067, 11760, Icon::shared, "6000 生命，300 攻击，240 物防，200 暴击"},
+    {30073, 11761, Icon::shared, "12000 生命，600 攻击，200 暴击，200 韧性"},
+    {30074, 11764, Icon::own,    "3% 攻击",         Ending::until_next_event},
+    {30075, 11765, Icon::own,    "1% 生命",         Ending::until_next_event},
+    {30076, 11766, Icon::own,    "2% 所有属性",     Ending::until_next_event},
+    {30077, 11767, Icon::own,    "1% 所有属性",     Ending::until_next_event},
+    {30078, 11768, Icon::own,    first_rank_bonus,  Ending::until_next_event, {}, {}, {.unbracketed = true}},
+    {30079, 11769, Icon::own,    second_rank_bonus, Ending::until_next_event, {}, {}, {.unbracketed = true}},
+    {30080, 12101, Icon::image,  "5% 全属性",       Ending::days,  5, "凤舞九天"},
+    {30081, 12102, Icon::image,  "5% 全属性",       Ending::days, 10, "凤舞九天"},
+    {30082, 12103, Icon::image,  "5% 全属性",       Ending::days, 20, "凤舞九天"},
+    {30083, 12111, Icon::image,  "3% 全属性",       Ending::days, 14},
+    {30084, 12112, Icon::image,  "2% 全属性",       Ending::days, 14},
+    {30085, 12113, Icon::image,  "1% 全属性",       Ending::days, 14},
+    {30086, 12114, Icon::image,  "3% 全属性",       Ending::none,  0, "神犬旺运", {.image = "title_sqwy"}},
+    {30087, 12151, Icon::shared, "1% 全属性",       Ending::anniversary},
+    {30088, 12152, Icon::shared, "3% 全属性",       Ending::anniversary},
+    {30089, 12153, Icon::shared, "2% 全属性", Ending::none, 0, {}, {.short_span = true}},
+    {30090, 12161, Icon::shared, "5000 生命，300 攻击，300 元素"},
+    {30091, 12162, Icon::shared, "500 命中，500 闪避，500 暴击，500 韧性"},
+    {30092, 12163, Icon::shared, "1% 全属性"},
+    {30096, 12181, Icon::shared, first_rank_bonus},
+    {30097, 12182, Icon::shared, "1% 全属性"},
 };
 
 // Each stands for the winner's title in a battle's list of rewards.
-struct Glory { int id; int lv; int title; Literal icon; int percent; };
+struct Glory { int id; int title; Literal icon; int percent; };
 constexpr Glory glories[] = {
-    // id   lv  title  icon                %
-    {20071,  8, 10101, "pkzhiwang",        5},
-    {20072,  9, 10102, "zhuangzhilingyun", 5},
-    {20081, 10, 10501, "zuiqianggonghui",  1},
+    // id   title  icon                %
+    {20071, 10101, "pkzhiwang",        5},
+    {20072, 10102, "zhuangzhilingyun", 5},
+    {20081, 10501, "zuiqianggonghui",  1},
 };
 // clang-format on
 
@@ -160,8 +160,7 @@ std::string blessing_description(const Contest& contest, const Winner& winner) {
 void add_contest_honours(const Catalogue& page, const Contest& contest) {
     int place = 0;
     const auto add_next = [&](const Catalogue& family, Item item) {
-        item.id = contest.first_id + place;
-        item.lv = contest.first_lv + place++;
+        item.id = contest.first_id + place++;
         item.bln = contest.bln ? contest.bln : item.name;
         family.add(item);
     };
@@ -231,7 +230,6 @@ void add_award_titles(const Catalogue& page, IdRange ids) {
                    .itemcaty = when(row.own.sworn, "0"),
                    .path = icon_of(captioned ? Icon::shared : Icon::own, row.title, row.own.image),
                    .quality2 = when(row.own.glowing, glow),
-                   .lv = row.lv,
                    .param = title_param(row.title)});
     }
 }
@@ -246,7 +244,6 @@ void add_bonus_titles(const Catalogue& page, IdRange ids) {
                    .desc = bonus_description(row, name),
                    .path = icon_of(row.icon, row.title, row.own.image),
                    .quality2 = when(row.own.glowing, glow),
-                   .lv = row.lv,
                    .param = title_param(row.title)});
     }
 }
@@ -265,12 +262,11 @@ void add_fashion_block_titles(const Catalogue& page) {
 }
 
 void add_battle_glories(const Catalogue& page, IdRange ids) {
-    for (const auto& [id, lv, title, icon, percent] : rows_in<glories>(ids)) {
+    for (const auto& [id, title, icon, percent] : rows_in<glories>(ids)) {
         honours(page).add({.id = id,
                            .name = title_name(title),
                            .desc = lines({purpose("全服唯一的称号。"), green(concat("称号+", percent, "% 所有属性"))}),
-                           .path = icon,
-                           .lv = lv});
+                           .path = icon});
     }
 }
 
@@ -280,7 +276,6 @@ void add_vip_sign(const Catalogue& page) {
                        .desc = lines({purpose("使用可获得" + green("官方VIP认证图标")), source("充值达到VIP11")}),
                        .itemcaty = "vipsign",
                        .path = "item_vip_sign",
-                       .lv = 15,
                        .usedf = "vipacc"});
 }
 

@@ -9,68 +9,70 @@
 namespace sablecrest {
 namespace {
 
-// An id is a 7 before the wing's id, but for 720500, 720600, 720700, 740320 and 740361.
+// An id is a 7 before the wing's id, but for 720500, 720600, 720700, 740320 and 740361. The rows stand in the order of
+// the dusts' running number `lv`, which is their place here; the dusts of the other wings take the numbers after them.
 // clang-format off
-struct Dust { int lv; int id; int wing; int quality; Literal icon; };
+struct Dust { int id; int wing; int quality; Literal icon; };
 constexpr Dust dusts[] = {
-    // lv id     wing   quality  icon
-    { 1, 710100, 10100, 4,       "a"},
-    { 2, 710200, 10200, 4,       "a"},
-    { 3, 720100, 20100, 4,       "a"},
-    { 4, 720200, 20200, 4,       "a"},
-    { 5, 720300, 20300, 4,       "a"},
-    { 6, 730100, 30100, 4,       "a"},
-    { 7, 730200, 30200, 5,       "b"},
-    { 8, 730300, 30300, 5,       "b"},
-    { 9, 710400, 10400, 5,       "b"},
-    {10, 740300, 40300, 6,       "c"},
-    {11, 740100, 40100, 6,       "c"},
-    {12, 740200, 40200, 6,       "c"},
-    {13, 720400, 20400, 4,       "a"},
-    {14, 740230, 40230, 6,       "c"},
-    {15, 740210, 40210, 6,       "c"},
-    {16, 740400, 40400, 7,       "d"},
-    {17, 740220, 40220, 6,       "c"},
-    {18, 720500, 30500, 4,       "a"},
-    {19, 740340, 40340, 6,       "c"},
-    {20, 730400, 30400, 5,       "b"},
-    {21, 740360, 40360, 6,       "c"},
-    {22, 740310, 40310, 6,       "c"},
-    {23, 740320, 40250, 5,       "c"},
-    {24, 730500, 30500, 5,       "b"},
-    {25, 740410, 40410, 6,       "d"},
-    {26, 720600, 10400, 4,       "a"},
-    {27, 720700, 10300, 4,       "a"},
-    {28, 740361, 40240, 6,       "c"},
-    {29, 730600, 30600, 5,       "c"},
-    {30, 740390, 40390, 5,       "c"},
-    {31, 740250, 40250, 5,       "c"},
-    {32, 740490, 40490, 5,       "c"},
-    {33, 740480, 40480, 5,       "c"},
-    {34, 740380, 40380, 6,       "c"},
-    {35, 740440, 40440, 6,       "c"},
-    {36, 740370, 40370, 6,       "c"},
-    {37, 740330, 40330, 6,       "c"},
-    {38, 740460, 40460, 7,       "d"},
-    {39, 740350, 40350, 6,       "c"},
-    {40, 740430, 40430, 6,       "c"},
-    {41, 740420, 40420, 6,       "c"},
-    {42, 740500, 40500, 6,       "c"},
-    {43, 740470, 40470, 6,       "c"},
-    {44, 740510, 40510, 6,       "c"},
-    {45, 740530, 40530, 6,       "c"},
-    {46, 740520, 40520, 7,       "d"},
+    // id     wing   quality  icon
+    {710100, 10100, 4,       "a"},
+    {710200, 10200, 4,       "a"},
+    {720100, 20100, 4,       "a"},
+    {720200, 20200, 4,       "a"},
+    {720300, 20300, 4,       "a"},
+    {730100, 30100, 4,       "a"},
+    {730200, 30200, 5,       "b"},
+    {730300, 30300, 5,       "b"},
+    {710400, 10400, 5,       "b"},
+    {740300, 40300, 6,       "c"},
+    {740100, 40100, 6,       "c"},
+    {740200, 40200, 6,       "c"},
+    {720400, 20400, 4,       "a"},
+    {740230, 40230, 6,       "c"},
+    {740210, 40210, 6,       "c"},
+    {740400, 40400, 7,       "d"},
+    {740220, 40220, 6,       "c"},
+    {720500, 30500, 4,       "a"},
+    {740340, 40340, 6,       "c"},
+    {730400, 30400, 5,       "b"},
+    {740360, 40360, 6,       "c"},
+    {740310, 40310, 6,       "c"},
+    {740320, 40250, 5,       "c"},
+    {730500, 30500, 5,       "b"},
+    {740410, 40410, 6,       "d"},
+    {720600, 10400, 4,       "a"},
+    {720700, 10300, 4,       "a"},
+    {740361, 40240, 6,       "c"},
+    {730600, 30600, 5,       "c"},
+    {740390, 40390, 5,       "c"},
+    {740250, 40250, 5,       "c"},
+    {740490, 40490, 5,       "c"},
+    {740480, 40480, 5,       "c"},
+    {740380, 40380, 6,       "c"},
+    {740440, 40440, 6,       "c"},
+    {740370, 40370, 6,       "c"},
+    {740330, 40330, 6,       "c"},
+    {740460, 40460, 7,       "d"},
+    {740350, 40350, 6,       "c"},
+    {740430, 40430, 6,       "c"},
+    {740420, 40420, 6,       "c"},
+    {740500, 40500, 6,       "c"},
+    {740470, 40470, 6,       "c"},
+    {740510, 40510, 6,       "c"},
+    {740530, 40530, 6,       "c"},
+    {740520, 40520, 7,       "d"},
 };
 // clang-format on
 
 // Earlier dust opens the glyph screen on the first wing, whichever it serves.
 constexpr int own_tab_from_lv = 45;
 
-void add_dusts(const Catalogue& page, std::span<const Dust> rows) {
+void add_dusts(const Catalogue& page, std::span<const Dust> rows, int first_lv) {
     const Catalogue family =
         page.family({.name = "不灭之尘", .modelid = book_model, .quality2 = glow, .sort = 20200, .usedf = "{turn}"});
     const Value first_tab = turn_to_glyphs();
-    for (const auto& [lv, id, wing, quality, icon] : rows) {
+    int lv = first_lv;
+    for (const auto& [id, wing, quality, icon] : rows) {
         family.add({.id = id,
                     .bln = wing_name(wing),
                     .desc = purpose(concat("用于培养【", wing_name(wing), "】特殊雕文。")),
@@ -78,6 +80,7 @@ void add_dusts(const Catalogue& page, std::span<const Dust> rows) {
                     .quality = quality,
                     .lv = lv,
                     .turn = lv >= own_tab_from_lv ? turn_to_glyphs(wing) : first_tab});
+        ++lv;
     }
 }
 
@@ -108,16 +111,15 @@ int immortal_dust_id(int wing) {
 }
 
 void add_immortal_dust(const Catalogue& page, int first_lv, int last_lv) {
-    add_dusts(page, std::span(dusts).subspan(first_lv - 1, last_lv - first_lv + 1));
+    add_dusts(page, std::span(dusts).subspan(first_lv - 1, last_lv - first_lv + 1), first_lv);
 }
 
 void add_remaining_immortal_dust(const Catalogue& page) {
     std::vector<Dust> rows;
-    int lv = std::ssize(dusts);
     for (const WingInfo& wing : all_wings()) {
-        if (!has_listed_dust(wing.id)) rows.push_back({++lv, immortal_dust_id(wing.id), wing.id, 6, "c"});
+        if (!has_listed_dust(wing.id)) rows.push_back({immortal_dust_id(wing.id), wing.id, 6, "c"});
     }
-    add_dusts(page, rows);
+    add_dusts(page, rows, std::ssize(dusts) + 1);
 }
 
 }  // namespace sablecrest
