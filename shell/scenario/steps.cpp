@@ -9,6 +9,7 @@
 #include "code/hud/biz.h"
 #include "code/services/pushes.h"
 #include "code/services/res_mgr.h"
+#include "code/world/atlas.h"
 #include "code/world/baoxiang.h"
 #include "code/world/biaoche.h"
 #include "code/world/blob.h"
@@ -265,6 +266,9 @@ std::optional<std::string> fault_of_step(ValueView step) {
         return concat("unknown sweep row ", compact_json(value));
     }
     if (auto fault = fault_of_fields(step, row.fields, concat("a ", row.word, " step"), row.word)) return fault;
+    if (const std::string_view flag = step["flag"].text_or(); !flag.empty() && !atlas_rect(flag)) {
+        return concat("the atlas has no image ", compact_json(flag));
+    }
     return value.is_table() ? fault_of_fields(value, row.inside, concat("\"", row.word, "\"")) : std::nullopt;
 }
 

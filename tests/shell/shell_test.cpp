@@ -119,6 +119,7 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         {"{steps = {{walk = {x = 1}, woh = 2}}}", "a walk step has no field \"woh\""},
         {"{steps = {{chest = 5, x = 'a'}}}", "\"x\" cannot be a string"},
         {"{steps = {{look = true}, {click = 'top/nothing'}}}", "steps.2: unknown button \"top/nothing\""},
+        {"{steps = {{look = true}, {number = 5, flag = 'nothing'}}}", "steps.2: the atlas has no image \"nothing\""},
         {"{world = 'clubarea', idle = {{click = 'top/mgr'}}}", "idle.1: unknown button"},
         {"{steps = {{number = 5, who = 9}}}", "steps.1: there is no actor 9"},
         {"{Sdata = {psid = 4}, steps = {{remove = 4}}}", "the own player's"},
