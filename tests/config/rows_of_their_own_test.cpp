@@ -412,7 +412,7 @@ TEST_F(RowsOfTheirOwn, GiveOtherTablesTheirOwnFields) {
         {"cfg_nuyi_bx.40210.stars", "2"},
         {"cfg_nuyi_bx.40200.stars", "3"},
         {"cfg_horse.shengji_addition.400049.8.desc", "'元素攻击+1%, 闪避+200, '"},
-        {"cfg_horse.shengji_addition.400046.8.desc", "'攻击+1%, 闪避+200, '"},
+        {"cfg_horse.shengji_addition.400030.8.desc", "'攻击+1%, 闪避+200, '"},
         // Achievement 310 is a total that the server counts; 704 reaches a target that the client counts.
         {"cfg_chengjiu.3.data.10.id", "310"},
         {"cfg_chengjiu.3.data.10.isP", "false"},

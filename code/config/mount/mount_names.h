@@ -13,7 +13,6 @@ struct MountOwn {
     bool flat_element = false;   // its stages hold their element attack under the flat key, with the same values
     bool early_preview = false;  // shows at stage 5 the talent of stage 7, under the name of stage 5
     bool fragment_count_in_green = false;  // its fragment's description highlights the count alone
-    bool crossed_milestone_words = false;  // standard milestone values, but its two attack words the other way round
     int effects_of = 0;                    // a war mount without battle effects of its own names those of this one
 };
 
@@ -72,7 +71,7 @@ inline constexpr Mount ordinary_mounts[] = {
     {400044, "苍鳞虬龙", 7,      "mount_yl"},
     {400046, "透晶寒驹", 6,      "mount_tjhj", {.early_preview = true}},
     {400047, "黄金古龙", 6,      "mount_hjgl", {.riders = 2}},
-    {400049, "赤鳞角龙", 6,      "mount_hlzq", {.crossed_milestone_words = true}},
+    {400049, "赤鳞角龙", 6,      "mount_hlzq"},
     {400050, "凤凰",     7,      "mount_fh"},
     {400052, "冰原熊",   5,      "mount_bingyuanxiong", {.flat_element = true}},
     {400054, "荒古符灵", 5,      "mount_hgfl", {.flat_element = true}},

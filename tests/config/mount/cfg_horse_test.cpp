@@ -57,13 +57,27 @@ TEST_F(Mounts, LevelsAndMilestones) {
     EXPECT_FALSE(mount_level_bonus(101, 1));
 
     EXPECT_FALSE(mount_milestone(400001, 3));
+    // The first 28 mounts name the two attacks the other way round from the 20 after them.
     for (const auto& [id, level, desc] : {std::tuple{400001, 11, "攻击+1%, 闪避+200, "},
-                                          {400001, 12, "元素攻击+1%, 破挡+200, "},
+                                          {400030, 12, "元素攻击+1%, 破挡+200, "},
                                           {400049, 11, "元素攻击+1%, 闪避+200, "},
-                                          {400049, 15, "攻击+1%, 破挡+200, "},
+                                          {400046, 15, "攻击+1%, 破挡+200, "},
                                           {400023, 8, "攻击+1%,闪避+300,"},
-                                          {400023, 12, "元素攻击+1%,破挡+300,"}})
+                                          {400023, 12, "元素攻击+1%,破挡+300,"},
+                                          {400027, 8, "元素攻击+1%,闪避+300,"},
+                                          {400050, 12, "攻击+1%,破挡+300,"}})
         EXPECT_EQ(mount_milestone(id, level)["desc"], desc) << id << " at " << level;
+    int naming_element_first = 0;
+    for (const Mount& mount : ordinary_mounts) {
+        const Value table = cfg_horse["shengji_addition"][mount.id];
+        for (const int level : {8, 28, 48, 64, 74, 84, 94}) {
+            EXPECT_EQ(table[level]["desc"].text().starts_with("元素攻击"),
+                      table[8]["desc"].text().starts_with("元素攻击"))
+                << mount.id << " at " << level;
+        }
+        naming_element_first += table[8]["desc"].text().starts_with("元素攻击");
+    }
+    EXPECT_EQ(naming_element_first, 20);
     EXPECT_TRUE(holds(mount_milestone(400049, 100)["attr"], serialize(mount_milestone(400001, 100)["attr"])));
     EXPECT_EQ(mount_milestone(400001, 61)["desc"], "元素抗性+2%, 暴击+400, 韧性+400, ");
     EXPECT_EQ(mount_milestone(400050, 83)["desc"], "生命+4%,命中+1250,");

@@ -1,4 +1,5 @@
 // Levelling (shengji) a mount: the attributes of each level, the material it costs and the milestone bonuses.
+#include <algorithm>
 #include <array>
 
 #include "code/config/mount/horse/families.h"
@@ -77,16 +78,22 @@ constexpr Cycles gold_cycles = {{
 }};
 // clang-format on
 
-// The texts say 攻击 where `attelementper` rises and 元素攻击 where `attbasicper` does, 破挡 where `block` rises and
-// 格挡 where `antiblock` does; the keys of a pair rise by the same amount in a cycle.
+// The milestone texts of the first twenty-eight mounts say 攻击 where `attelementper` rises and 元素攻击 where
+// `attbasicper` does. The twenty mounts that came after them say each attack as the attribute catalogue names it. The
+// values agree either way, since both attacks rise by the same amount in a cycle; so do the block words, which stand
+// the same in both (破挡 where `block` rises, 格挡 where `antiblock` does). Each wording is a translation key of its
+// own, so each mount keeps the words it came with.
 constexpr MilestoneTexts standard_texts = {"生命+%s%%, 命中+%s, ", "攻击+%s%%, 闪避+%s, ", "元素攻击+%s%%, 破挡+%s, ",
                                            "防御+%s%%, 格挡+%s, ", "元素抗性+%s%%, 暴击+%s, 韧性+%s, "};
 constexpr MilestoneTexts gold_texts = {"生命+%s%%,命中+%s,", "攻击+%s%%,闪避+%s,", "元素攻击+%s%%,破挡+%s,",
                                        "防御+%s%%,格挡+%s,", "元素抗性+%s%%,暴击+%s,韧性+%s,"};
+constexpr MilestoneTexts later_standard_texts = {standard_texts[0], "元素攻击+%s%%, 闪避+%s, ", "攻击+%s%%, 破挡+%s, ",
+                                                 standard_texts[3], standard_texts[4]};
+constexpr MilestoneTexts later_gold_texts = {gold_texts[0], "元素攻击+%s%%,闪避+%s,", "攻击+%s%%,破挡+%s,",
+                                             gold_texts[3], gold_texts[4]};
 
-// For a mount with the standard values but its two attack words the other way round.
-constexpr MilestoneTexts crossed_texts = {standard_texts[0], "元素攻击+%s%%, 闪避+%s, ", "攻击+%s%%, 破挡+%s, ",
-                                          standard_texts[3], standard_texts[4]};
+constexpr int later_mounts[] = {400027, 400032, 400033, 400034, 400035, 400036, 400037, 400038, 400039, 400040,
+                                400041, 400042, 400043, 400044, 400046, 400047, 400049, 400050, 400052, 400054};
 
 Value milestone_table(const Cycles& cycles, const MilestoneTexts& texts) {
     Milestones milestones({"antiblock", "attbasicper", "attelementper", "block", "critical", "dodge", "flamedefper",
@@ -127,8 +134,10 @@ Value mount_level_costs() {
 Value mount_level_milestones() {
     const Value standard = milestone_table(standard_cycles, standard_texts);
     const Value of_gold = milestone_table(gold_cycles, gold_texts);
+    const Value later_standard = milestone_table(standard_cycles, later_standard_texts);
+    const Value later_of_gold = milestone_table(gold_cycles, later_gold_texts);
     return per_mount([&](const Mount& mount) {
-        if (mount.own.crossed_milestone_words) return milestone_table(standard_cycles, crossed_texts);
+        if (std::ranges::count(later_mounts, mount.id) > 0) return mount.quality == 7 ? later_of_gold : later_standard;
         return mount.quality == 7 ? of_gold : standard;
     });
 }
