@@ -1,3 +1,4 @@
+#include "code/config/settings.h"
 #include "code/core/translate.h"
 #include "code/core/utf8.h"
 #include "tests/support/config_test.h"
@@ -49,13 +50,28 @@ TEST_F(TraditionalChinese, ChangesTheCharactersAndNothingElse) {
     }
 }
 
-// A help line quotes other tables as "$(path)", and is filled before it is translated.
+// A help line quotes other tables as "$(path)", and is filled before it is translated; only the operator's details
+// are filled in after.
 TEST_F(TraditionalChinese, KeysTheTextsAsTheyAreShown) {
     const Value table = read_data_file("code/config/text-tw");
     EXPECT_GT(table.count(), 10000);
     for (const auto& [key, text] : table.pairs()) {
-        EXPECT_EQ(key.text().find("$("), std::string_view::npos) << key;
+        const std::string_view words = key.text();
+        for (std::size_t quote = words.find("$("); quote != std::string_view::npos; quote = words.find("$(", quote + 2))
+            EXPECT_TRUE(words.substr(quote).starts_with("$(settings.")) << key;
     }
+}
+
+// The operator's publication details are legal names, which stand as given in every language; their labels do not.
+TEST_F(TraditionalChinese, KeepsTheOperatorsDetailsAsGiven) {
+    load_language("tw");
+    load_configuration();
+    const std::string page(at("cfg_introduce.chuban.info").text());
+    for (const std::string_view detail : {settings::rights_holder, settings::publishing_company,
+                                          settings::approval_number, settings::publication_number}) {
+        EXPECT_NE(page.find(concat("：", detail, "</font>")), std::string::npos) << detail;
+    }
+    EXPECT_NE(page.find("著作權人："), std::string::npos) << page;
 }
 
 TEST_F(TraditionalChinese, HoldsEveryTextOfTheConfiguration) {

@@ -10,20 +10,25 @@
 namespace sablecrest {
 namespace {
 
-// What a line may quote: every published table, and the operator's publication details under "settings". A line is
-// filled before it is translated, so the texts that it quotes are those as written: the auction's descriptions of its
-// privileges stand in for their translations.
+// What a line may quote: every published table. A line is filled before it is translated, so the texts that it quotes
+// are those as written: the auction's descriptions of its privileges stand in for their translations.
 Value quotable_tables() {
-    const Value details = record({{"rights_holder", settings::rights_holder},
-                                  {"publishing_company", settings::publishing_company},
-                                  {"approval_number", settings::approval_number},
-                                  {"publication_number", settings::publication_number}});
     const Value auction = with(cfg_auction, {{"items", auction_offers_as_written()}});
-    return with(all_published(), {{"settings", details}, {cfg_auction.name(), auction}});
+    return with(all_published(), {{cfg_auction.name(), auction}});
 }
 
-// Each line is filled and then translated whole, so that its key is the text that the page shows.
-std::string info_of(const help::HelpPage& page, ValueView tables) {
+// The operator's publication details, quoted under "settings". They are legal names and numbers, which stand as the
+// operator gives them in every language, so they are filled in after the line is translated.
+Value operator_details() {
+    return record({{"settings", record({{"rights_holder", settings::rights_holder},
+                                        {"publishing_company", settings::publishing_company},
+                                        {"approval_number", settings::approval_number},
+                                        {"publication_number", settings::publication_number}})}});
+}
+
+// Each line is filled and then translated whole, so that its key is the text that the page shows, but for the
+// operator's details.
+std::string info_of(const help::HelpPage& page, ValueView tables, ValueView details) {
     std::string info;
     for (const help::Line& line : page.lines) {
         const std::string segment = help::segment_of(line, page.form);
@@ -32,7 +37,7 @@ std::string info_of(const help::HelpPage& page, ValueView tables) {
         } else {
             std::string filled;
             help::append_quoted(filled, segment, tables);
-            info += __(filled).text_or(filled);
+            help::append_quoted(info, __(filled).text_or(filled), details);
         }
     }
     return info;
@@ -42,12 +47,13 @@ std::string info_of(const help::HelpPage& page, ValueView tables) {
 
 Value load_cfg_introduce() {
     const Value tables = quotable_tables();
+    const Value details = operator_details();
     Value pages = Value::table();
     for (const auto group : help::groups) {
         for (const help::HelpPage& page : group()) {
             pages.set(page.tag, record({{"slide", when((page.form & help::slide) != 0, true)},
                                         {"title", __(page.title)},
-                                        {"info", info_of(page, tables)}}));
+                                        {"info", info_of(page, tables, details)}}));
         }
     }
     return pages;

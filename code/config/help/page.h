@@ -4,9 +4,11 @@
 //     {words}                    highlighted in the page's green
 //     {#46abfd words}            highlighted in that colour
 //     $(ExpFeast.quota)          the value at that path of the configuration; quotes.h lists the units
+//     $(settings.rights_holder)  one of the operator's publication details
 //
-// A line with its tags, and its quotes filled, is a translation key. So two spellings of a tag that look alike are
-// still two forms, and a tag that a page leaves open, or closes twice, stays so.
+// A line with its tags, and its quotes filled, is a translation key. The operator's details are left as quoted in the
+// key and filled into its translation, since they stand as the operator gives them in every language. So two spellings
+// of a tag that look alike are still two forms, and a tag that a page leaves open, or closes twice, stays so.
 #pragma once
 
 #include <span>
