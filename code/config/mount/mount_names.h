@@ -14,6 +14,7 @@ struct MountOwn {
     bool early_preview = false;  // shows at stage 5 the talent of stage 7, under the name of stage 5
     bool fragment_count_in_green = false;  // its fragment's description highlights the count alone
     int effects_of = 0;                    // a war mount without battle effects of its own names those of this one
+    bool later_milestone_words = false;    // its milestone texts name each attack as the attribute catalogue does
 };
 
 struct Mount {
@@ -53,28 +54,28 @@ inline constexpr Mount ordinary_mounts[] = {
     {400024, "沐金艳骑", 5,      "mount_jssy"},
     {400025, "扭曲惨爪", 5,      "mount_nqcz"},
     {400026, "狱魔战熊", 6,      "mount_ymzx"},
-    {400027, "脉冲迅翼", 7,      "mount_mcxy", {.riders = 2}},
+    {400027, "脉冲迅翼", 7,      "mount_mcxy", {.riders = 2, .later_milestone_words = true}},
     {400029, "重蹄角羚", 5,      "mount_daly"},
     {400030, "机械咕咕", 6,      "mount_jxgg"},
-    {400032, "愿望雪橇", 6,      "mount_ywxq", {.riders = 2}},
-    {400033, "恶龙麟",   6,      "mount_elonglin"},
-    {400034, "鲁道夫",   5,      "mount_hbz"},
-    {400035, "发条怪鸟", 5,      "mount_ftgn", {.flat_element = true}},
-    {400036, "白鳞异龙", 6,      "mount_blyl"},
-    {400037, "霜狼龙",   5,      "mount_sll"},
-    {400038, "梦想号",   5,      "mount_qiqiu"},
-    {400039, "福瑞雄狮", 7,      "mount_wushi"},
-    {400040, "红鬃疣猪", 6,      "mount_hzyz"},
-    {400041, "鬼灵凤凰", 6,      "mount_glfh", {.early_preview = true}},
-    {400042, "融尸魔犬", 6,      "mount_rsmq", {.riders = 2}},
-    {400043, "聚变弹头", 5,      "mount_hj"},
-    {400044, "苍鳞虬龙", 7,      "mount_yl"},
-    {400046, "透晶寒驹", 6,      "mount_tjhj", {.early_preview = true}},
-    {400047, "黄金古龙", 6,      "mount_hjgl", {.riders = 2}},
-    {400049, "赤鳞角龙", 6,      "mount_hlzq"},
-    {400050, "凤凰",     7,      "mount_fh"},
-    {400052, "冰原熊",   5,      "mount_bingyuanxiong", {.flat_element = true}},
-    {400054, "荒古符灵", 5,      "mount_hgfl", {.flat_element = true}},
+    {400032, "愿望雪橇", 6,      "mount_ywxq", {.riders = 2, .later_milestone_words = true}},
+    {400033, "恶龙麟",   6,      "mount_elonglin", {.later_milestone_words = true}},
+    {400034, "鲁道夫",   5,      "mount_hbz", {.later_milestone_words = true}},
+    {400035, "发条怪鸟", 5,      "mount_ftgn", {.flat_element = true, .later_milestone_words = true}},
+    {400036, "白鳞异龙", 6,      "mount_blyl", {.later_milestone_words = true}},
+    {400037, "霜狼龙",   5,      "mount_sll", {.later_milestone_words = true}},
+    {400038, "梦想号",   5,      "mount_qiqiu", {.later_milestone_words = true}},
+    {400039, "福瑞雄狮", 7,      "mount_wushi", {.later_milestone_words = true}},
+    {400040, "红鬃疣猪", 6,      "mount_hzyz", {.later_milestone_words = true}},
+    {400041, "鬼灵凤凰", 6,      "mount_glfh", {.early_preview = true, .later_milestone_words = true}},
+    {400042, "融尸魔犬", 6,      "mount_rsmq", {.riders = 2, .later_milestone_words = true}},
+    {400043, "聚变弹头", 5,      "mount_hj", {.later_milestone_words = true}},
+    {400044, "苍鳞虬龙", 7,      "mount_yl", {.later_milestone_words = true}},
+    {400046, "透晶寒驹", 6,      "mount_tjhj", {.early_preview = true, .later_milestone_words = true}},
+    {400047, "黄金古龙", 6,      "mount_hjgl", {.riders = 2, .later_milestone_words = true}},
+    {400049, "赤鳞角龙", 6,      "mount_hlzq", {.later_milestone_words = true}},
+    {400050, "凤凰",     7,      "mount_fh", {.later_milestone_words = true}},
+    {400052, "冰原熊",   5,      "mount_bingyuanxiong", {.flat_element = true, .later_milestone_words = true}},
+    {400054, "荒古符灵", 5,      "mount_hgfl", {.flat_element = true, .later_milestone_words = true}},
 };
 
 inline constexpr Mount war_mounts[] = {

@@ -92,9 +92,6 @@ constexpr MilestoneTexts later_standard_texts = {standard_texts[0], "元素攻�
 constexpr MilestoneTexts later_gold_texts = {gold_texts[0], "元素攻击+%s%%,闪避+%s,", "攻击+%s%%,破挡+%s,",
                                              gold_texts[3], gold_texts[4]};
 
-constexpr int later_mounts[] = {400027, 400032, 400033, 400034, 400035, 400036, 400037, 400038, 400039, 400040,
-                                400041, 400042, 400043, 400044, 400046, 400047, 400049, 400050, 400052, 400054};
-
 Value milestone_table(const Cycles& cycles, const MilestoneTexts& texts) {
     Milestones milestones({"antiblock", "attbasicper", "attelementper", "block", "critical", "dodge", "flamedefper",
                            "frozendefper", "hit", "hpper", "magdefper", "phydefper", "thunderdefper", "tough"});
@@ -137,7 +134,7 @@ Value mount_level_milestones() {
     const Value later_standard = milestone_table(standard_cycles, later_standard_texts);
     const Value later_of_gold = milestone_table(gold_cycles, later_gold_texts);
     return per_mount([&](const Mount& mount) {
-        if (std::ranges::count(later_mounts, mount.id) > 0) return mount.quality == 7 ? later_of_gold : later_standard;
+        if (mount.own.later_milestone_words) return mount.quality == 7 ? later_of_gold : later_standard;
         return mount.quality == 7 ? of_gold : standard;
     });
 }
