@@ -2,6 +2,12 @@
 
 namespace sablecrest {
 
+Value record_named(ValueView table, ValueView key, Literal what) {
+    Value found = table[key];
+    if (!found.is_table()) fail_with("no {#1} {#2}", {what, key});
+    return found;
+}
+
 Value cost_list(Amounts amounts, Literal id_field, Literal num_field) {
     return list_of(amounts, [&](const Amount& amount) {
         return record({{id_field, amount.id}, {num_field, amount.num}});

@@ -24,6 +24,28 @@ struct IdRange {
     constexpr bool has(int id) const { return id >= first && id <= last; }
 };
 
+// Whether one of the rows has the id, for the checks that a table's references name rows of another.
+template <class Row, std::size_t N>
+constexpr bool has_row(const Row (&rows)[N], double id) {
+    for (const Row& row : rows) {
+        if (row.id == id) return true;
+    }
+    return false;
+}
+
+// Whether each row's `place` lies from `first` to `last`, for the rows that name a row of another table by its place.
+template <class Row, std::size_t N, class Place>
+constexpr bool places_within(const Row (&rows)[N], Place Row::*place, std::ptrdiff_t first, std::ptrdiff_t last) {
+    for (const Row& row : rows) {
+        if (row.*place < first || row.*place > last) return false;
+    }
+    return true;
+}
+
+// The record of `table` under `key`, which a row of another table names. One that is not there fails the load, with
+// `what` naming the table's records: "no dark suit piece coatt". A `Referrer` adds the row that names it.
+Value record_named(ValueView table, ValueView key, Literal what);
+
 // The two spellings of a cost, reward or drop: a list of {id, num} records, and a map from id to count.
 Value cost_list(Amounts amounts, Literal id_field = "id", Literal num_field = "num");
 Value count_map(Amounts amounts);

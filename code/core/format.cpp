@@ -161,8 +161,27 @@ std::string operator%(ValueView pattern, ValueView values) {
     return format_span(pattern.text(), cells);
 }
 
+namespace {
+
+const Referrer* innermost_referrer = nullptr;
+
+}  // namespace
+
+Referrer::Referrer(Literal kind, ValueView id) noexcept : kind_(kind), id_(id), outer_(innermost_referrer) {
+    innermost_referrer = this;
+}
+
+Referrer::~Referrer() {
+    innermost_referrer = outer_;
+}
+
 void fail_with(std::string_view message, Cells values) {
     std::string out;
+    for (const Referrer* referrer = innermost_referrer; referrer; referrer = referrer->outer_) {
+        if (!referrer->id_) continue;
+        out = concat(referrer->kind_, " ", referrer->id_, ": ");
+        break;
+    }
     for (std::size_t mark; (mark = message.find("{#")) != message.npos;) {
         const std::size_t place = mark + 3 < message.size() ? message[mark + 2] - '1' : values.size();
         const bool filled = place < values.size() && message[mark + 3] == '}';

@@ -33,6 +33,26 @@ std::string operator%(ValueView pattern, ValueView values);
 // Fails with a message whose "{#1}", "{#2}" ... are filled from the values.
 [[noreturn]] void fail_with(std::string_view message, Cells values);
 
+// While one lives and names a row, what `fail_with` says begins with that row (the innermost that names one): "item
+// 13004: no wing 10101". Hold one while a row that names rows of other tables becomes its record, so that a reference
+// that names nothing fails with both ids.
+class Referrer {
+public:
+    explicit Referrer(Literal kind, ValueView id = {}) noexcept;
+    ~Referrer();
+    Referrer(const Referrer&) = delete;
+    Referrer& operator=(const Referrer&) = delete;
+
+    void name(ValueView id) noexcept { id_ = id; }  // the row at hand, of the same kind
+
+private:
+    friend void fail_with(std::string_view message, Cells values);
+
+    Literal kind_;
+    ValueView id_;
+    const Referrer* outer_;
+};
+
 namespace string {
 
 // Fills "$1", "$2" ... from a list in one pass, taking the longest position number that has a value.

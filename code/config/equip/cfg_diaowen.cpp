@@ -91,8 +91,11 @@ Value milestone_record(const Milestone& milestone, const Pair& pair, int percent
 }
 
 Value special_glyph_milestones(int wing, const Pairing& pairing) {
-    const auto& percents =
-        *std::ranges::lower_bound(grade_percents, wing_info(wing).grade, {}, &GradePercents::up_to_grade);
+    const int grade = wing_info(wing).grade;
+    const auto found = std::ranges::lower_bound(grade_percents, grade, {}, &GradePercents::up_to_grade);
+    if (found == std::end(grade_percents))
+        fail_with("wing {#1} is of grade {#2}, which has no percentages", {wing, grade});
+    const GradePercents& percents = *found;
     Value by_level = Value::table();
     for (std::size_t n = 0; n < std::size(milestones); ++n) {
         by_level.set(milestones[n].level,

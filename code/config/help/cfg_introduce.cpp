@@ -3,6 +3,7 @@
 #include "code/config/help/quotes.h"
 #include "code/config/progress/cfg_auction.h"
 #include "code/config/settings.h"
+#include "code/core/format.h"
 #include "code/core/globals.h"
 #include "code/core/tables.h"
 #include "code/core/translate.h"
@@ -26,6 +27,18 @@ Value operator_details() {
                                         {"publication_number", settings::publication_number}})}});
 }
 
+// A quote that gives no value fails the load, naming the page and the quote.
+void require_filled(const help::HelpPage& page, std::string_view filled, ValueView details) {
+    std::string all;
+    help::append_quoted(all, filled, details);
+    const std::size_t left = all.find("$(");
+    if (left == std::string::npos) return;
+    const std::string_view quote = std::string_view(all).substr(left);
+    const std::size_t end = quote.find(')');
+    fail_with("help page {#1} quotes {#2}, which gives no value",
+              {page.tag, quote.substr(0, end == quote.npos ? end : end + 1)});
+}
+
 // Each line is filled and then translated whole, so that its key is the text that the page shows, but for the
 // operator's details.
 std::string info_of(const help::HelpPage& page, ValueView tables, ValueView details) {
@@ -37,6 +50,7 @@ std::string info_of(const help::HelpPage& page, ValueView tables, ValueView deta
         } else {
             std::string filled;
             help::append_quoted(filled, segment, tables);
+            require_filled(page, filled, details);
             help::append_quoted(info, __(filled).text_or(filled), details);
         }
     }

@@ -18,15 +18,61 @@ constexpr bool by_rising_id(const Row (&rows)[N]) {
     return true;
 }
 
+// The rows that `rows_in` takes. While it lives, a failure of `fail_with` begins with the item whose row was reached
+// last, so that a reference of a row that names nothing fails with both ids (code/core/format.h).
+template <class Row>
+class RowsIn {
+public:
+    explicit RowsIn(std::span<const Row> rows) : rows_(rows) {}
+
+    class Iterator {
+    public:
+        using value_type = Row;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        Iterator(const Row* at, const RowsIn* of) : at_(at), of_(of) {}
+        const Row& operator*() const { return of_->reach(*at_); }
+        const Row* operator->() const { return &**this; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        Iterator operator++(int) { return {at_++, of_}; }
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const Row* at_ = nullptr;
+        const RowsIn* of_ = nullptr;
+    };
+
+    Iterator begin() const { return {rows_.data(), this}; }
+    Iterator end() const { return {rows_.data() + rows_.size(), this}; }
+    bool empty() const { return rows_.empty(); }
+    std::size_t size() const { return rows_.size(); }
+    const Row& operator[](std::size_t place) const { return reach(rows_[place]); }
+    const Row& front() const { return reach(rows_.front()); }
+    operator std::span<const Row>() const { return rows_; }
+
+private:
+    const Row& reach(const Row& row) const {
+        referrer_.name(row.id);
+        return row;
+    }
+
+    std::span<const Row> rows_;
+    mutable Referrer referrer_{"item"};
+};
+
 // The rows of the table whose `id` lies in the stretch. Only the ends are trimmed, so the table must stand by
 // rising id, and a table that doesn't fails to compile.
 template <const auto& rows>
-std::span<const std::remove_cvref_t<decltype(rows[0])>> rows_in(IdRange ids) {
+RowsIn<std::remove_cvref_t<decltype(rows[0])>> rows_in(IdRange ids) {
     static_assert(by_rising_id(rows), "the rows of this table must stand by rising id");
     std::span<const std::remove_cvref_t<decltype(rows[0])>> taken = rows;
     while (!taken.empty() && taken.front().id < ids.first) taken = taken.subspan(1);
     while (!taken.empty() && taken.back().id > ids.last) taken = taken.first(taken.size() - 1);
-    return taken;
+    return RowsIn(taken);
 }
 
 // `spop`: what a tap on the item's slot previews. `caty` is "wing", "pet", "bianshen" or "bianshenequip".

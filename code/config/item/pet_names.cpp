@@ -82,7 +82,7 @@ int fragment_of(const PetInfo& pet) {
 
 const PetInfo& pet_info(int id) {
     const PetInfo* pet = std::ranges::find(pets, id, &PetInfo::id);
-    if (pet == std::end(pets)) fail(concat("no pet ", id));
+    if (pet == std::end(pets)) fail_with("no pet {#1}", {id});
     return *pet;
 }
 
@@ -110,7 +110,7 @@ bool is_pet_fragment(int item_id) {
 
 int pet_of_fragment(int item_id) {
     const PetInfo* pet = std::ranges::find(pets, item_id, fragment_of);
-    if (pet == std::end(pets)) fail(concat("no pet has the fragment ", item_id));
+    if (pet == std::end(pets)) fail_with("no pet has the fragment {#1}", {item_id});
     return pet->id;
 }
 

@@ -149,6 +149,20 @@ constexpr Lot diamond_lots[] = {
 };
 // clang-format on
 
+// Each lot names an offer.
+template <std::size_t N>
+constexpr bool lots_name_offers(const Lot (&lots)[N]) {
+    for (const Lot& lot : lots) {
+        if (!has_row(item_offers, lot.offer) && !has_row(privilege_offers, lot.offer)) return false;
+    }
+    return true;
+}
+static_assert(lots_name_offers(wangui_lots) && lots_name_offers(diamond_lots), "a lot must name an offer");
+
+// The two offers of the field-boss privileges.
+constexpr int boss_offers[] = {301, 302};
+static_assert(has_row(privilege_offers, boss_offers[0]) && has_row(privilege_offers, boss_offers[1]));
+
 Value lot_record(const Lot& lot) {
     return record({{"gg", lot.weight}, {"id", lot.offer}, {"num", lot.winners}});
 }
@@ -165,8 +179,8 @@ void load_cfg_auction() {
         {"wgitemid", 310002},      // the wangui coin, with which one bids in the wangui shop
         {"wanguinum", 4},
         {"diamondnum", 4},
-        {"bosstequan1", 301},
-        {"bosstequan2", 302},
+        {"bosstequan1", boss_offers[0]},
+        {"bosstequan2", boss_offers[1]},
         {"tequan", keyed_by(privileges, &Privilege::key, privilege_record)},
         {"tequanStr", list_of(privileges, [](const Privilege& privilege) { return privilege.key; })},
         {"level", levels()},

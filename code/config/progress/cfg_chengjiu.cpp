@@ -272,6 +272,15 @@ bool has_local_progress(const Achievement& row) {
     return row.pet_quality.is_number();
 }
 
+// An achievement's id names its category, by its hundreds.
+constexpr bool in_categories() {
+    for (const Achievement& row : achievements) {
+        if (category_of(row.id) < 1 || category_of(row.id) > std::ssize(categories)) return false;
+    }
+    return true;
+}
+static_assert(in_categories(), "an achievement's hundreds must name one of the categories");
+
 Value achievement_record(const Achievement& row) {
     return record({
         {"id", row.id},

@@ -34,7 +34,7 @@ constexpr TransformationName names[transformation_count] = {
 }  // namespace
 
 const TransformationName& transformation_name(int id) {
-    if (id < 1 || id > transformation_count) fail(concat("no transformation ", id));
+    if (id < 1 || id > transformation_count) fail_with("no transformation {#1}", {id});
     return names[id - 1];
 }
 

@@ -93,6 +93,16 @@ constexpr MonsterPlacement monsters[] = {
     {2, elite,    10, {{"j", 1, 6}, {"k", 1, 6}}},
 };
 
+// Every placement stands on one of the open maps.
+template <class Placements>
+constexpr bool on_open_maps(const Placements& placements) {
+    for (const auto& placement : placements) {
+        if (placement.map < 1 || placement.map > open_maps) return false;
+    }
+    return true;
+}
+static_assert(on_open_maps(objects) && on_open_maps(monsters), "a placement must name one of the open maps");
+
 constexpr Draw boss_loot = {{200, 151004, 2},     {10, foresight_potion}, {10, speed_potion},
                             {10, defence_potion}, {10, random_scroll},    {10, gate_scroll}};
 

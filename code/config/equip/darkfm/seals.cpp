@@ -79,6 +79,22 @@ constexpr Combination combinations[] = {
 };
 // clang-format on
 
+// A combination names seals, and a seal the combinations, by position, under which it is listed.
+constexpr bool seals_and_combinations_name_each_other() {
+    for (const Combination& combination : combinations) {
+        for (const ValueView seal : combination.seals) {
+            if (!has_row(seals, seal.number_or(0))) return false;
+        }
+    }
+    for (const Seal& seal : seals) {
+        for (const ValueView place : seal.listed_under) {
+            if (place.number_or(0) < 1 || place.number_or(0) > std::ssize(combinations)) return false;
+        }
+    }
+    return true;
+}
+static_assert(seals_and_combinations_name_each_other(), "a combination must name seals, and a seal combinations");
+
 std::string bonus_text(const Bonus& bonus, int value) {
     const Literal label = bonus.own_label.empty() ? attr_label(bonus.keys.begin()->text()) : bonus.own_label;
     return concat(label, "+", value, bonus.percent ? "%" : "");

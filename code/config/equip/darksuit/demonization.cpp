@@ -126,8 +126,12 @@ constexpr OwnRule own_rules[] = {{"coat", coat_milestone}, {"ring", ring_milesto
 void add_demonization(ValueView pieces) {
     const Value stage_list = keyed_by(stages, &Stage::stage, stage_record);
     for (const Entry& piece : pieces.pairs()) piece.value.set("mohua", stage_list);
-    for (const Effect& effect : plain_effects) pieces[effect.slot].set("mohua_add", plain_milestones(effect));
-    for (const OwnRule& rule : own_rules) pieces[rule.slot].set("mohua_add", by_milestone(rule.milestone));
+    for (const Effect& effect : plain_effects) {
+        record_named(pieces, effect.slot, "dark suit piece").set("mohua_add", plain_milestones(effect));
+    }
+    for (const OwnRule& rule : own_rules) {
+        record_named(pieces, rule.slot, "dark suit piece").set("mohua_add", by_milestone(rule.milestone));
+    }
 }
 
 }  // namespace sablecrest

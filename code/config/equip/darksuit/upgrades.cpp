@@ -69,11 +69,13 @@ void add_dark_upgrades(ValueView pieces) {
         const Value levels = ladder(1, top_level, [&](int level) {
             return record({{"cost", costs[level]}, {"attr", level_attr(growth, level)}});
         });
-        for (const ValueView slot : growth.slots) pieces[slot].set("upgrade", levels);
+        for (const ValueView slot : growth.slots) record_named(pieces, slot, "dark suit piece").set("upgrade", levels);
     }
     for (const Percentage& percentage : percentages) {
         const Value milestones = milestones_of(percentage);
-        for (const ValueView slot : percentage.slots) pieces[slot].set("upgrade_add", milestones);
+        for (const ValueView slot : percentage.slots) {
+            record_named(pieces, slot, "dark suit piece").set("upgrade_add", milestones);
+        }
     }
 }
 

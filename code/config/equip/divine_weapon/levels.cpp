@@ -30,6 +30,7 @@ constexpr Growth growths[] = {
     {1140,     3420,    22800, 380,     {block,    block,    hit,   critical}},
 };
 // clang-format on
+static_assert(places_within(divine_weapons, &DivineWeapon::index, 1, std::ssize(growths)));  // a weapon's growth
 
 }  // namespace
 

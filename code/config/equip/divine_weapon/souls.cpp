@@ -58,6 +58,7 @@ constexpr Souls souls[] = {
     {defence_first, {more_damage, life_strike,  mana, resets_other, rage}},
 };
 // clang-format on
+static_assert(places_within(divine_weapons, &DivineWeapon::index, 1, std::ssize(souls)));  // a weapon's souls
 
 // The first ten levels pay the step costs once, the next ten twice, and so on.
 Value level_costs(int item, int factor) {

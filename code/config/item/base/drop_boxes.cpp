@@ -203,6 +203,7 @@ std::string fragments_promised(int count, ValueView name) {
 }
 
 void add_wing_pack(const Catalogue& packs, const WingPack& pack) {
+    const Referrer referrer("item", pack.id);
     const Literal name = wing_name(pack.wing);
     packs.add({.id = pack.id,
                .name = concat(name, "礼包"),

@@ -53,6 +53,14 @@ constexpr Kind kinds[] = {
     {4191,    0, "闪避", "shanbi",    any_socket, 9816, Group::rating,          {"dodge"}, {.top = Top::none}},
     {4201,    0, "格挡", "gedang",    any_socket, 9817, Group::rating,          {"block"}, {.top = Top::none}},
 };
+// A main kind names one of the five sockets of `main_gems`.
+constexpr bool main_kinds_name_sockets() {
+    for (const Kind& kind : kinds) {
+        if (kind.group == Group::main && (kind.socket < 1 || kind.socket > 5)) return false;
+    }
+    return true;
+}
+static_assert(main_kinds_name_sockets());
 
 // By level.
 constexpr int qualities[]           = {4,    4,    4,    4,    5,    5,    5,  5,  6,   6,   6,   6};

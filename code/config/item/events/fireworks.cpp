@@ -51,6 +51,17 @@ constexpr FireworkPack packs[] = {
 };
 // clang-format on
 
+// The packs that a coloured festival's fireworks name are here.
+constexpr bool coloured_fireworks_name_packs() {
+    for (const Firework& firework : fireworks) {
+        if (firework.festival.coloured && !has_row(packs, firework.pack)) return false;
+    }
+    return true;
+}
+static_assert(coloured_fireworks_name_packs(), "a coloured festival's firework must name a pack of this table");
+static_assert(places_within(fireworks, &Firework::tier, 1, top_tier) &&
+              places_within(packs, &FireworkPack::tier, 1, top_tier));
+
 constexpr int server_gift_drop = 82278;
 constexpr int server_gifts = 20;
 

@@ -164,7 +164,9 @@ void add_contest_honours(const Catalogue& page, const Contest& contest) {
         item.bln = contest.bln ? contest.bln : item.name;
         family.add(item);
     };
+    Referrer referrer("item");
     for (const Winner& winner : contest.winners) {
+        referrer.name(contest.first_id + place);
         add_next(titles(page), {.name = title_name(winner.title),
                                 .desc = winner_description(contest, winner),
                                 .path = icon_of(contest.icon, winner.title),

@@ -32,6 +32,7 @@ void add_trial_cards(const Catalogue& page) {
                                           .sort = 2909,
                                           .usedf = "bianshen"});
     for (const auto& [id, transformation, days, called, starter] : cards) {
+        const Referrer referrer("item", id);
         const TransformationName& lent = transformation_name(transformation);
         const std::string name(called.text_or(lent.name));
         const std::string shown = starter ? green(name) : name;

@@ -119,6 +119,20 @@ constexpr Pack easter_choices[] = {
     {13009, "橙色宠物礼包", "复活节", "item_lihe2", 6, {},  {{13015}, {13016}, {13017}}},
 };
 
+// An Easter pack's choice names a choice box, and each group of a box an Easter pack.
+constexpr bool choices_name_their_rows() {
+    for (const EasterPack& pack : easter_packs) {
+        if (pack.own.choice != 0 && !has_row(easter_choices, pack.own.choice)) return false;
+    }
+    for (const Pack& box : easter_choices) {
+        for (const Good& group : box.contents) {
+            if (!has_row(easter_packs, group.id.number_or(0))) return false;
+        }
+    }
+    return true;
+}
+static_assert(choices_name_their_rows(), "an Easter pack's choice must name a choice box, and its groups Easter packs");
+
 constexpr EventPack event_packs[] = {
     // id   name                bln     icon                quality  drop   promise
     {13021, "恶魔不灭之尘礼包", "礼包", "item_diaowen_d_c", 6, {},   82398, {{"恶魔之翼不灭之尘", 200}}},

@@ -120,7 +120,7 @@ void add_box(const Catalogue& page, const ExchangeBox& box) {
 
 std::string offer_of_box(int exchange_box_id) {
     const auto found = rows_in<boxes>({exchange_box_id});
-    require(!found.empty(), "no such exchange box");
+    if (found.empty()) fail_with("no exchange box {#1}", {exchange_box_id});
     return offer_text(found[0].form, found[0].options);
 }
 

@@ -65,6 +65,7 @@ void add_single_wing_glyph_chests(const Catalogue& page, IdRange ids) {
 void add_graded_wing_glyph_chests(const Catalogue& page) {
     const Catalogue chests = sorted_apart(page);
     for (const GradedChest& chest : graded_chests) {
+        const Referrer referrer("item", chest.id);
         const std::string wings = joined(chest.wings, "、", [](int wing) { return std::string(wing_name(wing)); });
         chests.add({.id = chest.id,
                     .name = concat(chest.grade, "雕文宝箱"),

@@ -185,6 +185,7 @@ void add_ranking_packs(const Catalogue& page, IdRange ids) {
     const Catalogue packs =
         page.family({.itemcaty = "libao", .path = "item_baoxiang2", .modelid = prize_model, .quality = 5, .sort = 30});
     for (int id = ids.first; id <= ids.last; ++id) {
+        const Referrer referrer("item", id);
         const auto add_if_among = [&](const auto& run, Cells places) {
             const int place = id - run.first_id;
             if (place >= 0 && place < std::ssize(places)) add_place(packs, run, place);

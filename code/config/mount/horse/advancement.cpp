@@ -147,6 +147,17 @@ constexpr Talent talents[] = {
 };
 // clang-format on
 
+// Each talent names ordinary mounts.
+constexpr bool talents_name_mounts() {
+    for (const Talent& talent : talents) {
+        for (const ValueView mount : talent.mounts) {
+            if (!has_row(ordinary_mounts, mount.number_or(0))) return false;
+        }
+    }
+    return true;
+}
+static_assert(talents_name_mounts(), "a talent must name ordinary mounts");
+
 // The speed percentages in the texts of quality 7 follow no rule.
 constexpr int quality7_speed_percents[] = {54, 66, 86, 72};                        // of each speed stage
 constexpr int quality7_preview_percents[] = {54, 54, 58, 58, 62, 62, 62, 72, 72};  // of stages 2 to 10
@@ -250,8 +261,11 @@ Value mount_stage_tables() {
     require(!early_preview_mounts.empty(), "no mount previews its talent early");
     constexpr int early_stage = 5;
     const Value shared = tables[early_preview_mounts[0]];
-    const Talent& talent = *std::ranges::find_if(
-        talents, [&](const Talent& one) { return is_among(early_preview_mounts[0], one.mounts); });
+    const auto talent_found =
+        std::ranges::find_if(talents, [&](const Talent& one) { return is_among(early_preview_mounts[0], one.mounts); });
+    if (talent_found == std::end(talents))
+        fail_with("mount {#1} previews its talent early, but no talent names it", {early_preview_mounts[0]});
+    const Talent& talent = *talent_found;
     const int shown_level = count_reached(talent_stages, 7) - 1;
     const Value early = with(shared[early_stage], {{"showdesc", talent_preview(talent, early_stage, shown_level)}});
     for (const int id : early_preview_mounts) tables.set(id, with(shared, {{early_stage, early}}));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "code/config/wing/nuyi/tables.h"
+#include "code/core/format.h"
 
 namespace sablecrest::nuyi {
 namespace {
@@ -359,7 +360,7 @@ constexpr Story stories[] = {
 
 const Story& story_of(int wing_id) {
     const Story* story = std::ranges::find(stories, wing_id, &Story::wing_id);
-    require(story != std::end(stories), "a wing has no story");
+    if (story == std::end(stories)) fail_with("wing {#1} has no story", {wing_id});
     return *story;
 }
 

@@ -53,6 +53,7 @@ constexpr Spread spreads[] = {
     {    49,     4, 1020,       1025, true,   "角色攻击+10%"},
 };
 // clang-format on
+static_assert(places_within(spreads, &Spread::light, 1, std::ssize(light_words)));  // a spread names its light
 
 Value buffs_at(int rank) {
     const Spread* spread = std::end(spreads) - 1;
