@@ -1,4 +1,4 @@
-// Provisional: the labels of missing icons.
+// Provisional: the labels of missing icons; an icon's file under `res/icon/` takes the place of its label.
 #include "shell/looks/icon_labels.h"
 
 #include <algorithm>

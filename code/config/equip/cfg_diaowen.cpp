@@ -1,5 +1,6 @@
 // The wing glyph (diaowen) screen: each wing's set bonuses by star level, and the levels of its special glyph.
-// Provisional: `infos` but of 10100 to 10300, `uplevel` but of 10100, and 29 texts of `levelextra` from wing 40350 on.
+// Provisional: `infos` but of 10100 to 10300, `uplevel` but of 10100, which repeat those numbers with the wing's own
+// dust, and 29 texts of `levelextra` from wing 40350 on, worded after their `attr`.
 #include <algorithm>
 
 #include "code/config/builders.h"

@@ -1,4 +1,6 @@
-// Provisional: the `E_JINJIE_` tables but the weapon's steps 1 to 31 and the necklace's step 1.
+// Provisional: the `E_JINJIE_` tables but the weapon's steps 1 to 31 and the necklace's step 1. Every slot pays the
+// weapon's counts with materials of its own (`refinement_material`), and from level 31 on each band takes 2 or 4 more
+// stones a step.
 #include "code/config/equip/cfg_duanzao.h"
 
 #include <algorithm>

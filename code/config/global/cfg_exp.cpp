@@ -45,7 +45,7 @@ Value talent_points() {
     return ladder(first_talent_level, top_level + peak_levels, [&](int level) { return total += talent_gain(level); });
 }
 
-// Provisional: the wording of `guize` and `dianfeng`.
+// Provisional: the wording of `guize` and `dianfeng` in `cfg_tianfudian_desc`.
 Value talent_texts() {
     const auto gain_text = [](int level) { return record({{"desc", format(__("获得%s点天赋"), talent_gain(level))}}); };
     return record({

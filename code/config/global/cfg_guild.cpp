@@ -19,7 +19,8 @@ Value preselect_elite_page(Arguments arguments) {
 
 // clang-format off
 // Each sequence runs up to its end step.
-// Provisional: the steps' order, hand positions, menu entries, voice clips and spoken lines, but the steps of sequence 3.
+// Provisional: the steps' order, hand positions, menu entries, voice clips and spoken lines, but the steps of sequence
+// 3; the sequences' starting events, lengths and chaining are live.
 constexpr Step steps[] = {
     // 1: back to the city after a sweep has raised the level
     dismiss("saodang_uplevel").on("bigmap").says(left, "", "升级啦！先[回主城]看看吧。"),

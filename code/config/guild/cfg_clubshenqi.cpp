@@ -1,5 +1,6 @@
 // The guild artifacts (shenqi) and the guild altar (jitan).
-// Provisional: `energy`, `exp` and `score` of the artifacts from 60112 on.
+// Provisional: `energy`, `exp` and `score` of the artifacts from 60112 on, set to the energy that combining their
+// quality takes.
 #include <algorithm>
 
 #include "code/config/builders.h"

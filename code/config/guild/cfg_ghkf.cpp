@@ -1,5 +1,5 @@
 // The texts of the altar war, the cross-server (kuafu) guild knock-out. The table is named `cfg_altar`.
-// Provisional: the wording of `jianglidesc` and `fuzedesc`.
+// Provisional: the wording of `cfg_altar.jianglidesc` and `cfg_altar.fuzedesc`.
 #include "code/config/builders.h"
 
 namespace sablecrest {

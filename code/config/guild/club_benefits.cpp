@@ -157,7 +157,8 @@ Value guild_beast_draws() {
     });
 }
 
-// Provisional: the wording of `desc`, ball 3 of book 1, and books 2 and 3.
+// Provisional: the wording of `desc` of `cfg_clubbaojian`, ball 3 of book 1, and books 2 and 3, which repeat the balls
+// of book 1.
 Value guild_treasure_book() {
     const Value book = list_of(balls, [](Ball ball) { return list_of(ball, ball_level_record); });
     return record({

@@ -1,5 +1,6 @@
 // The guild territory's bonfire and its secret-realm maps.
-// Provisional: the wording of the bonfire's `desc`, map box 1's `desc` and `tip`, and the maps' `desc` and `rule`.
+// Provisional: the wording of `cfg_club`: the bonfire's `desc`, map box 1's `desc` and `tip`, and the maps' `desc` and
+// `rule`.
 #include "code/config/builders.h"
 #include "code/config/guild/club_parts.h"
 

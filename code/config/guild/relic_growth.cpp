@@ -1,6 +1,7 @@
 // How a personal relic grows: refinement (jinglian) and levels, stages (jinjie), and tempering (cuilian).
-// Provisional: `uplevel`, `upjl` of 250002 to 250012, `cl` of 250003 to 250012, and which keys stand at 0 in `upjj` of
-// 250003 to 250006.
+// Provisional: in `LB.HOLY`: all of `uplevel` (the cost and attributes of levels 1 to 100); `upjl` of 250002 to 250012
+// (the steps of 250001); `cl` of 250003 to 250012, whose first slot starts at the live `clfirst`; which keys stand at 0
+// in `upjj` of 250003 to 250006.
 #include "code/config/builders.h"
 #include "code/config/global/cfg_attr.h"
 #include "code/config/guild/relic_parts.h"

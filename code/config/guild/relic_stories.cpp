@@ -1,5 +1,5 @@
 // The story that each relic's screen tells.
-// Provisional: all eighteen stories.
+// Provisional: all eighteen stories, in `ZB.ClubHoly` and `LB.HOLY`.
 #include "code/config/guild/relic_parts.h"
 
 namespace sablecrest {

@@ -129,7 +129,7 @@ constexpr HelpPage pages[] = {
         "队伍榜：按各队成员的荣耀值之和排名。",
         "总榜：按活动期间{累计}的荣耀值排名，活动结束后发放奖励。",
     }},
-    // Provisional: "little" and "much" for the caps.
+    // Provisional: "little" and "much" for the caps of `sixiang`.
     {"sixiang", "四象山谷", slide, {
         how_to_play,
         subhead("开启说明"),

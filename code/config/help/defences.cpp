@@ -5,6 +5,9 @@
 namespace sablecrest::help {
 namespace {
 
+// The holy spirits' pages (shengling, shenglingxq, shenglingyszh) are written in Traditional characters, as the live
+// pages are. A text is its own translation key, so these stay as they are written: converted to Simplified characters,
+// they would be other keys, and the language tables would lose them.
 // clang-format off
 constexpr Literal inlay_slots = "已激活的聖靈可以鑲嵌到聖靈槽中，每個槽位只能鑲嵌一個聖靈。";
 constexpr Literal inlay_once = "同一個聖靈不能同時鑲嵌在多個槽位中。";

@@ -76,7 +76,7 @@ constexpr HelpPage pages[] = {
         how_to_play,
         blank_line, blank_line, blank_line, blank_line, blank_line, blank_line,
     }},
-    // Provisional: the hours of the page.
+    // Provisional: the hours of `fuhuojie`.
     {"fuhuojie", "水晶秘宝", slide | closed_lines, {
         how_to_play,
         "活动的日期以界面显示为准，期间每天{12：00-14：00}和{18：00-20：00}开放。",
@@ -93,7 +93,7 @@ constexpr HelpPage pages[] = {
         "礼物阶段结束后，水晶回到初始状态。",
         "活动流程：注入精华→水晶升级→奖励雨→礼物阶段→重新开始",
     }},
-    // Provisional: the dates of the page.
+    // Provisional: the dates of `dhw`.
     {"dhw", "超级大话王", slide, {
         how_to_play,
         "消耗顽鬼硬币可以发布一条大话，是真是假由你决定。",
@@ -127,7 +127,7 @@ constexpr HelpPage pages[] = {
     }},
     {"dqr", "世界环境日", slide | green_20, {
         how_to_play,
-        // Provisional: the hours of the hunts.
+        // Provisional: the hours of the hunts on `dqr`.
         "活动期间，每天{12:00-12:30}和{18:00-18:30}各有一场寻宝捉迷藏。",
         "环保大使会带着宝藏出现在随机的地点，找到大使并留在附近即可获得奖励。",
         "聚集在大使身边的玩家越多，每个人的奖励越丰厚，快叫上伙伴一起来吧！",
@@ -164,10 +164,10 @@ constexpr HelpPage pages[] = {
         "每个档位只能领取一次。",
         subhead("日常奖"),
         "每天支持过任意一场比赛，即可领取当天的{日常奖}。",
-        // Provisional: the midnight reset.
+        // Provisional: the midnight reset on `worldcup`.
         "日常奖于每天0点00分重置，请当天领取。",
     }},
-    // Provisional: "little" and "much" where the live amounts belong.
+    // Provisional: "little" and "much" on `ronglu`, where the live amounts belong.
     {"ronglu", "熔炉活动", slide, {
         how_to_play,
         "活动期间，可以把多余的材料投入熔炉，熔炼成精钢，再用精钢兑换奖励。",

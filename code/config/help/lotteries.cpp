@@ -83,7 +83,7 @@ constexpr HelpPage pages[] = {
         how_to_play,
         "活动期间消费钻石达到指定数量即可转动轮盘，每次转动都会返还一笔钻石。",
     }},
-    // Provisional: "little" and "much" where the live amounts belong.
+    // Provisional: "little" and "much" on `taluo`, where the live amounts belong.
     {"taluo", "塔罗奇缘", slide, {
         how_to_play,
         "每天都可以向塔罗祭坛{献祭}，获得占卜的机会。",
@@ -122,7 +122,7 @@ constexpr HelpPage pages[] = {
         "集齐指定的一组文字，即可兑换对应的奖励。",
         "文字道具只能用于本次活动，请在活动结束前兑换。",
     }},
-    // Provisional: the top-up of 新台币300元.
+    // Provisional: the top-up of 新台币300元 on `zuanshihk`.
     {"zuanshihk", "活动描述", slide, {
         head("规则说明"),
         "活动期间每充值{新台币300元}，即可获得一次抽奖机会，次数可以累计。",
@@ -139,7 +139,7 @@ constexpr HelpPage pages[] = {
     }},
     {"pickone", "活动描述", slide | green_20, {
         how_to_play,
-        // Provisional: the top-up of 新台币300元.
+        // Provisional: the top-up of 新台币300元 on `pickone`.
         "活动期间每充值{新台币300元}，可以获得一张{抽卡券}。",
         "消耗抽卡券可以翻开卡牌，卡牌分为多个{档次}，档次越高，奖励越好。",
         "每次抽卡都会增加{幸运值}。",
@@ -161,7 +161,7 @@ constexpr HelpPage pages[] = {
     }},
     {"chunjiebx", "活动描述", slide | green_20, {
         how_to_play,
-        // Provisional: the top-up of 新台币300元.
+        // Provisional: the top-up of 新台币300元 on `chunjiebx`.
         "活动期间每充值{新台币300元}，可以获得一把{钥匙}。",
         "{消费钻石}达到指定的数量，同样可以获得钥匙。",
         "每一轮有{6个}小宝箱，每个都需要消耗钥匙开启。",

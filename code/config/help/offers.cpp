@@ -138,7 +138,7 @@ constexpr HelpPage pages[] = {
         how_to_play,
         unbulleted("活动期间{每天登录}都可以开启豪礼，其中一部分次数{免费}，其余的需要花费钻石。"),
     }},
-    // Provisional: the dates of the page.
+    // Provisional: the dates of `xsys`.
     {"xsys", "活动描述", slide, {
         head("預售時間"),
         "預售期為11月1日至11月10日，期間儲值可獲得折扣券。",

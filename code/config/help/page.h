@@ -8,7 +8,9 @@
 //
 // A line with its tags, and its quotes filled, is a translation key. The operator's details are left as quoted in the
 // key and filled into its translation, since they stand as the operator gives them in every language. So two spellings
-// of a tag that look alike are still two forms, and a tag that a page leaves open, or closes twice, stays so.
+// of a tag that look alike are still two forms, and a tag that a page leaves open, or closes twice, stays so. Likewise
+// the pages and lines that are written in Traditional characters, as the live ones are, stay so: converted, they would
+// be other keys.
 #pragma once
 
 #include <span>

@@ -19,7 +19,7 @@ constexpr Literal skill_sets = "可以把武器的技能编入不同的技能组
 constexpr Lines raiders = {
     how_to_play,
     "夺宝奇兵可以单人挑战，也可以组队挑战，组队时更容易通关。",
-    // Provisional: the midnight reset.
+    // Provisional: the midnight reset on `dbqb` and `dbqbzd`.
     "每天的进入次数有限，于0点00分重置；组队的次数用完后，还可以花费$(CCC.maoxian.zddbqb.times_price.1)钻石购买。",
     "沿途清除小怪，击败最后的BOSS即可通关。",
     "副本中散落着宝箱，开启后可以获得培养机甲的材料。",

@@ -6,7 +6,7 @@ namespace sablecrest::help {
 namespace {
 
 // clang-format off
-// Provisional: the midnight start of the day's count.
+// Provisional: the midnight start of the day's count on `jcjl` and `mjj_paiming`.
 constexpr Literal daily_list =
     "每日积分榜：统计当天0点至当晚结算之前获得的积分，结算之后获得的积分不再计入当天的排名。"
     "每天的排名奖励可在结算之后到活动界面手动领取，请在下一次结算之前领完，逾期则视为放弃。"
@@ -85,7 +85,7 @@ constexpr HelpPage pages[] = {
         "活动结束后按名次发放{排名奖励}。",
         "名列前茅且积分达到更高要求的玩家，还能获得{超级奖励}。",
     }},
-    // Provisional: the hours of the page.
+    // Provisional: the hours of `blast`.
     {"blast", "水晶爆破", slide | green_20, {
         how_to_play,
         "活动期间消耗{炸弹}爆破水晶，可以获得道具和{积分}。",
@@ -113,7 +113,7 @@ constexpr HelpPage pages[] = {
         "积分达到上榜要求，才能进入总榜。",
         "总榜在最后一个计分日结算，奖励可在结算之后至活动结束前领取。",
         subhead("日榜"),
-        // Provisional: the midnight start of the day's count.
+        // Provisional: the midnight start of the day's count on `nqxh`.
         "日榜统计每天{0点00分}至当晚结算之前的积分。",
         "当晚结算之后送出或收到的鲜花，不再计入当天的日榜。",
         "日榜的奖励请在{下一次结算之前}领取。",

@@ -7,7 +7,7 @@
 namespace sablecrest {
 namespace {
 
-// Provisional: `levelup` of levels 15 to 100 of quality 6, and all of quality 7.
+// Provisional: `levelup` of levels 15 to 100 of quality 6, and all of quality 7 (twice quality 6).
 constexpr int top_level = 100;
 constexpr int material_item = 400102;
 

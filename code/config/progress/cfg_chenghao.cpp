@@ -1,5 +1,5 @@
-// Provisional: every `desc` and `desc1` but those of 10060, 10061 and 11101, and the names and images of the titles
-// listed in docs/content.md.
+// Provisional: every `desc` and `desc1` but those of 10060, 10061 and 11101, and the names and images that
+// `title_names.cpp` marks.
 #include "code/config/progress/cfg_chenghao.h"
 
 #include <array>

@@ -1,4 +1,5 @@
-// Provisional: the names but those of 101 and 201, most wordings of `desc`, and which reward each achievement gives.
+// Provisional: the names but those of 101 and 201, most wordings of `desc`, and which of the four rewards each
+// achievement gives (how many give each is live).
 #include "code/config/progress/cfg_chengjiu.h"
 
 #include "code/config/builders.h"

@@ -7,6 +7,9 @@
 namespace sablecrest {
 namespace {
 
+// Provisional: the names of 10201 to 10301, 10601 to 11601, 11743 to 11749, 11803 to 11807, 12151, 12152 and 12171 to
+// 17003; the images of those (but 15101 to 15103) and of 10062 to 10102, 11730 to 11733, 11750 to 11761, 11903, 12001,
+// 12002 and 12153 to 12163.
 struct TitleName {
     int id;
     Literal name;

@@ -1,5 +1,6 @@
 // Stand-in: the towers, dungeons and realms, as far as the sweep assistant reads them.
-// Provisional: every floor count, mission, weekday, run, hour and price, and `LB.SH_SAODANG_JF`.
+// Provisional: the towers' floor counts and `ZZFB_RESET_PRICE`; the missions, weekdays and runs of `cfg_jcfb`,
+// `cfg_tiaozhan`, `cfg_yssl` and `cfg_hy`; the hours of `cfg_ylzc`; `LB.SH_SAODANG_JF`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

@@ -1,5 +1,5 @@
 // Stand-in: the pets and holy staves (light bars), as far as their previews read them.
-// Provisional: the numbered records and their models.
+// Provisional: the numbered records of `cfg_pet` and `cfg_lightbar`, and their models.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

@@ -1,6 +1,7 @@
 // Stand-in: the skill tags, the changes to a skill's data that the battle side applies. Every tag that a
 // transformation's talent or a divine weapon's spirit names has a record; the ground hazard reads the areas of its own.
-// Provisional: the radius, and an empty record for each tag.
+// Provisional: the radius, and an empty record for each of the 298 tags of the transformations' talents and the 780 of
+// the divine weapons' spirits, since what a tag changes is the battle side's.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

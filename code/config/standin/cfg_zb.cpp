@@ -1,5 +1,6 @@
 // Stand-in: the equipment (zhuangbei) that the item catalogue links to, its awakening (juexing) and the fashions.
-// Provisional: the names, model levels, degrees and awakening of the pieces, and the fashions of `LB.SHIZHUANG`.
+// Provisional: the names, model levels, degrees and awakening of the 144 pieces of `cfg_zb` and `cfg_zbjx` that the
+// catalogue links to, and the fashions of `LB.SHIZHUANG`.
 #include "code/config/equip/equipment.h"
 #include "code/config/equip/jobs.h"
 #include "code/config/names.h"

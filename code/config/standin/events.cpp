@@ -1,5 +1,6 @@
 // Stand-in: the events and offers, as far as the city's top buttons read them.
-// Provisional: every event, hour and offer.
+// Provisional: the two combined activities of `cfg_zuhehuodong`; the hours of `cfg_moku` and `cfg_jbkf`; `cfg_jiebai`,
+// `cfg_shenshi`, `cfg_zshg`, `cfg_seven_new` and `cfg_sevenbuy_new`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

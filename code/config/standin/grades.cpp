@@ -1,5 +1,6 @@
 // Stand-in: the colours of the quality grades, the promotion (jinjie) stages and the guild positions.
-// Provisional: the colours and names, and the three stages a grade of `JINJIE_LEVELS`.
+// Provisional: the colours and names of `quality`, `QUALITY16`, `commoncolor` and `CLUB_PLACE`, and the three stages a
+// grade of `JINJIE_LEVELS`.
 #include "code/config/standin/grades.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // Stand-in: what the shared formulas and lookups read of towers, tarot, artifact, totem, spirits and missions.
-// Provisional: the levels of the towers, tarot, `LB.SHENQI` and totem, the empty `cfg_shengling`, `cfg_mission`, and
-// `caty2sdata` and `cfg_petzz`.
+// Provisional: the levels of the three `cfg_tower_` tables with their `TOWER_` milestones, `cfg_taluo`, `LB.SHENQI` and
+// `cfg_totem`; the empty `cfg_shengling`; `cfg_mission`, which holds each main-line stage's chapter and ordinal and an
+// empty record for each of the 35 guild-dungeon missions and the three flying-wing final battles; `caty2sdata` and
+// `cfg_petzz`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

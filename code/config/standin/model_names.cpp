@@ -1,5 +1,6 @@
 // Stand-in: the equipment slots, and the words and numbers from which the names of model files are made.
-// Provisional: the words and numbers of model file names, and the empty `cfg_model`.
+// Provisional: the words and numbers of model file names in `ModelNames`, `JOB_TO_I`, `PART_MASH` (slot to a list of
+// mesh parts), `MASH_H_TO_L`, `LoadRule`, `LIUGUANG_SPEED` and `cfg_transform`, and the empty `cfg_model`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

@@ -1,5 +1,5 @@
 // Stand-in: the Chinese numeral of each decimal digit (upper_nums), with which `getBigNum` writes a number.
-// Provisional: the ten numerals.
+// Provisional: the ten numerals 零 to 九 of `upper_nums`.
 #include "code/config/builders.h"
 #include "code/core/number_texts.h"
 

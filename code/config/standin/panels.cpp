@@ -1,5 +1,6 @@
 // Stand-in: what the shared UI helpers look up: item sources, nations' flags and the sizes of dialog backgrounds.
-// Provisional: the item sources (only source 1 leads anywhere), the nations, the flags and the dialog sizes.
+// Provisional: the item sources of `cfg_itemfrom`, every source that an item names but only source 1 leading anywhere
+// (main-line stage 101); the three nations of three flags of `cfg_national`; `dialog_size`.
 #include "code/config/builders.h"
 #include "code/config/names.h"
 

@@ -1,6 +1,6 @@
-// Provisional: the `name` of 40460 and 40540 to 40790 (but 40620 and 40780), those icons (and 40510's, not 40620's),
-// the `smallName` of 40330 and 40420 to 40790 (but 40620), and `model` but for 10100, 10300, 30200, 30300, 30700, 40100
-// to 40310, 40400, 40620 and 40800.
+// Provisional: in `cfg_nuyi_bx`, the `name` of 40460 and 40540 to 40790 (but 40620 and 40780), those icons (and
+// 40510's, not 40620's), the `smallName` of 40330 and 40420 to 40790 (but 40620), and `model` but for 10100, 10300,
+// 30200, 30300, 30700, 40100 to 40310, 40400, 40620 and 40800.
 #include "code/config/wing/wing_names.h"
 
 #include <algorithm>

@@ -58,7 +58,8 @@ struct Offset {
 };
 
 // clang-format off
-// Provisional: the markers of the crystals and of all monsters, but the crystals' first and last.
+// Provisional: the markers of the crystals (41) and of all monsters, but the crystals' first and last; their counts are
+// live.
 constexpr ObjectKind crystal      = {41, "四象水晶", 4,  0, {{40, 151001, 2}, {30, 151001, 4}, {20, 151001, 6},
                                                              {10, 151001, 8}}};
 constexpr ObjectKind plain_chest  = {51, "普通宝箱", 4,  5, {{15, 151012, 30}, {2, foresight_potion}, {2, speed_potion},

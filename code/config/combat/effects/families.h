@@ -7,7 +7,8 @@ namespace sablecrest::effects {
 
 inline constexpr int confusion_buff = 8880;
 inline constexpr int silence_buff = 8890;
-// Provisional: the first two characters of the name, in the texts of 3140101 to 3140103 and 4000061 to 4000063.
+// Provisional: the first two characters of the name 狂暴重击, in the texts of 3140101 to 3140103 and 4000061 to
+// 4000063.
 inline constexpr Literal heavy_strike_name = "狂暴重击";
 
 void add_class_pairs(EffectTable& table);

@@ -1,5 +1,7 @@
 // The hundred upgrade levels of the dark suit's pieces, and the percentage that every fifth adds.
-// Provisional: the upgrade costs of levels 22 to 100, and the attributes beyond those given for each slot.
+// Provisional: the upgrade costs of levels 22 to 100 (25 talismans and 10000 coin more a level), and the attributes
+// beyond those given for each slot, which run to level 16 (shoulder 17; weapon, ring and necklace 20; head 21) and
+// follow the same rule from there.
 #include <algorithm>
 
 #include "code/config/equip/darksuit/tables.h"

@@ -1,5 +1,5 @@
 // A divine weapon's levels, which raise its five base attributes, and the milestones, which raise a secondary pair.
-// Provisional: the top level 999 and the shard counts from level 14 on.
+// Provisional: the top level 999 and the shard counts from level 14 on, which repeat every ten levels.
 #include <algorithm>
 
 #include "code/config/equip/divine_weapon/tables.h"

@@ -22,7 +22,8 @@ struct Ranking {
 
 // clang-format off
 constexpr Ranking rankings[] = {
-    // Provisional: the wording of `gzdesc` and which gains are not counted; the thresholds are live.
+    // Provisional: the wording of `gzdesc` in `zydh` and `zydhall`, and which gains are not counted; the thresholds are
+    // live.
     // key         name        zydh               zydhall            resource    not counted
     {"zyscore",    "资源大亨", {{10000, 100000}}, {{50000, 250000}}, "",         "邮件和本活动奖励"},
     {"jbscore",    "金币大亨", {{ 4000,  10000}}, {{10000,  50000}}, "金币",     "邮件、礼包和本活动奖励"},

@@ -22,7 +22,7 @@ struct Stage { int stage; int quality; int price; };
 constexpr Stage stages[] = {{2, 4, 2000}, {3, 5, 5000}, {4, 5, 10000}, {5, 6, 0}, {6, 6, 0}};
 // clang-format on
 
-// Provisional: the wording of the first line.
+// Provisional: the wording of the first line of the blueprints 2011 to 2085.
 std::string description(const Slot& slot, int stage) {
     return lines({format("%d阶%s强度强化满时，将%s提升至%d阶的必备材料之一。", stage - 1, slot.name, slot.name, stage),
                   green(concat("进阶至", stage, "阶", slot.name))});

@@ -90,7 +90,8 @@ constexpr Use uses[] = {
 struct Words { int id; bool headed; Literal sentence; Literal highlight; ValueView sources = {}; };
 constexpr Literal pet_choice = "可兑换以下任意一种宠物的碎片：";
 constexpr Literal prize_claim = "持有者可找管理员领取实物奖励，官方群号：";
-// Provisional: the wording of the descriptions and their source lists, and the server days of vouchers 7 and 8.
+// Provisional: the wording of the descriptions of items 1 to 91 and their source lists, and the server days of vouchers
+// 7 and 8. The chat group that those two name is a deployment setting.
 constexpr Words words[] = {
     // id headed sentence                              highlight                   sources
     { 1, true,  "只能在战斗中使用，冷却时间60秒。",   "立即回复50%生命值",        "钻石商城；黑钻商城；命运宝藏"},

@@ -1,6 +1,8 @@
 // The currencies, props and keys of activities and festivals. Their dates and daily limits are kept by the servers.
 // Provisional: the wording of the descriptions, the green spans of 13001 to 13003, 14006 to 14008, 14012, 620007 and
-// 620008, the materials and pets of the chests 14006 to 14008, and which descriptions end with a line feed.
+// 620008, the materials and pets of the chests 14006 to 14008, and which descriptions end with a line feed beyond those
+// whose forms end with one: 70, 77, 11002 to 11004, 13001, 13002, 14001, 14002, 14009, 14010, 14013, 14014, 341062,
+// 341063 and 341066.
 #include "code/config/item/events/families.h"
 #include "code/config/item/plain_items.h"
 

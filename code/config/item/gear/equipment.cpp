@@ -97,7 +97,7 @@ void add_equipment_fragments(const Catalogue& page, IdRange ids) {
 }
 
 void add_dragon_soul(const Catalogue& page) {
-    // Provisional: the wording of the description.
+    // Provisional: the wording of the description of the dragon soul 11500.
     page.add({.id = 11500,
               .name = "龙魂",
               .bln = "龙魂",

@@ -1,5 +1,5 @@
 // The items of the guild artifact (ghsq): the artifacts, their energy and charms, and the chests, ids 50100 to 53005.
-// Provisional: the wording of the descriptions.
+// Provisional: the wording of the descriptions of 50100 to 53005.
 #include "code/config/global/cfg_attr.h"
 #include "code/config/guild/artifacts.h"
 #include "code/config/item/gear/families.h"

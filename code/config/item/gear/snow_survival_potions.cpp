@@ -1,5 +1,5 @@
 // The potions that are picked up and used inside a match of snow survival, ids 120001 to 120033.
-// Provisional: the wording of the descriptions.
+// Provisional: the wording of the descriptions of the potions 120001 to 120033.
 #include "code/config/item/gear/families.h"
 
 namespace sablecrest {

@@ -1,5 +1,5 @@
 // The star glyphs, five kinds of nine stars, with the chests that draw one and the boxes that offer a choice.
-// Provisional: the wording of the descriptions of the glyphs, their chests and their boxes.
+// Provisional: the wording of the descriptions of the star glyphs 500011 to 500059, their chests and their boxes.
 #include <algorithm>
 
 #include "code/config/global/cfg_attr.h"

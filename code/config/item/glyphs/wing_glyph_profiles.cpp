@@ -49,7 +49,7 @@ constexpr GlyphWing wings[] = {
     // id   icon         profile  quality  glows from  sourced up to  compact
     {10300, "shenren",   blade,   low,     8,          4},
     {20400, "xinshi",    courier, low,     1,          4},
-    // Provisional: slots 1 to 4 of wing 30100, copied from wing 30200.
+    // Provisional: slots 1 to 4 of wing 30100, copied from wing 30200. No page holds those glyphs.
     {30100, "wuyao",     lich,    modest,  7,          4},
     {30200, "wangzhe",   king,    middle,  1,          4},
     {30300, "rongmo",    magma,   middle,  1,          4},

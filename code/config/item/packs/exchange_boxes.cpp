@@ -21,8 +21,8 @@ struct ExchangeBox {
     Literal own_offer = {};  // what it says in place of its options, in a green span that it leaves open
 };
 
-// Provisional: the sentence on the sealed souls, and the order in which the vouchers and magic boxes list their
-// options.
+// Provisional: the sentence on the sealed souls of 17 and 364021, and the order in which the vouchers and magic boxes
+// list their options.
 constexpr Literal sealed_souls = "封印着众多异兽灵魂的魔盒。";
 
 // clang-format off

@@ -1,5 +1,9 @@
 // The provisional pages. They hold just the items that other tables name and the live pages lack.
-// Provisional: the records' fields, but their ids and what they repeat of another table.
+// Provisional: the records' fields, but their ids and what they repeat of another table (a wing's name, a mount's
+// quality), and but the names of the dragon crystal 11200, the refining stone 30001, the pets of 200006 to 200020, the
+// pet stones 300001 to 300006, 320000, the seal 320001, 400102, the wines 17011 to 17013, the token 341276 and the
+// packs 13066, 341017 and 360004. Pet 100015's icon and fragment count are supplied too. The packs of page 9 and the
+// valley's two chests name no drop table.
 #include "code/config/guild/relic_names.h"
 #include "code/config/item/base/families.h"
 #include "code/config/item/events/families.h"

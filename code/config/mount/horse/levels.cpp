@@ -18,7 +18,8 @@ struct Growth {
 
 // clang-format off
 //                                 hp  a level  attack rating
-// Provisional: the rows of 400012 and up, and the values of quality 7.
+// Provisional: the rows of `cfg_horse.shengji_attr` of 400012 and up, which follow the earlier mounts of their quality,
+// and the values of quality 7.
 constexpr Growth quality4   = {150000,    1500,   1000,  1000, {"phydef", "magdef"}};
 constexpr Growth quality5   = {300000,   30000,   2000,  1200, {"block", "antiblock"}};
 constexpr Growth quality6   = {500000,   50000,   4000,  2000, {"critical", "tough"}};

@@ -1,5 +1,6 @@
 // Mutating (evolve) a mount: the cost and bonus of each level, and the milestones. Each mount's entry stands under 1.
-// Provisional: everything but levels 1 to 9 of 400001.
+// Provisional: `cfg_horse.evolve` but levels 1 to 9 of 400001. All mounts have 30 levels at the same counts, and the
+// qualities 5, 6 and 7 get two, three and four times the bonus of quality 4.
 #include "code/config/mount/horse/families.h"
 
 namespace sablecrest {

@@ -1,5 +1,5 @@
 // The story of each ordinary mount.
-// Provisional: every `story_desc`.
+// Provisional: every `story_desc` of `cfg_horse.info`.
 #include "code/config/mount/horse/families.h"
 
 namespace sablecrest {

@@ -1,5 +1,5 @@
 // The talent trees (zj, zhuanjing: specialisation) of the transformations.
-// Provisional: every talent's `icon` apart from its prefix.
+// Provisional: every talent's `icon` apart from its prefix; most are pictures of the mount codex.
 #include <span>
 
 #include "code/config/transform/bianshen/families.h"

@@ -1,5 +1,6 @@
 // The evolution steps: one ladder of costs for every wing, its bonus scaled by the wing's grade.
-// Provisional: all but steps 1 to 8 of 10100.
+// Provisional: `cfg_change.evolution` but steps 1 to 8 of 10100. Every wing has 60 steps, ten a star rank, scaled by
+// grade.
 #include <vector>
 
 #include "code/config/builders.h"

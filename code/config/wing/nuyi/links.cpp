@@ -47,7 +47,7 @@ std::vector<Combination> first_combinations() {
     // clang-format on
 }
 
-// Provisional: rows 20 to 702.
+// Provisional: rows 20 to 702 of `cfg_nuyilianjie`, which join neighbours in the listing, with bonuses by their grades.
 // After them, a wing's nth combination takes the wings so many places further down the listing (at its end, further
 // up).
 constexpr std::initializer_list<int> partner_places[] = {{1}, {3}, {1, 2}, {3, 4}, {2, 5}, {4, 6}};

@@ -1,5 +1,5 @@
 // The lore of each wing.
-// Provisional: every `story_title` and `story_desc`.
+// Provisional: every `story_title` and `story_desc` of `cfg_nuyi_bx`.
 #include <algorithm>
 
 #include "code/config/wing/nuyi/tables.h"

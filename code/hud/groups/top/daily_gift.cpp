@@ -141,7 +141,8 @@ bool pop_up_daily_gift() {
     if (!currWorld || currWorld->getdialognum() >= 1) return false;
     Value tiers;
     try {
-        // Provisional: the tiers, groups and items of the data file, which cannot hold a comment.
+        // Provisional: the tiers, groups and items of the data file `code/config/cfg_everydaygift`, which cannot hold a
+        // comment.
         tiers = read_data_file(gift_file, fault_of_tiers);
     } catch (const Error& error) {
         // A bad file costs the gift, not the run; the next chance reads it again.
