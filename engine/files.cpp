@@ -7,14 +7,37 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/error.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::size_t huge_page = 2 << 20;
+
+}  // namespace
+
+Bytes::Bytes(std::size_t capacity) : capacity_(capacity) {
+    // Aligned to huge pages and a whole number of them, so that all of it may lie in them.
+    const bool huge = capacity >= huge_page;
+    const std::size_t length =
+        huge ? (capacity + huge_page - 1) / huge_page * huge_page : std::max<std::size_t>(capacity, 1);
+    data_.reset(static_cast<char*>(huge ? std::aligned_alloc(huge_page, length) : std::malloc(length)));
+    if (!data_) throw std::bad_alloc();
+    if (huge) ::madvise(data_.get(), length, MADV_HUGEPAGE);
+}
+
+Bytes::Bytes(std::string_view copied) : Bytes(copied.size()) {
+    std::memcpy(data(), copied.data(), copied.size());
+    size = copied.size();
+}
 
 namespace {
 
@@ -59,22 +82,26 @@ Stamp stamp_of(const struct stat& status) {
 }
 
 // Up to `most` bytes from the start, or the error number of the read that failed.
-int read_from_start(int file, std::size_t most, std::size_t size, std::string& content) {
+int read_from_start(int file, std::size_t most, std::size_t size, Bytes& content) {
     // A byte more than the file holds, so that the read that finds its end needs no larger buffer.
-    content.resize(std::min(most, size + 1));
-    std::size_t done = 0;
-    while (done < most) {
-        if (done == content.size()) content.resize(std::min(most, 2 * done));
-        const ssize_t got = ::pread(file, content.data() + done, content.size() - done, static_cast<off_t>(done));
+    content = Bytes(std::min(most, size + 1));
+    while (content.size < most) {
+        if (content.size == content.capacity()) {
+            Bytes larger(std::min(most, 2 * content.capacity()));
+            std::memcpy(larger.data(), content.data(), content.size);
+            larger.size = content.size;
+            content = std::move(larger);
+        }
+        const std::size_t done = content.size;
+        const ssize_t got = ::pread(file, content.data() + done, content.capacity() - done, static_cast<off_t>(done));
         if (got < 0 && errno != EINTR) return errno;
         if (got == 0) break;
-        done += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
+        content.size += static_cast<std::size_t>(std::max<ssize_t>(got, 0));
     }
-    content.resize(done);
     return 0;
 }
 
-std::optional<std::string> failed(int error, std::string& fault) {
+std::optional<Bytes> failed(int error, std::string& fault) {
     fault = std::strerror(error);
     return std::nullopt;
 }
@@ -82,7 +109,7 @@ std::optional<std::string> failed(int error, std::string& fault) {
 // A file that changes under every one of these reads is refused.
 constexpr int tries = 3;
 
-std::optional<std::string> snapshot_of(const std::string& path, int file, std::size_t most, std::string& fault) {
+std::optional<Bytes> snapshot_of(const std::string& path, int file, std::size_t most, std::string& fault) {
     struct stat status {};
     for (int tried = 0; tried < tries; ++tried) {
         if (::fstat(file, &status) != 0) return failed(errno, fault);
@@ -91,7 +118,7 @@ std::optional<std::string> snapshot_of(const std::string& path, int file, std::s
             return std::nullopt;
         }
         const Stamp before = stamp_of(status);
-        std::string content;
+        Bytes content;
         if (const int failure = read_from_start(file, most, static_cast<std::size_t>(status.st_size), content))
             return failed(failure, fault);
         if (on_snapshot_read) on_snapshot_read(path);
@@ -154,11 +181,11 @@ std::string read_file_or_fail(const std::string& path, std::size_t most) {
     return content;
 }
 
-std::optional<std::string> read_snapshot(const std::string& path, std::size_t most, std::string& fault) {
+std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, std::string& fault) {
     // Not blocking, so that a pipe with no writer opens at once, to be refused.
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (file < 0) return failed(errno, fault);
-    std::optional<std::string> content = snapshot_of(path, file, most, fault);
+    std::optional<Bytes> content = snapshot_of(path, file, most, fault);
     ::close(file);
     return content;
 }
@@ -208,8 +235,9 @@ std::optional<std::string> Files::read(std::string_view path) const {
     return read_file(location(path));
 }
 
-std::optional<std::string> Files::read_snapshot(std::string_view path, std::size_t most, std::string& fault) const {
-    if (const auto found = overlaid_.find(path); found != overlaid_.end()) return found->second.substr(0, most);
+std::optional<Bytes> Files::read_snapshot(std::string_view path, std::size_t most, std::string& fault) const {
+    if (const auto found = overlaid_.find(path); found != overlaid_.end())
+        return Bytes(std::string_view(found->second).substr(0, most));
     return engine::read_snapshot(location(path), most, fault);
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +16,33 @@ std::optional<std::string> read_file(const std::string& path, std::size_t most =
 // The same, or a failure with a line that says why: "cannot read PATH: No such file or directory".
 std::string read_file_or_fail(const std::string& path, std::size_t most = SIZE_MAX);
 
+// A file's bytes, in memory of their own. A large buffer asks the system for huge pages, which spares a fault for
+// every 4 KB page that the read fills.
+class Bytes {
+public:
+    Bytes() = default;
+    explicit Bytes(std::size_t capacity);
+    explicit Bytes(std::string_view copied);
+
+    char* data() const { return data_.get(); }
+    std::size_t capacity() const { return capacity_; }
+    // How much of it holds the file; at most the capacity.
+    std::size_t size = 0;
+    std::string_view text() const { return {data_.get(), size}; }
+
+private:
+    struct Free {
+        void operator()(char* block) const { std::free(block); }
+    };
+    std::unique_ptr<char, Free> data_;
+    std::size_t capacity_ = 0;
+};
+
 // The content of a plain file as it stood at one moment, up to `most` bytes of it. The file is read into memory, so
 // that no change to it can reach what was read; one that changes while it is read is read again, and refused if it
 // goes on changing. Where there is no content, `fault` says why: the system's reason, "it is not a plain file" (a
 // pipe or a device, which is never read), or "it changed while it was read".
-std::optional<std::string> read_snapshot(const std::string& path, std::size_t most, std::string& fault);
+std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, std::string& fault);
 // While set, called after each read of `read_snapshot`, before it looks whether the file changed meanwhile: where a
 // test changes it under the read.
 inline void (*on_snapshot_read)(const std::string& path) = nullptr;
@@ -43,7 +67,7 @@ public:
     bool has(std::string_view path) const;
     std::optional<std::string> read(std::string_view path) const;
     // `read_snapshot` of a file of the package, or the first `most` bytes of one laid over it.
-    std::optional<std::string> read_snapshot(std::string_view path, std::size_t most, std::string& fault) const;
+    std::optional<Bytes> read_snapshot(std::string_view path, std::size_t most, std::string& fault) const;
     std::string location(std::string_view path) const { return root_ + std::string(path); }
 
     // Lays a file over the package, in memory only.

@@ -47,10 +47,10 @@ Value read_data_file(std::string_view path, DataCheck check) {
     const auto refuse = [path](std::string_view what) { fail(concat("data file ", path, " ", what)); };
     std::string fault;
     // A byte past the limit tells a file that is too long from one that is as long as may be.
-    const std::optional<std::string> text = engine::platform().files.read_snapshot(path, largest_literal + 1, fault);
+    const std::optional<engine::Bytes> text = engine::platform().files.read_snapshot(path, largest_literal + 1, fault);
     if (!text) refuse(concat("cannot be read: ", fault));
-    if (text->size() > largest_literal) refuse(concat("holds more than ", largest_literal, " bytes"));
-    const Value map = unserialize(*text, fault);  // copies what it keeps
+    if (text->size > largest_literal) refuse(concat("holds more than ", largest_literal, " bytes"));
+    const Value map = unserialize(text->text(), fault);  // copies what it keeps
     if (!fault.empty()) refuse(concat("does not hold a map: ", fault));
     if (!map.is_table())
         refuse(concat("holds ", map.is_nothing() ? "nil" : concat("a ", map.kind_name()), ", not a map"));
