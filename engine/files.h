@@ -40,8 +40,10 @@ private:
 
 // The content of a plain file as it stood at one moment, up to `most` bytes of it. The file is read into memory, so
 // that no change to it can reach what was read; one that changes while it is read is read again, and refused if it
-// goes on changing. Where there is no content, `fault` says why: the system's reason, "it is not a plain file" (a
-// pipe or a device, which is never read), or "it changed while it was read".
+// goes on changing. Only a writer already writing over the file in place, at its length, when the read begins goes
+// unseen, as by any reader: updates are written beside a file and renamed over it. Where there is no content, `fault`
+// says why: the system's reason, "it is not a plain file" (a pipe or a device, which is never read), or "it changed
+// while it was read".
 std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, std::string& fault);
 // While set, called after each read of `read_snapshot`, before it looks whether the file changed meanwhile: where a
 // test changes it under the read.
