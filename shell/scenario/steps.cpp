@@ -27,6 +27,8 @@ constexpr double longest_wait = 30.0 * DAY * 1000;
 constexpr double farthest = 1e6;
 constexpr double usual_hp = 1000;
 constexpr double usual_bullet_life = 2000;
+// A window repeats `idle` for ever, a step a frame, so that without a bound bullets there would gather without end.
+constexpr double longest_bullet_life = 60'000;
 // Past 2^53 a double does not hold every whole number, so that an id there may be read as the one beside it.
 constexpr std::int64_t largest_id = (std::int64_t{1} << 53) - 1;
 
@@ -261,6 +263,9 @@ std::optional<std::string> fault_of_step(ValueView step) {
     if (auto fault = fault_of_id(row.word, value)) return fault;
     if (row.word == "wait" && !(value.number() >= 0 && value.number() <= longest_wait)) {
         return "a wait lasts from 0 ms to 30 days";
+    }
+    if (const double life = step["life"].number_or(0); !(life >= 0 && life <= longest_bullet_life)) {
+        return "a bullet lasts from 0 ms to a minute";
     }
     if (row.word == "sweep" && std::ranges::count(SweepAssistant::keys, value.text()) == 0) {
         return concat("unknown sweep row ", compact_json(value));

@@ -114,6 +114,7 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         {"{steps = {{look = true, wait = 1}}}", "several steps"},
         {"{steps = {{wait = 'long'}}}", "\"wait\" cannot be"},
         {"{steps = {{wait = -1}}}", "a wait lasts"},
+        {"{idle = {{bullet = 1, life = 60001}}}", "idle.1: a bullet lasts from 0 ms to a minute"},
         {"{steps = {{look = true}, {sweep = 'floor'}}}", "unknown sweep row \"floor\""},
         {"{steps = {{push = 'Aoi_update', fields = 5}}}", "steps.1: \"fields\" cannot be a number"},
         {"{steps = {{walk = {x = 1}, woh = 2}}}", "a walk step has no field \"woh\""},
