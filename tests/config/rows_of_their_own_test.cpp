@@ -509,6 +509,12 @@ TEST_F(RowsOfTheirOwn, GiveSingleRecordsOfOtherTablesTheirFields) {
         {"SKILL_EFFECT.2001.30.attr", "{flame = 5}"},
         {"SKILL_EFFECT.3001.30.attr", "{flame = 5}"},
         {"SKILL_EFFECT.3001.80.attr", "{phy = 20}"},
+        // The frozen class: its own weapon word, and no confusion effect against it
+        {"cfg_equip.frozen.weapon.name.1", "'寒冰魔镜'"},
+        {"cfg_equip.frozen.head.name.1", "'寒冰之盔'"},
+        {"cfg_equip.thunder.weapon.name.1", "'疾风之刃'"},
+        {"cfg_battleeffect.1013.desc", "'触发混乱'"},
+        {"cfg_battleeffect.3011", "nil"},
         // Attributes, currencies and constants
         {"cfg_attr.attholy.change", "{{from = 'hp', rate = 0.0001, to = 'attbasic'}}"},
         {"cfg_attr.holydef.change", "{{from = 'attbasic', rate = 0.1, to = 'hp'}}"},

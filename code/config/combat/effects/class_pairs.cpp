@@ -8,12 +8,13 @@ struct PlayerClass {
     int digit;
     Literal key;
     Skills skills;
+    bool confusable;  // whether the other classes have a confusion effect against this one
 };
 
 constexpr PlayerClass classes[] = {
-    {1, "flame", Skills::flame_skills},
-    {2, "thunder", Skills::thunder_skills},
-    {3, "frozen", Skills::frozen_skills},
+    {1, "flame", Skills::flame_skills, true},
+    {2, "thunder", Skills::thunder_skills, true},
+    {3, "frozen", Skills::frozen_skills, false},
 };
 
 // The owner's chance is keyed by the opponent's class, and the opponent's resistance (kang) by the owner's.
@@ -28,7 +29,7 @@ void add_pair(EffectTable& table, const PlayerClass& owner, const PlayerClass& o
         table.add(line);
     };
     const int pair = 1000 * opponent.digit + owner.digit;
-    if (opponent.key != "frozen")
+    if (opponent.confusable)
         add("fanxiang", {.id = pair + 10,
                          .cooldown = {12000, other},
                          .chance = {0},
