@@ -1,5 +1,6 @@
 // VD: currencies, resources and ranking chests in the shape of items, so that slots and tips can show them.
 // Each record holds its own key as `id`, as an item record holds its number.
+#include "code/config/global/currency_names.h"
 #include "code/config/global/currency_texts.h"
 #include "code/config/global/glb/families.h"
 
@@ -125,3 +126,14 @@ void publish_currencies() {
 }
 
 }  // namespace sablecrest::glb
+
+namespace sablecrest {
+
+std::optional<Literal> currency_name(std::string_view key) {
+    for (const glb::Currency& currency : glb::currencies) {
+        if (currency.key == key) return currency.name;
+    }
+    return std::nullopt;
+}
+
+}  // namespace sablecrest

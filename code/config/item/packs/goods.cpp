@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "code/config/global/currency_names.h"
 #include "code/config/guild/relic_names.h"
 #include "code/config/item/gear/families.h"
 #include "code/config/item/glyphs/glyphs.h"
@@ -93,8 +94,7 @@ std::span<const NamedGood> shortened_names() {
 
 std::string goods_name(ValueView id) {
     if (id.is_number()) return item_name(static_cast<int>(id.integer()));
-    if (id == "coin") return "金币";
-    if (id == "diamond") return "钻石";
+    if (const std::optional<Literal> name = currency_name(id.text())) return std::string(*name);
     return std::string(id.text());
 }
 
