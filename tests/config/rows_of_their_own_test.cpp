@@ -515,6 +515,11 @@ TEST_F(RowsOfTheirOwn, GiveSingleRecordsOfOtherTablesTheirFields) {
         {"cfg_equip.thunder.weapon.name.1", "'疾风之刃'"},
         {"cfg_battleeffect.1013.desc", "'触发混乱'"},
         {"cfg_battleeffect.3011", "nil"},
+        // The war altar: the effect whose steps also raise the share of rewards
+        {"cfg_altarofwar.altar_level.3.p", "1"},
+        {"cfg_altarofwar.altar_level.4.p", "1.2"},
+        {"cfg_altarofwar.altar_level.8.p", "1.4"},
+        {"cfg_altarofwar.altar_level.20.p", "2"},
         // Attributes, currencies and constants
         {"cfg_attr.attholy.change", "{{from = 'hp', rate = 0.0001, to = 'attbasic'}}"},
         {"cfg_attr.holydef.change", "{{from = 'attbasic', rate = 0.1, to = 'hp'}}"},
