@@ -357,6 +357,17 @@ TEST_F(RowsOfTheirOwn, GiveTheirRecordsTheirOwnFields) {
         {"cfg_item.999.lv", "101"},
         {"cfg_item.14.lv", "4"},
         {"cfg_item.14.sort", "1004"},
+        // The divine weapons' irons and souls, each weapon named by its id
+        {"cfg_item.303100.turn.sbid", "400"},
+        {"cfg_item.303100.path", "'sbsp_yellow'"},
+        {"cfg_item.303100.lv", "28"},
+        {"cfg_item.303300.turn.sbid", "150"},
+        {"cfg_item.303300.name", "'寒芒陨铁'"},
+        {"cfg_item.303400.turn.sbid", "100"},
+        {"cfg_item.303400.path", "'sbsp_red'"},
+        {"cfg_item.303600.path", "'hunshi_yellow'"},
+        {"cfg_item.303900.name", "'焚天兵魂'"},
+        {"cfg_item.303900.lv", "36"},
     });
 }
 

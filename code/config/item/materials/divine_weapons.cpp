@@ -1,24 +1,34 @@
 // The divine weapons' materials: the iron that activates each, the shards that level them all, and each one's soul.
 // Provisional: the wording of the descriptions.
+#include <algorithm>
+
 #include "code/config/equip/materials.h"
 #include "code/config/item/materials/families.h"
 
 namespace sablecrest {
 namespace {
 
+// The divine weapon of the id. One that names none fails to compile.
+consteval const DivineWeapon& weapon_of_id(int id) {
+    for (const DivineWeapon& weapon : divine_weapons) {
+        if (weapon.id == id) return weapon;
+    }
+    throw "no divine weapon of that id";
+}
+
 // clang-format off
 struct Look { const DivineWeapon& weapon; Literal icon_colour; Literal lore; };
 constexpr Look looks[] = {  // in the order of their items, which is that of the soul screen's tabs
     // weapon           colour    lore
-    {divine_weapons[3], "yellow", "历经万道雷击"},
-    {divine_weapons[2], "pink",   "裹挟着飓风坠落"},
-    {divine_weapons[1], "blue",   "封存于万年寒冰"},
-    {divine_weapons[0], "red",    "燃烧着不灭天火"},
+    {weapon_of_id(400), "yellow", "历经万道雷击"},
+    {weapon_of_id(300), "pink",   "裹挟着飓风坠落"},
+    {weapon_of_id(150), "blue",   "封存于万年寒冰"},
+    {weapon_of_id(100), "red",    "燃烧着不灭天火"},
 };
 // clang-format on
 
-// The irons, the shard and the souls follow each other by `id_step`, and their `lv` by one.
-constexpr int first_iron = looks[0].weapon.iron;
+// The irons, the shard and the souls follow each other by `id_step` from the lowest iron, and their `lv` by one.
+constexpr int first_iron = std::ranges::min(divine_weapons, {}, &DivineWeapon::iron).iron;
 constexpr int id_step = 100;
 constexpr int first_lv = 28;
 
