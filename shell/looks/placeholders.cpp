@@ -22,6 +22,7 @@ struct AtlasLook {
     std::string_view key;
     Literal words;
     Colour fill = 0;
+    bool frames = false;  // a bar's background, filled to its edges, where the bars over it keep a rim
 };
 
 // Digits and signs are their own words.
@@ -30,7 +31,7 @@ constexpr AtlasLook atlas_looks[] = {
     {"baoji", "暴击"}, {"gedang", "格挡"}, {"mofa", "魔法"}, {"shanbi", "闪避"}, {"shengming", "生命"},
     {"flame", "火焰"}, {"mflame", "火焰"}, {"frozen", "冰霜"}, {"thunder", "雷电"}, {"toxin", "毒素"}, {"luoli", "机甲"},
     {"eflame", "火"},  {"efrozen", "冰"},  {"ethunder", "雷"}, {"etoxin", "毒"},
-    {"xuetiaobg", "", 0xE0141A22}, {"xuehong", "", 0xFFE5484D}, {"xuelv", "", 0xFF46C85A}, {"shield", "", 0xFF8FD3FF},
+    {"xuetiaobg", "", 0xE0141A22, true}, {"xuehong", "", 0xFFE5484D}, {"xuelv", "", 0xFF46C85A}, {"shield", "", 0xFF8FD3FF},
 };
 // clang-format on
 
@@ -56,7 +57,7 @@ void add_atlas_image(const engine::ImageDraw& image, DrawList& into) {
     const auto look = std::ranges::find(atlas_looks, entry->key, &AtlasLook::key);
     Rect box = upright(image.target);
     if (look != std::end(atlas_looks) && look->fill) {
-        const double rim = entry->key == "xuetiaobg" ? 0 : std::min(box.height() / 6, box.width() / 2);
+        const double rim = look->frames ? 0 : std::min(box.height() / 6, box.width() / 2);
         return into.add(FillDraw{inset(box, rim), look->fill, box.height() / 2});
     }
     // The images of a number differ in height and share their top edge, while letters must share their size and line.

@@ -433,5 +433,18 @@ TEST_F(ShellTest, EveryMissingImageGetsWordsOrAFill) {
     }
 }
 
+TEST_F(ShellTest, ABarsBackgroundFillsItsBoxWhereTheBarsOverItKeepARim) {
+    play("{}");
+    const Rect box{0, 0, 105, 12};
+    for (const auto& [key, rim] : {std::pair{"xuetiaobg", 0.0}, {"xuehong", 2.0}, {"xuelv", 2.0}, {"shield", 2.0}}) {
+        engine::DrawList drawn;
+        Placeholders().image({XUE_IMG, *atlas_rect(key), box}, drawn);
+        const std::vector<engine::FillDraw> fills = drawn.fills();
+        ASSERT_EQ(fills.size(), 1u) << key;
+        EXPECT_EQ(fills[0].target.x1, rim) << key;
+        EXPECT_EQ(fills[0].target.y2, box.y2 - rim) << key;
+    }
+}
+
 }  // namespace
 }  // namespace sablecrest
