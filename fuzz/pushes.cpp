@@ -15,7 +15,7 @@
 #include "code/services/player_state.h"
 #include "code/world/board.h"
 #include "code/world/cdata.h"
-#include "shell/offline_client.h"
+#include "fuzz/quiet_client.h"
 
 namespace sablecrest {
 namespace {
@@ -39,8 +39,7 @@ bool is_finite(engine::Vec2 point) {
 // takes far longer than a run, so all runs share it.
 class City {
 public:
-    City() : client_(load_scenario({}), {.transcript = {[](const std::string&) {}}}) {
-        client_.platform.console.write = [](std::string_view) {};
+    City() {
         frame(0);
         actors_ = client_.world().ants.all().size();
         models_ = client_.world().scene.nodes().size();
@@ -100,7 +99,7 @@ private:
         }
     }
 
-    OfflineClient client_;
+    QuietClient client_;
     std::size_t actors_ = 0, models_ = 0, boards_ = 0;
 };
 

@@ -9,7 +9,7 @@
 #include "code/core/serialize.h"
 #include "code/core/table_ext.h"
 #include "code/services/player_state.h"
-#include "shell/offline_client.h"
+#include "fuzz/quiet_client.h"
 
 namespace sablecrest {
 namespace {
@@ -40,8 +40,7 @@ bool keeps_the_rest(ValueView after, ValueView before, ValueView changes) {
 // longer than a run.
 class City {
 public:
-    City() : client_(load_scenario({}), {.transcript = {[](const std::string&) {}}}) {
-        client_.platform.console.write = [](std::string_view) {};
+    City() {
         client_.update(0);
         client_.hud().click("bottom/xiaomishu");
         client_.update(20);
@@ -64,7 +63,7 @@ public:
     }
 
 private:
-    OfflineClient client_;
+    QuietClient client_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "fuzz/quiet_client.h"
 #include "shell/scenario/playback.h"
 
 namespace sablecrest {
@@ -31,8 +32,7 @@ bool stops_a_run(std::string_view refusal) {
 }
 
 void play(Scenario scenario) {
-    OfflineClient client(std::move(scenario), {.transcript = {[](const std::string&) {}}});
-    client.platform.console.write = [](std::string_view) {};
+    QuietClient client(std::move(scenario));
     try {
         Playback playback(client);
         playback.simulate();

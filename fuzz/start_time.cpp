@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "code/core/serialize.h"
-#include "shell/offline_client.h"
+#include "fuzz/quiet_client.h"
 
 namespace sablecrest {
 namespace {
@@ -26,10 +26,7 @@ bool exists(std::string_view text) {
 // The shipped city, shared by all runs, since loading the tables takes far longer than a run.
 class City {
 public:
-    City() : client_(load_scenario({}), {.transcript = {[](const std::string&) {}}}) {
-        client_.platform.console.write = [](std::string_view) {};
-        client_.update(0);
-    }
+    City() { client_.update(0); }
 
     void start_at(GameTime now) {
         client_.platform.clock.set((now + __1970) * 1'000'000);
@@ -39,7 +36,7 @@ public:
     }
 
 private:
-    OfflineClient client_;
+    QuietClient client_;
 };
 
 }  // namespace

@@ -57,6 +57,7 @@ Value read_data_file(std::string_view path, DataCheck check) {
     if (map.count() == 0) refuse("holds no entries");
     if (const std::optional<std::string> wrong = check ? check(map) : std::nullopt)
         fail(concat("data file ", path, ": ", *wrong));
+    map.freeze();
     return map;
 }
 

@@ -32,7 +32,7 @@ using DataCheck = std::optional<std::string> (*)(ValueView map);
 
 // The map in a data file of the package, as the file stood at one moment. A file that cannot be read, is not a plain
 // file, is longer than a literal may be, does not hold a map, holds an empty one or fails the check raises an error
-// that names it and says what is wrong, and where.
+// that names it and says what is wrong, and where. The map is read-only, as the loaded configuration is.
 Value read_data_file(std::string_view path, DataCheck check = nullptr);
 
 }  // namespace sablecrest

@@ -119,6 +119,15 @@ TEST_F(DataFilesTest, AFileAsLongAsALiteralMayBeIsRead) {
     load_language("");
 }
 
+// What a data file holds is configuration as the loaded tables are: read-only at every depth.
+TEST_F(DataFilesTest, WhatAFileHoldsIsReadOnly) {
+    lay("cfg_everydaygift", Kind::plain, "{{vip = 0, itemgroup = {}}}");
+    const Value tiers = read_data_file("code/config/cfg_everydaygift");
+    EXPECT_THROW(tiers.set(2, record()), Error);
+    EXPECT_THROW(tiers[1].set("vip", 5), Error);
+    EXPECT_THROW(tiers[1]["itemgroup"].push(1), Error);
+}
+
 // Each write of the list changes the file after a read of it and before the reader looks again: a read under which
 // the file changed is made again, and a file that changes under every read is refused. Lengths differ from one write
 // to the next, so that the system's clock for file times need not move.
