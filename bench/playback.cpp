@@ -1,6 +1,8 @@
 // Playing a scenario in which a crowd enters the city one push at a time: the cost should grow with the crowd alone.
 #include "shell/scenario/playback.h"
 
+#include <cstdint>
+
 #include <benchmark/benchmark.h>
 
 #include "code/core/format.h"
@@ -14,7 +16,8 @@ Scenario crowd_entering(std::int64_t peers) {
         steps += format("{push = 'OnEnterGame', fields = {Data = {psid = %d, ats = 'city', x = %d, y = %d}}},", i + 2,
                         i % 100 - 50, i / 100 % 100 - 50);
     }
-    return read_scenario(concat("{steps = {", steps, "{look = true}}}"));
+    // Some 16 values a peer: the larger crowds hold more than a scenario file may.
+    return read_scenario(concat("{steps = {", steps, "{look = true}}}"), SIZE_MAX);
 }
 
 void play_crowd_entering(benchmark::State& state) {

@@ -104,9 +104,9 @@ GameTime time_at_start(ValueView now) {
 
 }  // namespace
 
-Scenario read_scenario(std::string_view text) {
+Scenario read_scenario(std::string_view text, std::size_t most) {
     std::string fault;
-    const Value given = unserialize(text, fault, most_values);
+    const Value given = unserialize(text, fault, most);
     if (!given.is_table()) fail(fault.empty() ? "a scenario must be a map literal" : fault);
     const Value fields = completed(given, fields_by_default(), "a scenario");
     const Value screen = completed(

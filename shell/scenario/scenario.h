@@ -32,8 +32,9 @@ struct Scenario {
     std::string file;  // that it was read from, with which every refusal while it plays begins; empty for a text
 };
 
-// Both fail with one line that says what is wrong.
-Scenario read_scenario(std::string_view text);
+// Both fail with one line that says what is wrong. A file is held to `most_values`; a program that builds a larger
+// scenario itself, as a benchmark's crowd, may raise the bound.
+Scenario read_scenario(std::string_view text, std::size_t most = most_values);
 // The shipped city when there is no path.
 Scenario load_scenario(const std::optional<std::string>& path);
 
