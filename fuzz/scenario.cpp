@@ -1,6 +1,6 @@
 // Whatever a scenario holds, the reader refuses it, or the client plays it to its end and then its idle steps, stopping
-// only for what docs/scenarios.md says stops a run: a button that the HUD lacks, an actor that is not there, or the own
-// player's id given to another.
+// only for what docs/scenarios.md says stops a run: a button that the HUD lacks, an actor that is not there or has no
+// head for a floating number, or the own player's id given to another.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +25,7 @@ double time_to_play(const Scenario& scenario) {
 // "steps.2: there is no actor 9", with no file to begin it.
 bool stops_a_run(std::string_view refusal) {
     const std::string_view reason = refusal.substr(std::min(refusal.find(": "), refusal.size() - 2) + 2);
-    for (const std::string_view stop : {"unknown button ", "there is no actor ", "the id "}) {
+    for (const std::string_view stop : {"unknown button ", "there is no actor ", "the actor ", "the id "}) {
         if (reason.starts_with(stop)) return true;
     }
     return false;

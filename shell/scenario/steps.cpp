@@ -158,7 +158,12 @@ void bullet(OfflineClient& client, ValueView step) {
 }
 
 void number(OfflineClient&, ValueView step) {
-    effect_text(actor_named(step["who"]), step["number"].number(), step["flag"].text_or());
+    const Ant& actor = actor_named(step["who"]);
+    // A floating number rises from the head's bone, which a chest, a hazard or a bonfire has not.
+    if (!actor.getSkeleton() || !actor.getSkeleton()->bone("t")) {
+        fail(concat("the actor ", compact_json(step["who"]), " has no head for a floating number"));
+    }
+    effect_text(actor, step["number"].number(), step["flag"].text_or());
 }
 
 void remove(OfflineClient&, ValueView step) {
