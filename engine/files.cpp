@@ -159,10 +159,46 @@ std::string followed(std::string path) {
     return path;
 }
 
-// Writes where the file stands, checking every write.
-int write_in_place(const std::string& path, std::string_view content, bool to_disk) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    return file < 0 ? errno : write_and_close(file, content, to_disk);
+// Writes to what is no plain file (a device, a pipe), which has no length to keep or cut.
+int write_through(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    return file < 0 ? errno : write_and_close(file, content, false);
+}
+
+// Writes over a plain file where it stands, checking every write. The new length is taken on the disk before the first
+// byte of the old content is overwritten, so that a disk without room for it leaves the file as it was.
+int write_over(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    const auto length = static_cast<off_t>(content.size());
+    int failure = length > 0 ? ::posix_fallocate(file, 0, length) : 0;
+    for (std::size_t done = 0; failure == 0 && done < content.size();) {
+        const ssize_t wrote = ::pwrite(file, content.data() + done, content.size() - done, static_cast<off_t>(done));
+        if (wrote < 0 && errno != EINTR) failure = errno;
+        done += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
+    }
+    if (failure == 0 && ::ftruncate(file, length) != 0) failure = errno;
+    if (failure == 0 && ::fsync(file) != 0) failure = errno;
+    return ::close(file) != 0 && failure == 0 ? errno : failure;
+}
+
+// The name beside `target` under which its new content is first written. It stays within the folder's limit on names
+// however long the target's own name is, by keeping as much of its end as fits, whole characters only.
+std::string unfinished_name(const std::string& target) {
+    const std::string suffix = ".unfinished-" + std::to_string(::getpid());
+    const std::size_t slash = target.rfind('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string folder = start == 0 ? "." : target.substr(0, start);
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+    std::size_t keep = start;
+    const std::size_t name = target.size() - start;
+    // A name past the limit is left so, for the system to refuse.
+    if (name <= most && name + suffix.size() > most) {
+        keep = target.size() - (most - suffix.size());
+        while (keep < target.size() && (target[keep] & 0xC0) == 0x80) ++keep;  // not in the middle of a character
+    }
+    return target.substr(0, start) + target.substr(keep) + suffix;
 }
 
 }  // namespace
@@ -196,9 +232,9 @@ void write_file(const std::string& path, std::string_view content) {
     const bool found = ::lstat(target.c_str(), &status) == 0;
     int failure = 0;
     if (found && !S_ISREG(status.st_mode)) {
-        failure = write_in_place(target, content, false);  // a device or a pipe, which a rename would replace
+        failure = write_through(target, content);  // a device or a pipe, which a rename would replace
     } else {
-        const std::string unfinished = target + ".unfinished-" + std::to_string(::getpid());
+        const std::string unfinished = unfinished_name(target);
         const int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (file >= 0) {
             if (found) ::fchmod(file, status.st_mode & 0777);  // as open as the file that it replaces
@@ -207,7 +243,7 @@ void write_file(const std::string& path, std::string_view content) {
             if (failure != 0) ::unlink(unfinished.c_str());
         } else if (errno == EACCES && found) {
             // The folder cannot be written, but the file may be, and the user named it.
-            failure = write_in_place(target, content, true);
+            failure = write_over(target, content);
         } else {
             failure = errno;
         }
@@ -225,9 +261,9 @@ bool Files::exists(std::string_view path) const {
 }
 
 bool Files::has(std::string_view path) const {
-    std::error_code unreachable;
-    return overlaid_.contains(path) ||
-           std::filesystem::exists(std::filesystem::symlink_status(location(path), unreachable));
+    struct stat status {};
+    return overlaid_.contains(path) || ::lstat(location(path).c_str(), &status) == 0 ||
+           (errno != ENOENT && errno != ENOTDIR && errno != ENAMETOOLONG);
 }
 
 std::optional<std::string> Files::read(std::string_view path) const {

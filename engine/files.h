@@ -51,8 +51,11 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 
 // Writes the whole content or fails with a line that says why. A link is followed to the file that it names, which is
 // written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
-// the link stays a link. What is no plain file (a pipe, a device) is written in place, and so is a plain file in a
-// folder where no name can be made beside it.
+// the link stays a link; that name keeps within the folder's limit on names, however long the file's own is. What is no
+// plain file (a pipe, a device) is written in place, and so is a plain file in a folder where no name can be made
+// beside it. Its new length is taken on the disk before the first byte of it is overwritten, so a disk without room for
+// the new content refuses it and leaves the file whole; an I/O error or a crash in the middle of the write still
+// leaves it part new and part old, which no writer in place can spare its reader.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.
@@ -65,7 +68,8 @@ public:
     explicit Files(std::string root) : root_(std::move(root)) {}
 
     bool exists(std::string_view path) const;
-    // Whether anything at all lies at the path, where `exists` asks for a plain file.
+    // Whether anything at all lies at the path, where `exists` asks for a plain file, or may: where a folder on the way
+    // cannot be searched, what lies there cannot be told, and reading it says why.
     bool has(std::string_view path) const;
     std::optional<std::string> read(std::string_view path) const;
     // `read_snapshot` of a file of the package, or the first `most` bytes of one laid over it.
