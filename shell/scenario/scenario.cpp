@@ -135,6 +135,8 @@ Scenario load_scenario(const std::optional<std::string>& path) {
     const std::string file = path ? *path : engine::Files().location("scenarios/city.scenario");
     const std::string text = engine::read_file_or_fail(file, largest_literal + 1);
     if (text.size() > largest_literal) fail(concat(file, ": a scenario holds at most ", largest_literal, " bytes"));
+    // The reader takes the empty text for an empty table, but an empty file is more likely a mistake than a scenario.
+    if (text.empty()) fail(concat(file, ": the file is empty, where a scenario is a map literal such as {}"));
     try {
         Scenario scenario = read_scenario(text);
         scenario.file = file;

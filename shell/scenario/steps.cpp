@@ -159,7 +159,8 @@ void bullet(OfflineClient& client, ValueView step) {
 
 void number(OfflineClient&, ValueView step) {
     const Ant& actor = actor_named(step["who"]);
-    // A floating number rises from the head's bone, which a chest, a hazard or a bonfire has not.
+    // A floating number rises from the head's bone, which the hazard and the guild's bonfire lack; a player, a cart, a
+    // chest and the artifact have one.
     if (!actor.getSkeleton() || !actor.getSkeleton()->bone("t")) {
         fail(concat("the actor ", compact_json(step["who"]), " has no head for a floating number"));
     }

@@ -171,6 +171,8 @@ TEST_F(ShellTest, RefusalsWhilePlayingBeginWithTheFileName) {
         {"{world = 'clubarea', idle = {{click = 'top/mgr'}}}", ": idle.1: unknown button"},
         {"{steps = {{number = 5, who = 9}}}", ": steps.1: there is no actor 9"},
         {"{steps = {{hazard = 9}, {number = 5, who = 9}}}", ": steps.2: the actor 9 has no head for a floating number"},
+        {"{steps = {{chest = 8}, {number = 5, who = 8}, {bonfire = 9}, {number = 5, who = 9}}}",
+         ": steps.4: the actor 9 has no head for a floating number"},
         {"{Sdata = {psid = 4}, steps = {{wait = 0}, {chest = 4}}}", ": steps.2: the id 4 is the own player's"},
     };
     for (const auto& [text, message] : cases) {
