@@ -172,9 +172,12 @@ int write_over(const std::string& path, std::string_view content) {
     if (file < 0) return errno;
     const auto length = static_cast<off_t>(content.size());
     struct stat before {};
-    int failure = ::fstat(file, &before) != 0 ? errno : length > 0 ? ::posix_fallocate(file, 0, length) : 0;
-    // A reservation that fails part of the way may have lengthened the file.
-    if (failure != 0) (void)::ftruncate(file, before.st_size);
+    int failure = ::fstat(file, &before) != 0 ? errno : 0;
+    if (failure == 0 && length > 0) {
+        failure = ::posix_fallocate(file, 0, length);
+        // One that fails part of the way may have lengthened the file.
+        if (failure != 0) (void)::ftruncate(file, before.st_size);
+    }
     for (std::size_t done = 0; failure == 0 && done < content.size();) {
         const ssize_t wrote = ::pwrite(file, content.data() + done, content.size() - done, static_cast<off_t>(done));
         if (wrote < 0 && errno != EINTR) failure = errno;
