@@ -29,17 +29,15 @@ struct Conversion {
     Literal to;
 };
 
-// What only some attributes have.
-struct Own {
-    Conversion change = {};
-    Literal translate[2] = {};
-    Literal prefixed_short_label = {};  // for the copies under prefixes, where spelt unlike the plain key's
-};
-
 struct Row {
     Literal key;
     Traits traits;
-    Own own = {};
+    // What only some attributes have.
+    struct Own {
+        Conversion change = {};
+        Literal translate[2] = {};
+        Literal prefixed_short_label = {};  // for the copies under prefixes, where spelt unlike the plain key's
+    } own = {};
 };
 
 struct CoreRow {
@@ -206,11 +204,11 @@ constexpr int prefixed_sort = 110;
 struct Attribute {
     std::string key;
     Traits traits;
-    Own own;
+    Row::Own own;
 };
 using Attributes = std::vector<Attribute>;
 
-void add(Attributes& all, std::string key, Traits traits, const Own& own = Own()) {
+void add(Attributes& all, std::string key, Traits traits, const Row::Own& own = Row::Own()) {
     if (traits.short_label.empty()) traits.short_label = traits.label;
     all.push_back({std::move(key), traits, own});
 }
@@ -296,7 +294,7 @@ Value conversion(ValueView from, double rate, Literal to) {
 
 Value attribute_record(const Attribute& attribute) {
     const Traits& traits = attribute.traits;
-    const Own& own = attribute.own;
+    const Row::Own& own = attribute.own;
     const Value base = per_class(traits.base);
     if (attribute.key.starts_with("luoli")) base.set("luoli", 0);
     const auto stands_for = [&](Literal other) { return conversion(attribute.key, 1, other); };

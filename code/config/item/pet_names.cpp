@@ -9,7 +9,7 @@ namespace {
 
 // clang-format off
 constexpr PetInfo pets[] = {
-    // id    name    icon partreq, fragment
+    // id    name    icon partreq, own
     {100001, "荒漠蝎",  1,  25},
     {100002, "幽冥豹",  2,  25},
     {100003, "裂地龙",  6,  50},
@@ -46,7 +46,7 @@ constexpr PetInfo pets[] = {
     {100036, "华羽凰", 36, 100},
     {100037, "魔眼蛛", 37,  75},
     {100038, "圣翼狮", 38,  25},
-    {100039, "梦精灵", 39,  75, {.usecost = 11}, 0.5},
+    {100039, "梦精灵", 39,  75, {.usecost = 11, .preview_enlarged = 0.5}},
     {100040, "夜煞魔", 41, 100},
     {100041, "谍网者", 42,  50},
     {100042, "毒藤妖", 43,  75},
@@ -75,7 +75,7 @@ constexpr PetInfo pets[] = {
 constexpr int fragment_offset = 100000;
 
 int fragment_of(const PetInfo& pet) {
-    return pet.fragment.item ? pet.fragment.item : pet.id + fragment_offset;
+    return pet.own.item ? pet.own.item : pet.id + fragment_offset;
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ const PetInfo& pet_info(int id) {
 double preview_enlargement(ValueView pet_id) {
     const PetInfo* pet =
         std::ranges::find(pets, pet_id.number_or(0), [](const PetInfo& row) { return double(row.id); });
-    return pet == std::end(pets) ? 0 : pet->preview_enlarged;
+    return pet == std::end(pets) ? 0 : pet->own.preview_enlarged;
 }
 
 Literal pet_name(int id) {

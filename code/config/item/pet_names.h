@@ -8,21 +8,19 @@
 
 namespace sablecrest {
 
-// What a pet's fragment has otherwise than the pet's count of fragments gives it.
-struct PetFragmentOwn {
-    int item = 0;              // its id, where it is not the pet's plus 100000
-    int usecost = 0;           // 0 for the usual
-    bool golden = false;       // of quality 7
-    bool closed_span = false;  // its description closes the green span that it opens
-};
-
 struct PetInfo {
     int id;
     Literal name;
     int icon;     // icons are numbered apart from the pets
     int partreq;  // the fragments that activate it
-    PetFragmentOwn fragment = {};
-    double preview_enlarged = 0;  // how much larger the screens' previews show it than its record's scale says
+    // What a pet and its fragment have otherwise than the pet's count of fragments gives them.
+    struct Own {
+        int item = 0;                 // the fragment's id, where it is not the pet's plus 100000
+        int usecost = 0;              // the fragment's, 0 for the usual
+        bool golden = false;          // the fragment is of quality 7
+        bool closed_span = false;     // the fragment's description closes the green span that it opens
+        double preview_enlarged = 0;  // how much larger the screens' previews show it than its record's scale says
+    } own = {};
 };
 
 const PetInfo& pet_info(int id);

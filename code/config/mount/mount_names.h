@@ -5,24 +5,23 @@
 
 namespace sablecrest {
 
-// What a mount has otherwise than its quality gives it.
-struct MountOwn {
-    int riders = 1;
-    bool nimble = false;         // grows in hit and dodge, where the others of quality 6 grow in critical and tough
-    bool cheap_stages = false;   // its stages cost less than those of the other two of quality 4, which pay as 5 does
-    bool flat_element = false;   // its stages hold their element attack under the flat key, with the same values
-    bool early_preview = false;  // shows at stage 5 the talent of stage 7, under the name of stage 5
-    bool fragment_count_in_green = false;  // its fragment's description highlights the count alone
-    int effects_of = 0;                    // a war mount without battle effects of its own names those of this one
-    bool later_milestone_words = false;    // its milestone texts name each attack as the attribute catalogue does
-};
-
 struct Mount {
     int id;        // an ordinary mount's fragment item has the same id
     Literal name;  // untranslated
     int quality;   // 4 purple, 5 orange, 6 red, 7 gold
     Literal icon;
-    MountOwn own = {};
+    // What a mount has otherwise than its quality gives it.
+    struct Own {
+        int riders = 1;
+        bool nimble = false;  // grows in hit and dodge, where the others of quality 6 grow in critical and tough
+        // its stages cost less than those of the other two of quality 4, which pay as 5 does
+        bool cheap_stages = false;
+        bool flat_element = false;   // its stages hold their element attack under the flat key, with the same values
+        bool early_preview = false;  // shows at stage 5 the talent of stage 7, under the name of stage 5
+        bool fragment_count_in_green = false;  // its fragment's description highlights the count alone
+        int effects_of = 0;                    // a war mount without battle effects of its own names those of this one
+        bool later_milestone_words = false;    // its milestone texts name each attack as the attribute catalogue does
+    } own = {};
 };
 
 // clang-format off

@@ -78,36 +78,35 @@ struct Effect {
     double ui_scale;
 };
 
-// What only some titles have, named as the fields of the record.
-struct Own {
-    std::optional<Effect> effect = {};           // pfxs, circleScale and uiCircleScale
-    std::initializer_list<Effect> special = {};  // specialtexiao (texiao: effect), where a title can have more than one
-    Literal desc1 = {};
-    bool isself = false;
-    Cells id = {};  // the monsters whose kill earns the title, not the title's id
-};
-
-// The cross-server titles last until their event opens again.
-constexpr Own until_brothers_war = {.desc1 = "称号持续至结拜跨服战再次开启"};
-constexpr Own until_championship = {.desc1 = "称号持续至跨服争霸赛再次开启"};
-constexpr Own until_peak_war = {.desc1 = "称号持续至巅峰争霸赛再次开启"};
-
-constexpr Own world_bosses = {.id = {7100, 6125, 6130, 6135, 6140}};
-
-constexpr Effect charm_first = {"meiliguanghuan_1.pfx", 1, 1};
-constexpr Effect charm_second = {"meiliguanghuan_2.pfx", 2, 2};
-constexpr Own phoenix = {.special = {{"fengwujiutian.pfx", 0.75, 0.75}}};
-constexpr Own crystal_lotus = {.special = {{"jingshihualian.pfx", 0.5, 0.5}}};
-constexpr Own war_order = {.effect = Effect{"", 4, 4}};
-
 struct Title {
     int id;
     Condition condition;
     int time;
     Bonus bonus;
     Literal desc;
-    Own own = {};
+    // What only some titles have, named as the fields of the record.
+    struct Own {
+        std::optional<Effect> effect = {};  // pfxs, circleScale and uiCircleScale
+        // specialtexiao (texiao: effect), where a title can have more than one
+        std::initializer_list<Effect> special = {};
+        Literal desc1 = {};
+        bool isself = false;
+        Cells id = {};  // the monsters whose kill earns the title, not the title's id
+    } own = {};
 };
+
+// The cross-server titles last until their event opens again.
+constexpr Title::Own until_brothers_war = {.desc1 = "称号持续至结拜跨服战再次开启"};
+constexpr Title::Own until_championship = {.desc1 = "称号持续至跨服争霸赛再次开启"};
+constexpr Title::Own until_peak_war = {.desc1 = "称号持续至巅峰争霸赛再次开启"};
+
+constexpr Title::Own world_bosses = {.id = {7100, 6125, 6130, 6135, 6140}};
+
+constexpr Effect charm_first = {"meiliguanghuan_1.pfx", 1, 1};
+constexpr Effect charm_second = {"meiliguanghuan_2.pfx", 2, 2};
+constexpr Title::Own phoenix = {.special = {{"fengwujiutian.pfx", 0.75, 0.75}}};
+constexpr Title::Own crystal_lotus = {.special = {{"jingshihualian.pfx", 0.5, 0.5}}};
+constexpr Title::Own war_order = {.effect = Effect{"", 4, 4}};
 
 // Some lines call a title limited though its time is `forever`: only the end time that the server sends counts.
 // clang-format off

@@ -42,15 +42,6 @@ struct ButtonEntry {
 
 using ButtonEntries = std::vector<ButtonEntry>;
 
-// What a few buttons have besides, written by name at the end of their line: {.onclick = open_pass}.
-struct ButtonOwn {
-    void (*onclick)() = nullptr;  // in place of the dialog
-    Opens opens = Opens::plainly;
-    Fields param = {};        // the dialog's data
-    Literal hd_iid = {};      // an activity whose test takes the place of the visibility rule
-    bool isSaoguang = false;  // a light sweeps over it
-};
-
 // The fields that most buttons have, as a line of a list.
 struct ButtonRow {
     Literal name;
@@ -59,7 +50,14 @@ struct ButtonRow {
     Literal fname;
     ShownIn state = ShownIn::both;
     bool ise = false;
-    ButtonOwn own = {};
+    // What a few buttons have besides, written by name at the end of their line: {.onclick = open_pass}.
+    struct Own {
+        void (*onclick)() = nullptr;  // in place of the dialog
+        Opens opens = Opens::plainly;
+        Fields param = {};        // the dialog's data
+        Literal hd_iid = {};      // an activity whose test takes the place of the visibility rule
+        bool isSaoguang = false;  // a light sweeps over it
+    } own = {};
 };
 
 ButtonEntry entry_of(const ButtonRow& row);

@@ -7,16 +7,15 @@
 namespace sablecrest::glb {
 namespace {
 
-// What only some currencies have.
-struct Own {
-    bool spendable = false;      // using it leads to a screen where more can be had
-    bool listed_empty = false;   // an empty list of sources, where the others without sources have none
-    bool unrecommended = false;  // no `recom`, not even an empty one
-};
-
 // clang-format off
 struct Currency {
-    Literal key; Literal name; Literal icon; int quality; Cells sources; Cells recommended; ValueView desc; Own own = {};
+    Literal key; Literal name; Literal icon; int quality; Cells sources; Cells recommended; ValueView desc;
+    // What only some currencies have.
+    struct Own {
+        bool spendable = false;      // using it leads to a screen where more can be had
+        bool listed_empty = false;   // an empty list of sources, where the others without sources have none
+        bool unrecommended = false;  // no `recom`, not even an empty one
+    } own = {};
 };
 
 // Provisional: the wording of the currencies' descriptions.

@@ -46,8 +46,10 @@ constexpr Look looks[] = {
 };
 
 // A potion names what it restores; a voucher, the pets of whose fragments the player picks one.
-struct Own { ValueView restores = {}; Cells options = {}; ValueView stack = {}; Fields turn_args = {}; };
-struct Use { int id; bool usable; Literal usedf; ValueView screen; ValueView tab; Cells whereget; Cells recom; Own own = {}; };
+struct Use {
+    int id; bool usable; Literal usedf; ValueView screen; ValueView tab; Cells whereget; Cells recom;
+    struct Own { ValueView restores = {}; Cells options = {}; ValueView stack = {}; Fields turn_args = {}; } own = {};
+};
 constexpr Use uses[] = {
     // id usable usedf     screen           tab          whereget                    recom  own
     { 1, false, "",       {},              {},          {1, 14, 5},                 {1}, {.restores = "hp"}},
@@ -133,7 +135,7 @@ constexpr Words words[] = {
 
 static_assert(std::size(uses) == std::size(looks) && std::size(words) == std::size(looks));
 
-Value param_of(const Own& own) {
+Value param_of(const Use::Own& own) {
     constexpr int percent_restored = 50;
     if (own.restores) return attr_entry(own.restores, percent_restored);
     return own.options.size() > 0 ? choice_param(own.options) : Value{};

@@ -22,16 +22,17 @@ enum class Top {
     cut_off_tag,   // with a tag cut off after its name
 };
 
-// What a kind has of its own.
-struct Own {
-    Top top = Top::synthesis;
-    Literal fragment_word = {};  // what its fragment calls the kind, where not by its name
-    int fragment_lv = 0;
-    bool fragmentless = false;
-};
-
 // Ids fall from level 6 at `id` to level 1, which the fragment follows, and rise from level 7 at `high_id`.
-struct Kind { int id; int high_id; Literal name; Literal icon; int socket; int sort; Group group; Attribute attribute; Own own = {}; };
+struct Kind {
+    int id; int high_id; Literal name; Literal icon; int socket; int sort; Group group; Attribute attribute;
+    // What a kind has of its own.
+    struct Own {
+        Top top = Top::synthesis;
+        Literal fragment_word = {};  // what its fragment calls the kind, where not by its name
+        int fragment_lv = 0;
+        bool fragmentless = false;
+    } own = {};
+};
 constexpr int any_socket = 888;
 constexpr Kind kinds[] = {
     // id  high  name    icon         socket      sort  group                   attribute, own

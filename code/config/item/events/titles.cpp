@@ -27,10 +27,13 @@ constexpr Contest peak_contest = {"巅峰争霸赛", 20104, 3, Icon::shared, {},
 // The titles whose description says how they are won. A `name` stands where the title catalogue has none or another.
 // Some have an icon of their own and no caption, stand apart as sworn brothers', are written in the traditional
 // script or glow. `image` stands where the title catalogue lacks the title's.
-struct AwardOwn {
-    bool uncaptioned = false; bool sworn = false; bool traditional = false; bool glowing = false; Literal image = {};
+struct AwardTitle {
+    int id; int title; Literal won_by; ValueView name = {};
+    struct Own {
+        bool uncaptioned = false; bool sworn = false; bool traditional = false; bool glowing = false;
+        Literal image = {};
+    } own = {};
 };
-struct AwardTitle { int id; int title; Literal won_by; ValueView name = {}; AwardOwn own = {}; };
 constexpr AwardTitle award_titles[] = {
     // id   title   won by
     {20087, 11201, "参与贴吧活动并通过审核后由系统发放", "贴吧守护者", {.uncaptioned = true, .image = "title_tbshz"}},
@@ -56,12 +59,12 @@ constexpr AwardTitle award_titles[] = {
 enum class Ending { none, line_feed, one_week, until_next_event, days, anniversary };
 // Some glow, lead with a tagline, grant in a shorter span, or open their bonus's tag without its bracket (as written;
 // the reader takes the tag all the same).
-struct BonusOwn {
-    bool glowing = false; ValueView tagline = {}; bool short_span = false; bool unbracketed = false; Literal image = {};
-};
 struct BonusTitle {
     int id; int title; Icon icon; Literal bonus; Ending ending = Ending::none; int days = 0; ValueView name = {};
-    BonusOwn own = {};
+    struct Own {
+        bool glowing = false; ValueView tagline = {}; bool short_span = false; bool unbracketed = false;
+        Literal image = {};
+    } own = {};
 };
 constexpr Literal first_rank_bonus  = "60000 生命，4000 攻击，2400 物防，2400 魔防";
 constexpr Literal second_rank_bonus = "30000 生命，2000 攻击，1200 物防，1200 魔防";

@@ -12,15 +12,17 @@ namespace sablecrest {
 namespace {
 
 // clang-format off
-// Some highlight the count alone, set a limit on the rage wing, go without a source or borrow another's icon.
-struct WingOwn {
-    bool count_in_green = false;
-    bool nuyilimit = false;
-    bool unsourced = false;
-    bool gold_source = false;  // the source in gold, not in orange
-    int icon_of = 0;           // the wing whose icon it shows
+struct WingFragment {
+    int id; int lv; Literal motto;
+    // Some highlight the count alone, set a limit on the rage wing, go without a source or borrow another's icon.
+    struct Own {
+        bool count_in_green = false;
+        bool nuyilimit = false;
+        bool unsourced = false;
+        bool gold_source = false;  // the source in gold, not in orange
+        int icon_of = 0;           // the wing whose icon it shows
+    } own = {};
 };
-struct WingFragment { int id; int lv; Literal motto; WingOwn own = {}; };
 // Provisional: the mottos but those of 10400, 40330, 40410, 40440, 40480 and 40490.
 constexpr WingFragment wing_fragments[] = {
     // id   lv  motto, own
@@ -255,10 +257,10 @@ void add_pet_fragments(const Catalogue& page, ItemIds ids) {
         const std::string rule = collecting(pet.partreq, "宠物", "突破");
         add_fragment(fragments, pet.name,
                      {.id = id,
-                      .desc = purpose(pet.fragment.closed_span ? green(rule) : open_span(colour::green, rule)),
+                      .desc = purpose(pet.own.closed_span ? green(rule) : open_span(colour::green, rule)),
                       .path = pet_icon(pet.id) + "_sui",
-                      .quality = pet.fragment.golden ? 7 : 2 + pet.partreq / 25,
-                      .usecost = pet.fragment.usecost ? pet.fragment.usecost : usual_usecost,
+                      .quality = pet.own.golden ? 7 : 2 + pet.partreq / 25,
+                      .usecost = pet.own.usecost ? pet.own.usecost : usual_usecost,
                       .param = record({{"petid", pet.id}, {"spop", preview("pet", pet.id)}})});
     }
 }

@@ -81,7 +81,7 @@ struct ChoiceChest : Pack {
         Cells rare = {};
         ValueView itemcaty = {};
         int price = 100;
-    } own;
+    } own = {};
 };
 constexpr ChoiceChest choice_chests[] = {
     // id    name            bln         icon               quality  contents

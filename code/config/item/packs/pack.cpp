@@ -3,14 +3,13 @@
 namespace sablecrest {
 namespace {
 
-template <class Row>
-Catalogue labelled(const Catalogue& series, const Row& row, Literal usedf, ValueView param) {
-    return series.family({.id = row.id,
-                          .name = row.name,
-                          .bln = row.bln,
-                          .path = row.icon,
-                          .quality = row.quality,
-                          .quality2 = row.quality2,
+Catalogue labelled(const Catalogue& series, const PackLabel& label, Literal usedf, ValueView param) {
+    return series.family({.id = label.id,
+                          .name = label.name,
+                          .bln = label.bln,
+                          .path = label.icon,
+                          .quality = label.quality,
+                          .quality2 = label.quality2,
                           .usedf = usedf,
                           .param = param});
 }

@@ -17,25 +17,23 @@ constexpr IdRange armour_chests = {15125, 15130};
 // The gem magic boxes, by gem level from 1 at 360011, which the gem packs hold and the ranking prizes give.
 constexpr IdRange gem_magic_boxes = {360011, 360022};
 
-// A pack or box whose record holds its contents.
-struct Pack {
+// What every row of a pack or box begins with: the fields that label its item.
+struct PackLabel {
     int id;
     Literal name;
     Literal bln;
     Literal icon;
     int quality;
     ValueView quality2;
+};
+
+// A pack or box whose record holds its contents.
+struct Pack : PackLabel {
     Goods contents = {};
 };
 
 // A pack whose contents the server draws from a drop table.
-struct DropPack {
-    int id;
-    Literal name;
-    Literal bln;
-    Literal icon;
-    int quality;
-    ValueView quality2;
+struct DropPack : PackLabel {
     int drop;
     Goods promise = {};  // what its description lists
 };

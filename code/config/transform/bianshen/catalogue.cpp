@@ -20,18 +20,6 @@ constexpr GameTime far_off = 878102400;  // 2027-10-29
 // Filled when announced, with the names of the server, the player and the transformation.
 constexpr Literal ancient_god_announcement = "来自%s服务器的%s激活了六星变身%s，在神的面前颤抖吧凡人！";
 
-// What only some forms have, named as the fields of the record.
-struct Own {
-    Literal staricon = "star_2";
-    bool icon = true;            // `icon`, which repeats `headicon2`
-    int tsskillid = 0;           // an extra exclusive skill
-    bool isguangbo = false;      // the activation is announced
-    Stage stage = {};            // yuanicon, scene, camera and marker
-    GameTime showtime = 0;       // shown from then on
-    int addbuffs = 0;            // a buff that comes with taking the form
-    Literal quanfuguangbo = {};  // the whole-server announcement of the activation
-};
-
 struct Form {
     int model;
     int faction;
@@ -46,7 +34,17 @@ struct Form {
     int common_skill;
     int pg_skill;
     int pet_skill;
-    Own own = {};
+    // What only some forms have, named as the fields of the record.
+    struct Own {
+        Literal staricon = "star_2";
+        bool icon = true;            // `icon`, which repeats `headicon2`
+        int tsskillid = 0;           // an extra exclusive skill
+        bool isguangbo = false;      // the activation is announced
+        Stage stage = {};            // yuanicon, scene, camera and marker
+        GameTime showtime = 0;       // shown from then on
+        int addbuffs = 0;            // a buff that comes with taking the form
+        Literal quanfuguangbo = {};  // the whole-server announcement of the activation
+    } own = {};
 };
 
 // clang-format off
@@ -86,7 +84,7 @@ constexpr Form forms[transformation_count] = {
 
 Value transformation_record(int id) {
     const Form& form = forms[id - 1];
-    const Own& own = form.own;
+    const Form::Own& own = form.own;
     const Stage& stage = own.stage;
     const bool collectors = form.faction == collectors_faction;
     const bool staged = !stage.scene.empty();

@@ -7,19 +7,17 @@
 namespace sablecrest {
 namespace {
 
-// What only some skills have, named as the fields of the record.
-struct Own {
-    int skillbuff = 0;  // a buff that goes with the skill
-    int gsxjlimit = 0;  // the progress in the Ancient-God sacrifice that unlocks it
-};
-
 struct Skill {
     int id;
     Literal name;
     Literal icon;
     Cells values;
     Literal text;
-    Own own = {};
+    // What only some skills have, named as the fields of the record.
+    struct Own {
+        int skillbuff = 0;  // a buff that goes with the skill
+        int gsxjlimit = 0;  // the progress in the Ancient-God sacrifice that unlocks it
+    } own = {};
 };
 
 // clang-format off

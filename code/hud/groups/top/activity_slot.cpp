@@ -23,7 +23,7 @@ struct SlotActivity {
     int lead_minutes = 0;
     Literal running_text;  // without one, the countdown goes on to the end
     void (UserState::*reminder)(int) = nullptr;
-    ButtonOwn own = {};
+    ButtonRow::Own own = {};  // its button's
 };
 
 void enter_experience_instance() {
