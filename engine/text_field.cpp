@@ -1,5 +1,7 @@
 #include "engine/text_field.h"
 
+#include <algorithm>
+
 #include "engine/stage.h"
 
 namespace engine {
@@ -65,9 +67,14 @@ Rect TextField::box_of(const PlacedSpan& piece) const {
     return Rect::sized(aligned_offset(format_.align, format_.width) + piece.x, piece.y, piece.width, piece.height);
 }
 
+// A piece that lies wholly off the screen is left out, so that a text of many lines adds only those that show.
 void TextField::paint(DrawList& list, const Placement& placement) const {
+    const double screen_width = owner().width() * owner().scale(), screen_height = owner().height() * owner().scale();
     for (const PlacedSpan& piece : layout().pieces) {
         const Rect target = placement.of(box_of(piece));
+        const bool off_screen = std::max(target.x1, target.x2) < 0 || std::min(target.x1, target.x2) > screen_width ||
+                                std::max(target.y1, target.y2) < 0 || std::min(target.y1, target.y2) > screen_height;
+        if (off_screen) continue;
         const TextStyle& style = piece.style;
         if (piece.kind == Span::Kind::image) {
             list.add(ImageDraw{.path = piece.content, .target = target});

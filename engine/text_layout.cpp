@@ -31,12 +31,16 @@ public:
     }
 
 private:
+    // A measurer's cost grows with the words, so words that fit are measured once.
     void add_words(const Span& span) {
         std::string_view rest = span.content;
-        if (pen_ + measure_(rest, span.style) <= wrap_at_) return place_words(span, rest);
+        if (const double width = measure_(rest, span.style); pen_ + width <= wrap_at_) {
+            return place_words(span, rest, width);
+        }
         while (!rest.empty()) {
             const std::size_t length = fitting_length(rest, span.style);
-            if (length > 0) place_words(span, rest.substr(0, length));
+            const std::string_view words = rest.substr(0, length);
+            if (length > 0) place_words(span, words, measure_(words, span.style));
             rest.remove_prefix(length);
             if (!rest.empty()) end_line(0);
         }
@@ -54,11 +58,11 @@ private:
         return length;
     }
 
-    void place_words(const Span& span, std::string_view words) {
+    void place_words(const Span& span, std::string_view words, double width) {
         place({.content = std::string(words),
                .style = span.style,
                .link = span.link,
-               .width = measure_(words, span.style),
+               .width = width,
                .height = line_height(span.style)});
     }
 

@@ -81,5 +81,17 @@ TEST(TextLayout, WrapsAlignsAndGivesEmptyLinesTheirHeight) {
     EXPECT_EQ(lay("", Align::left, 100).height, 0);
 }
 
+// A window's measurer shapes the words with the font, which costs as much as they are long.
+TEST(TextLayout, MeasuresWordsThatFitOnce) {
+    std::vector<std::string> measured;
+    const TextMeasurer measure = [&](std::string_view words, const TextStyle& style) {
+        measured.emplace_back(words);
+        return estimate_text_width(words, style);
+    };
+    const TextLayout layout = lay_out(read_rich_text("abc<b>de</b>\nf"), measure, Align::left);
+    EXPECT_EQ(measured, (std::vector<std::string>{"abc", "de", "f"}));
+    EXPECT_EQ(layout.width, 50);
+}
+
 }  // namespace
 }  // namespace engine

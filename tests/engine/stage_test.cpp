@@ -187,5 +187,24 @@ TEST_F(Clips, ATextFieldMeasuresColoursAndFollowsLinks) {
     EXPECT_EQ(texts[4].text, "<b>");
 }
 
+// The screen is twice the design screen, so a line is 48 of its 1,280 pixels high: with the field raised by ten lines,
+// it shows lines 9 to 36, the first of them down to its lower edge.
+TEST_F(Clips, ATextFieldDrawsOnlyTheLinesThatShow) {
+    screen.width = 2272;
+    screen.height = 1280;
+    TextField& field = ui.root().create_field("lines", 0, {.width = 100});
+    std::string text;
+    for (int line = 0; line < 100'000; ++line) text += (line > 0 ? "\n" : "") + std::to_string(line);
+    field.set_text(text);
+    field.y = -10 * 24;
+    ui.draw();
+    const std::vector<TextDraw> texts = screen.draw_list.texts();
+    ASSERT_EQ(texts.size(), 28u);
+    EXPECT_EQ(texts.front().text, "9");
+    EXPECT_EQ(texts.front().target, (Rect{0, -48, 20, 0}));
+    EXPECT_EQ(texts.back().text, "36");
+    EXPECT_EQ(field.textHeight(), 100'000 * 24);
+}
+
 }  // namespace
 }  // namespace engine

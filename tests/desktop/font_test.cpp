@@ -1,0 +1,187 @@
+#include "desktop/font.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace sablecrest {
+namespace {
+
+using engine::Rect;
+using engine::TextDraw;
+
+constexpr engine::Colour black = 0xFF000000, white = 0xFFFFFFFF;
+
+std::string repeated(std::string_view unit, std::size_t times) {
+    std::string text;
+    text.reserve(unit.size() * times);
+    for (std::size_t i = 0; i < times; ++i) text += unit;
+    return text;
+}
+
+Canvas painted(Font& font, int width, const TextDraw& text) {
+    Canvas canvas(width, 60);
+    canvas.clear(black);
+    font.draw(canvas, text);
+    return canvas;
+}
+
+// The pixels of `part` that differ from those of `whole` at `shift` to the right of them.
+int differing(const Canvas& part, const Canvas& whole, int shift = 0) {
+    int count = 0;
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) count += part.pixel(x, y) != whole.pixel(x + shift, y);
+    }
+    return count;
+}
+
+int inked(const Canvas& canvas) {
+    return differing(canvas, painted(*std::make_unique<Font>(), canvas.width(), {}));
+}
+
+long peak_kilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A Chinese character is as wide as the size, so where each of a million stands is known to the pixel. The canvas
+// shows one piece of the text, which must paint what a text of a few of its characters paints where they stand.
+TEST(FontTest, AMillionCharactersPaintWhatAFewOfThemPaintWhereTheyStand) {
+    constexpr std::string_view cycle = "一键扫荡";  // four characters of three bytes
+    constexpr std::size_t count = 1'000'000, canvas_width = 160;
+    const std::string million = repeated(cycle, count / 4), few = repeated(cycle, 6);
+    struct Case {
+        const char* where;
+        double size;
+        bool bold, underline;
+        std::size_t first_shown;  // the character of the million that starts at the left edge of the few
+        double left_of_few;
+    };
+    const Case cases[] = {
+        {"at the start", 20, false, false, 0, 10},
+        {"in the middle", 20, false, false, 400'000, -160},
+        {"at the end", 20, false, false, count - 24, -130},
+        {"bold, in the middle", 18, true, false, 600'000, -150},
+        {"underlined, in the middle", 24, false, true, 500'000, -200},
+        {"across two blocks", 20, false, false, Font::block_bytes / 12 * 4 - 8, -100},
+    };
+    for (const Case& c : cases) {
+        Font font;
+        const double size = c.size, left_of_million = c.left_of_few - c.first_shown * size;
+        const auto draw = [&](const std::string& text, double left) {
+            return painted(
+                font, canvas_width,
+                {text, Rect::sized(left, 20, text.size() / 3 * size, size * 1.2), size, white, c.bold, c.underline});
+        };
+        const Canvas of_million = draw(million, left_of_million), of_few = draw(few, c.left_of_few);
+        EXPECT_GT(inked(of_few), 500) << c.where;
+        EXPECT_EQ(differing(of_million, of_few), 0) << c.where;
+        EXPECT_LT(font.rendered_bytes(), million.size() + (std::size_t{1} << 20)) << c.where;
+    }
+}
+
+// Letters stand at fractions of a pixel, which a piece, rendered from its own start, rounds from there.
+TEST(FontTest, APieceOfALongTextStandsWithinAPixelOfWhereTheWholeWouldStand) {
+    std::mt19937 random(7);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ.,;-", chinese = "镖局一键扫荡";
+    std::string text;
+    while (text.size() < 15'000) {
+        const std::size_t pick = random() % (letters.size() + 2);
+        text += pick < letters.size() ? letters.substr(pick, 1) : chinese.substr(3 * (pick - letters.size()), 3);
+    }
+    for (const bool bold : {false, true}) {
+        Font font;
+        const double size = bold ? 18 : 20, width = font.measure(text, {.size = size, .bold = bold});
+        const TextDraw whole{text, Rect::sized(10, 20, width, 24), size, white, bold};
+        const Canvas of_whole = painted(font, static_cast<int>(width) + 20, whole);
+        for (const double shown_from : {2000.0, width / 2, width - 300}) {
+            TextDraw cut = whole;
+            cut.target.x1 -= shown_from;
+            cut.target.x2 -= shown_from;
+            const Canvas of_piece = painted(font, 300, cut);
+            // The shift at which the two agree best, by the light of each column.
+            const auto light = [](const Canvas& canvas, int x) {
+                int sum = 0;
+                for (int y = 0; y < canvas.height(); ++y) sum += canvas.pixel(x, y) & 0xFF;
+                return sum;
+            };
+            int best = 0, least = std::numeric_limits<int>::max();
+            for (int shift = -8; shift <= 8; ++shift) {
+                int apart = 0;
+                for (int x = 0; x < of_piece.width(); ++x) {
+                    apart += std::abs(light(of_piece, x) - light(of_whole, x + static_cast<int>(shown_from) + shift));
+                }
+                if (apart < least) std::tie(best, least) = std::pair(shift, apart);
+            }
+            EXPECT_GT(inked(of_piece), 1000);
+            EXPECT_LE(std::abs(best), 1) << "bold " << bold << ", from " << shown_from;
+        }
+    }
+}
+
+TEST(FontTest, TheCacheStaysWithinItsCountAndItsBytes) {
+    Font font;
+    Canvas canvas(4000, 320);
+    for (int i = 0; i < 60; ++i) {
+        // Some 2,500 by 300 pixels each, drawn whole.
+        font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
+        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << i;
+    }
+    EXPECT_GT(font.rendered_count(), 10u);
+    const std::string long_text(100'000, 'a');
+    for (int i = 0; i < 20; ++i) {
+        font.draw(canvas, {long_text + std::to_string(i), Rect::sized(-1e6, 0, 2e7, 300), 200, white});
+        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << i;
+    }
+    for (int i = 0; i < 3000; ++i) {
+        font.draw(canvas, {std::to_string(i), Rect::sized(0, 0, 40, 20), 14, white});
+        EXPECT_LE(font.rendered_count(), Font::most_rendered) << i;
+    }
+    // What was dropped is drawn again as it was.
+    const TextDraw first{"WWWWWWWWWW0", Rect::sized(0, 0, 2500, 300), 256, 0xFFFF8000};
+    Canvas again(4000, 320), fresh(4000, 320);
+    font.draw(again, first);
+    Font().draw(fresh, first);
+    EXPECT_EQ(differing(again, fresh), 0);
+}
+
+// The library holds some 50 bytes for each character that it measures at once, and its pen runs over past 33 million
+// pixels: a text of five million characters is 100 million pixels wide.
+TEST(FontTest, MeasuresALongTextABlockAtATime) {
+    Font font;
+    const std::string text = repeated("镖", 5'000'000);
+    const long before = peak_kilobytes();
+    EXPECT_EQ(font.measure(text, {.size = 20}), 20 * 5'000'000.0);
+    // What the thickened last letter overhangs its advance by counts once.
+    const double overhang = font.measure("镖", {.size = 20, .bold = true}) - 20;
+    EXPECT_GT(overhang, 0);
+    EXPECT_EQ(font.measure(text, {.size = 20, .bold = true}), 20 * 5'000'000.0 + overhang);
+    EXPECT_LT(peak_kilobytes() - before, 64 * 1024);
+}
+
+// The library loads a glyph again whenever a size, a style or a rim is chosen, and for each fraction of a pixel that it
+// is drawn at: from a file, that is a seek and a read each time.
+TEST(FontTest, ReadsItsFileOnceAndKeepsItInMemory) {
+    const auto files_open = [] {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            files.push_back(std::filesystem::read_symlink(entry, error).string());
+        }
+        return files;
+    };
+    Font font;
+    Canvas canvas(400, 60);
+    font.draw(canvas, {"镖局", Rect::sized(0, 0, 100, 24), 20, white});
+    EXPECT_EQ(std::ranges::count_if(files_open(), [](const std::string& file) { return file.ends_with(".ttc"); }), 0);
+    EXPECT_GT(inked(canvas), 100);
+}
+
+}  // namespace
+}  // namespace sablecrest
