@@ -125,16 +125,18 @@ Attributes take_attributes(std::string_view& rest) {
 
 class Reader {
 public:
-    Reader(std::string_view html, const TextStyle& base) : rest_(html), fonts_{base} {}
+    Reader(std::string_view html, const TextStyle& base, std::size_t most) : rest_(html), fonts_{base}, most_(most) {}
 
+    // Until a span past the most is begun, so that the last is whole.
     std::vector<Span> read() {
-        while (!rest_.empty()) {
+        while (!rest_.empty() && spans_.size() <= most_) {
             if (skip(rest_, "\n")) {
                 break_line();
             } else if (!read_tag()) {
                 add(take_character(rest_));
             }
         }
+        if (spans_.size() > most_) spans_.resize(most_);
         return std::move(spans_);
     }
 
@@ -222,22 +224,24 @@ private:
     int bold_ = 0;
     int underline_ = 0;
     bool in_words_ = false;
+    std::size_t most_;
 };
 
 }  // namespace
 
-std::vector<Span> read_rich_text(std::string_view html, const TextStyle& base) {
-    return Reader(html, base).read();
+std::vector<Span> read_rich_text(std::string_view html, const TextStyle& base, std::size_t most) {
+    return Reader(html, base, most).read();
 }
 
-std::vector<Span> read_plain_text(std::string_view text, const TextStyle& style) {
+std::vector<Span> read_plain_text(std::string_view text, const TextStyle& style, std::size_t most) {
     std::vector<Span> spans;
-    while (!text.empty()) {
+    while (!text.empty() && spans.size() < most) {
         const std::size_t end = text.find('\n');
         if (end > 0) spans.push_back({.content = std::string(take(text, end)), .style = style});
         if (end != npos) spans.push_back({.kind = Span::Kind::line_break, .style = style});
         take(text, 1);
     }
+    if (spans.size() > most) spans.resize(most);
     return spans;
 }
 

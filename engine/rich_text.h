@@ -1,6 +1,7 @@
 // The reader of the mark-up in display texts: font, b, u, a, img and br tags, line feeds and character entities.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,12 +29,16 @@ struct Span {
     double height = 0;
 };
 
+// A text gives at most so many spans, and what lies past them is not shown: a screen shows a few dozen lines, and
+// each span costs some hundreds of bytes, here and as the layout places it.
+inline constexpr std::size_t most_spans = 20'000;
+
 // Never refuses a text. Tags left open run to the end, end tags with nothing open and unknown tags are ignored, and
 // the damaged font tags that the item descriptions hold (their texts are translation keys) are read as they were meant.
-std::vector<Span> read_rich_text(std::string_view html, const TextStyle& base = {});
+std::vector<Span> read_rich_text(std::string_view html, const TextStyle& base = {}, std::size_t most = most_spans);
 
 // The spans of a text without mark-up: only its line feeds count.
-std::vector<Span> read_plain_text(std::string_view text, const TextStyle& style = {});
+std::vector<Span> read_plain_text(std::string_view text, const TextStyle& style = {}, std::size_t most = most_spans);
 
 // What a reader sees of the spans, with a line feed for each break.
 std::string words_of(const std::vector<Span>& spans);

@@ -37,12 +37,13 @@ private:
         if (const double width = measure_(rest, span.style); pen_ + width <= wrap_at_) {
             return place_words(span, rest, width);
         }
-        while (!rest.empty()) {
+        // Past the most spans the rest of the words is cut, as the reader cuts a text of more spans.
+        for (bool first = true; !rest.empty() && layout_.pieces.size() < most_spans; first = false) {
+            if (!first) end_line(0);
             const std::size_t length = fitting_length(rest, span.style);
             const std::string_view words = rest.substr(0, length);
             if (length > 0) place_words(span, words, measure_(words, span.style));
             rest.remove_prefix(length);
-            if (!rest.empty()) end_line(0);
         }
     }
 

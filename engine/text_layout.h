@@ -40,7 +40,8 @@ struct TextLayout {
     double height = 0;
 };
 
-// Images must have their sizes. Lines wider than `wrap_at` are broken between any two characters, as Chinese is.
+// Images must have their sizes. Lines wider than `wrap_at` are broken between any two characters, as Chinese is, and
+// words that would break into more lines than `most_spans` are cut there.
 TextLayout lay_out(const std::vector<Span>& spans, const TextMeasurer& measure, Align align,
                    double wrap_at = std::numeric_limits<double>::infinity());
 

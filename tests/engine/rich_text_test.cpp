@@ -58,6 +58,24 @@ TEST(RichText, NestsWithoutLimit) {
     EXPECT_EQ(outline(html + "a</font>b"), "[/22 a][/22 b]");
 }
 
+// However many lines, tags or characters a text holds, what it costs is bounded; past the most spans it is cut.
+TEST(RichText, ATextGivesAtMostItsMostSpansAndLines) {
+    std::string lines, tags;
+    for (std::size_t i = 0; i < most_spans; ++i) lines += "ab\n", tags += "<b>c</b><img src='img://d'>";
+    EXPECT_EQ(read_plain_text(lines).size(), most_spans);
+    EXPECT_TRUE(words_of(read_plain_text(lines)) == lines.substr(0, 3 * most_spans / 2));
+    EXPECT_EQ(read_plain_text(lines, {}, SIZE_MAX).size(), 2 * most_spans);
+    const std::vector<Span> spans = read_rich_text(tags);
+    ASSERT_EQ(spans.size(), most_spans);
+    EXPECT_EQ(spans.back().kind, Span::Kind::image);
+    EXPECT_EQ(read_rich_text(std::string(3 * most_spans, 'x')).front().content.size(), 3 * most_spans);
+
+    const TextLayout wrapped =
+        lay_out(read_plain_text(std::string(3 * most_spans, 'x')), estimate_text_width, Align::left, 10);
+    EXPECT_EQ(wrapped.pieces.size(), most_spans);
+    EXPECT_EQ(wrapped.height, most_spans * 24);
+}
+
 TEST(RichText, EscapedTextShowsAsTyped) {
     const std::string name = "color=\"#ff0000\"><img src='img://a'>&amp;#05#";
     EXPECT_EQ(outline("</font>" + escape_html(name)), name);

@@ -188,7 +188,8 @@ TEST_F(Clips, ATextFieldMeasuresColoursAndFollowsLinks) {
 }
 
 // The screen is twice the design screen, so a line is 48 of its 1,280 pixels high: with the field raised by ten lines,
-// it shows lines 9 to 36, the first of them down to its lower edge.
+// it shows lines 9 to 36, the first of them down to its lower edge. Of a hundred thousand lines it lays out as many as
+// its spans may hold, a text and a break for each, and shows no more.
 TEST_F(Clips, ATextFieldDrawsOnlyTheLinesThatShow) {
     screen.width = 2272;
     screen.height = 1280;
@@ -203,7 +204,8 @@ TEST_F(Clips, ATextFieldDrawsOnlyTheLinesThatShow) {
     EXPECT_EQ(texts.front().text, "9");
     EXPECT_EQ(texts.front().target, (Rect{0, -48, 20, 0}));
     EXPECT_EQ(texts.back().text, "36");
-    EXPECT_EQ(field.textHeight(), 100'000 * 24);
+    EXPECT_EQ(field.textHeight(), (most_spans / 2 + 1) * 24);  // and the empty line after the last break
+    EXPECT_TRUE(field.text() == text.substr(0, text.find("\n" + std::to_string(most_spans / 2)) + 1));
 }
 
 }  // namespace
