@@ -156,13 +156,15 @@ TEST(FontTest, TheCacheStaysWithinItsCountAndItsBytes) {
 TEST(FontTest, MeasuresALongTextABlockAtATime) {
     Font font;
     const std::string text = repeated("镖", 5'000'000);
-    const long before = peak_kilobytes();
+    [[maybe_unused]] const long before = peak_kilobytes();
     EXPECT_EQ(font.measure(text, {.size = 20}), 20 * 5'000'000.0);
     // What the thickened last letter overhangs its advance by counts once.
     const double overhang = font.measure("镖", {.size = 20, .bold = true}) - 20;
     EXPECT_GT(overhang, 0);
     EXPECT_EQ(font.measure(text, {.size = 20, .bold = true}), 20 * 5'000'000.0 + overhang);
+#ifndef __SANITIZE_ADDRESS__  // whose quarantine keeps what is freed
     EXPECT_LT(peak_kilobytes() - before, 64 * 1024);
+#endif
 }
 
 // The library loads a glyph again whenever a size, a style or a rim is chosen, and for each fraction of a pixel that it
