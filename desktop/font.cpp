@@ -43,11 +43,13 @@ bool continues_character(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// At most `bytes` into the words, at the start of a character where there is one.
+// At most `bytes` into the words, at the start of a character where there is one. A character is at most four bytes,
+// so a longer run of continuing bytes is no text, each of them a character of its own.
 std::size_t cut_point(std::string_view words, std::size_t bytes) {
-    std::size_t end = std::min(words.size(), bytes);
-    while (end < words.size() && end > 1 && continues_character(words[end])) --end;
-    return end;
+    const std::size_t most = std::min(words.size(), bytes);
+    std::size_t end = most;
+    while (end < words.size() && end > 1 && most - end < 3 && continues_character(words[end])) --end;
+    return end < words.size() && continues_character(words[end]) ? most : end;
 }
 
 // The library reads words up to their first zero byte.

@@ -125,6 +125,17 @@ TEST(FontTest, APieceOfALongTextStandsWithinAPixelOfWhereTheWholeWouldStand) {
     }
 }
 
+// Bytes that are no text show each as a character of its own, and a run of them is cut to the canvas as text is.
+TEST(FontTest, ARunOfBytesThatAreNoTextIsCutToTheCanvas) {
+    Font font;
+    const std::string bytes(60'000, '\x80');
+    const double width = font.measure(bytes, {.size = 20});
+    EXPECT_GT(width, 60'000 * 5);
+    const Canvas canvas = painted(font, 160, {bytes, Rect::sized(-width / 2, 20, width, 24), 20, white});
+    EXPECT_GT(inked(canvas), 500);
+    EXPECT_LT(font.rendered_bytes(), std::size_t{4} << 20);
+}
+
 TEST(FontTest, TheCacheStaysWithinItsCountAndItsBytes) {
     Font font;
     Canvas canvas(4000, 320);
