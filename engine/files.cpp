@@ -199,8 +199,8 @@ std::string unfinished_name(const std::string& target) {
     const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : 255;
     std::size_t keep = start;
     const std::size_t name = target.size() - start;
-    // A name past the limit is left so, for the system to refuse.
-    if (name <= most && name + suffix.size() > most) {
+    // A name past the limit is left so, for the system to refuse, and so is any where the limit leaves no room.
+    if (name <= most && name + suffix.size() > most && most > suffix.size()) {
         keep = target.size() - (most - suffix.size());
         while (keep < target.size() && (target[keep] & 0xC0) == 0x80) ++keep;  // not in the middle of a character
     }
