@@ -74,31 +74,33 @@ TEST_F(ButtonGroupTest, GatesAndSlots) {
     EXPECT_FALSE(clip("mjj").visible());
 }
 
-TEST_F(ButtonGroupTest, Clicks) {
-    const auto press_for = [&](Opens opens) {
-        group.buttons_a[0].opens = opens;
+TEST_F(ButtonGroupTest, ClicksOpenThreeDialogsInWaysOfTheirOwnByTheirNames) {
+    const auto press_for = [&](const char* pname) {
+        group.buttons_a[0].pname = pname;
         group.refresh();
         return press("one");
     };
-    EXPECT_EQ(press_for(Opens::plainly), "first");
+    EXPECT_EQ(press_for("first"), "first");
     EXPECT_TRUE(holds(list({world.dialogs[0].data, world.dialogs[0].options, world.dialogs[0].flag}), "{1, 2, true}"));
     press("menu");
     EXPECT_EQ(main_ui.menus, Log{"bottom/menu"});
 
     set_state("{riches = {zhekou = {}}, rexuezrgroup = {teamid = 0}}");
-    EXPECT_EQ(press_for(Opens::with_discounts), "");
-    EXPECT_EQ(press_for(Opens::award_while_teamed), "first");
+    EXPECT_EQ(press_for("zhekou"), "");
+    EXPECT_EQ(press_for("rexuezr"), "rexuezr");
     set_state("{riches = {zhekou = {data = {}}}, rexuezrgroup = {teamid = 4}}");
-    EXPECT_EQ(press_for(Opens::with_discounts), "first");
-    EXPECT_EQ(press_for(Opens::award_while_teamed), "rexuezr_award");
+    EXPECT_EQ(press_for("zhekou"), "zhekou");
+    EXPECT_EQ(press_for("rexuezr"), "rexuezr_award");
     Sdata.set("rexuezrgroup", record());
-    EXPECT_EQ(press_for(Opens::award_while_teamed), "rexuezr_award") << "a team without an id is still a team";
+    EXPECT_EQ(press_for("rexuezr"), "rexuezr_award") << "a team without an id is still a team";
     Sdata.set("rexuezrgroup", nothing);
-    EXPECT_EQ(press_for(Opens::award_while_teamed), "first");
+    EXPECT_EQ(press_for("rexuezr"), "rexuezr");
+    EXPECT_EQ(press_for("jb_main"), "");
+    EXPECT_EQ(server.names(), Log{"Group_getgrouplist"});
 }
 
 TEST_F(ButtonGroupTest, TheSwornBattleChecksSeasonHoursAndMembers) {
-    group.buttons_a[0].opens = Opens::as_sworn_battle;
+    group.buttons_a[0].pname = "jb_main";
     group.refresh();
     press("one");
     ASSERT_EQ(server.names(), Log{"Group_getgrouplist"});

@@ -49,6 +49,19 @@ TEST_F(TopGroupTest, ListsAndCombinedActivities) {
     EXPECT_EQ(lit, (Log{"wsj", "zczy"})) << "only the rules that the group has of its own are replaced";
 }
 
+TEST_F(TopGroupTest, ACombinedActivityOpensItsDialogAsAListedButtonDoes) {
+    cfg_zuhehuodong.publish(parse(R"({{name = "jbhd", pname = "jb_main", state = -1}})"));
+    gating.all_open = true;
+    gating.joinable = {"jbhd"};
+    CityRightTop other;
+    mount(other);
+    other.refresh();
+    engine::Clip& button = (*other.container)["menuList"]["jbhd"]["btn"];
+    button.click(button);
+    EXPECT_EQ(server.names(), Log{"Group_getgrouplist"});
+    EXPECT_TRUE(world.dialogs.empty());
+}
+
 TEST_F(TopGroupTest, WithoutRecordsOrActivitiesOnlyFeaturesShow) {
     gating.all_open = true;
     for (const Value& odd : {Value(), Value(7), Value("x"), Value(true)}) {

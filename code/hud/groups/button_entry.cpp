@@ -14,7 +14,6 @@ ButtonEntry entry_of(const ButtonRow& row) {
                       .state = row.state,
                       .ise = row.ise,
                       .isSaoguang = row.own.isSaoguang,
-                      .opens = row.own.opens,
                       .hd_iid = std::string(row.own.hd_iid)};
     if (row.own.onclick) entry.onclick = row.own.onclick;
     if (row.own.param.size() > 0) entry.param = record(row.own.param);

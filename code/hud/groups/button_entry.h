@@ -15,15 +15,10 @@ namespace sablecrest {
 // The states of its group in which a button is laid out.
 enum class ShownIn { collapsed, expanded, both };
 
-// How a click opens a button's dialog, where it does more than open it.
-enum class Opens {
-    plainly,
-    with_discounts,      // not before the player's discount record has its data
-    as_sworn_battle,     // asks for the sworn group, and enters the cross-server battle if it may (`jbkf_click`)
-    award_while_teamed,  // the award dialog "rexuezr_award" in its place while the player is in a team
-};
-
-// An empty text is an absent field. A click runs `onclick`, or else opens `pname`, or else the shell's menu.
+// An empty text is an absent field. A click runs `onclick`, or else opens `pname`, or else the shell's menu. Three
+// dialogs open in a way of their own, whichever button names them: "zhekou" not before the player's discount record
+// has its data, "jb_main" by asking for the sworn group (`jbkf_click`), and "rexuezr" as the award dialog
+// "rexuezr_award" while the player is in a team.
 struct ButtonEntry {
     std::string name;
     std::string icon;
@@ -33,7 +28,6 @@ struct ButtonEntry {
     bool ise = false;         // it glows, unless a rule decides
     bool isSaoguang = false;  // a light sweeps over it
     std::function<void()> onclick;
-    Opens opens = Opens::plainly;
     std::string hd_iid;  // an activity whose test takes the place of the visibility rule
     Value param;         // the dialog's data, options and flag
     Value param2;
@@ -53,10 +47,9 @@ struct ButtonRow {
     // What a few buttons have besides, written by name at the end of their line: {.onclick = open_pass}.
     struct Own {
         void (*onclick)() = nullptr;  // in place of the dialog
-        Opens opens = Opens::plainly;
-        Fields param = {};        // the dialog's data
-        Literal hd_iid = {};      // an activity whose test takes the place of the visibility rule
-        bool isSaoguang = false;  // a light sweeps over it
+        Fields param = {};            // the dialog's data
+        Literal hd_iid = {};          // an activity whose test takes the place of the visibility rule
+        bool isSaoguang = false;      // a light sweeps over it
     } own = {};
 };
 

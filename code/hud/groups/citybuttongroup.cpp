@@ -34,17 +34,11 @@ bool has_hot_blood_team() {
     return team.is_table() && team["teamid"] != 0;
 }
 
-void open_listed_dialog(Opens opens, std::string_view pname, ValueView data, ValueView options, bool flag) {
-    switch (opens) {
-        case Opens::plainly: break;
-        case Opens::with_discounts:
-            if (!activity_data("zhekou").is_table()) return;
-            break;
-        case Opens::as_sworn_battle: return SendGS("Group_getgrouplist", record(), jbkf_click);
-        case Opens::award_while_teamed:
-            if (has_hot_blood_team()) return open_dialog("rexuezr_award");
-            break;
-    }
+// Chosen by the dialog's name, so that a listed button and a combined activity's open it alike.
+void open_listed_dialog(std::string_view pname, ValueView data, ValueView options, bool flag) {
+    if (pname == "zhekou" && !activity_data("zhekou").is_table()) return;
+    if (pname == "jb_main") return SendGS("Group_getgrouplist", record(), jbkf_click);
+    if (pname == "rexuezr" && has_hot_blood_team()) return open_dialog("rexuezr_award");
     open_dialog(pname, data, options, flag);
 }
 
@@ -131,8 +125,9 @@ void CityButtonGroup::dress(Button& button, const ButtonEntry& entry) const {
     if (entry.onclick) {
         btn.click = [action = entry.onclick](Clip&) { action(); };
     } else if (!entry.pname.empty()) {
-        btn.click = [opens = entry.opens, pname = entry.pname, data = entry.param, options = entry.param2,
-                     flag = entry.param3](Clip&) { open_listed_dialog(opens, pname, data, options, flag); };
+        btn.click = [pname = entry.pname, data = entry.param, options = entry.param2, flag = entry.param3](Clip&) {
+            open_listed_dialog(pname, data, options, flag);
+        };
     } else {
         btn.data<MainMenuButton>() = {.abc = __name, .boxname = entry.name};
         btn.click = [](Clip& target) { mainui->onclick_mainmenu(target); };

@@ -46,7 +46,7 @@ constexpr SlotActivity holylight  {"holylight", "menu_huodong_sgbwz", "holylight
 constexpr SlotActivity moku       {"moku",      "menu_jingji_sgmk",   "moku",         5,   "大军来袭..."};
 constexpr SlotActivity yuansuzz   {"yuansuzz",  "menu_huodong_yszz",  "yuansuzz",     5,   "进行中...",   &UserState::checkShowYuansuzzTip, {.onclick = enter_elemental_battle}};
 // This one has a record but no place in the schedule.
-constexpr SlotActivity jbkf       {"jbkf",      "menu_jiebai_jbqc",   "jb_main",      0,   "",            nullptr,                          {.opens = Opens::as_sworn_battle}};
+constexpr SlotActivity jbkf       {"jbkf",      "menu_jiebai_jbqc",   "jb_main",      0,   "",            nullptr};
 // clang-format on
 
 constexpr int daytime_dig_lead = 30 * MINUTE;
