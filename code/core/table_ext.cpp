@@ -76,9 +76,12 @@ void combine(ValueView into, ValueView from, bool create, int depth, Operation o
 
 namespace table {
 
+// The walk's counter starts at 1 and rises before each entry, so it reaches the limit where the map has at least the
+// limit less one entries; a limit of 0 or 1 is never reached.
 int count(ValueView map) {
     const auto limit = engine::platform().loop_limit;
-    if (LOOP && limit && static_cast<std::size_t>(map.count()) + 1 >= *limit) LOOP();
+    const auto entries = static_cast<std::size_t>(map.count());
+    if (LOOP && limit && *limit >= 2 && entries + 1 >= *limit) LOOP();
     return map.count();
 }
 

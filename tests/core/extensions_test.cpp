@@ -87,6 +87,17 @@ TEST_F(Extensions, CountReportsALongWalkOnce) {
     EXPECT_EQ(table::count(list({1, 2})), 2);
     EXPECT_EQ(table::count(list({1, 2, 3, 4, 5})), 5);
     EXPECT_EQ(reports, 1);
+    EXPECT_EQ(table::count(list({1, 2, 3})), 3) << "the counter reaches 4 before the third entry";
+    EXPECT_EQ(reports, 2);
+    // The counter starts at 1 and has risen before it is first compared, so these limits are never reached.
+    for (const std::size_t never : {0, 1}) {
+        platform.loop_limit = never;
+        table::count(list({1, 2, 3}));
+        table::count(record());
+    }
+    platform.loop_limit = 2;
+    table::count(record());
+    EXPECT_EQ(reports, 2) << "an empty map is not walked at all";
     LOOP = nullptr;
 }
 
