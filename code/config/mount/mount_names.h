@@ -16,8 +16,6 @@ struct Mount {
         bool nimble = false;  // grows in hit and dodge, where the others of quality 6 grow in critical and tough
         // its stages cost less than those of the other two of quality 4, which pay as 5 does
         bool cheap_stages = false;
-        bool flat_element = false;   // its stages hold their element attack under the flat key, with the same values
-        bool early_preview = false;  // shows at stage 5 the talent of stage 7, under the name of stage 5
         bool fragment_count_in_green = false;  // its fragment's description highlights the count alone
         int effects_of = 0;                    // a war mount without battle effects of its own names those of this one
         bool later_milestone_words = false;    // its milestone texts name each attack as the attribute catalogue does
@@ -59,22 +57,22 @@ inline constexpr Mount ordinary_mounts[] = {
     {400032, "愿望雪橇", 6,      "mount_ywxq", {.riders = 2, .later_milestone_words = true}},
     {400033, "恶龙麟",   6,      "mount_elonglin", {.later_milestone_words = true}},
     {400034, "鲁道夫",   5,      "mount_hbz", {.later_milestone_words = true}},
-    {400035, "发条怪鸟", 5,      "mount_ftgn", {.flat_element = true, .later_milestone_words = true}},
+    {400035, "发条怪鸟", 5,      "mount_ftgn", {.later_milestone_words = true}},
     {400036, "白鳞异龙", 6,      "mount_blyl", {.later_milestone_words = true}},
     {400037, "霜狼龙",   5,      "mount_sll", {.later_milestone_words = true}},
     {400038, "梦想号",   5,      "mount_qiqiu", {.later_milestone_words = true}},
     {400039, "福瑞雄狮", 7,      "mount_wushi", {.later_milestone_words = true}},
     {400040, "红鬃疣猪", 6,      "mount_hzyz", {.later_milestone_words = true}},
-    {400041, "鬼灵凤凰", 6,      "mount_glfh", {.early_preview = true, .later_milestone_words = true}},
+    {400041, "鬼灵凤凰", 6,      "mount_glfh", {.later_milestone_words = true}},
     {400042, "融尸魔犬", 6,      "mount_rsmq", {.riders = 2, .later_milestone_words = true}},
     {400043, "聚变弹头", 5,      "mount_hj", {.later_milestone_words = true}},
     {400044, "苍鳞虬龙", 7,      "mount_yl", {.later_milestone_words = true}},
-    {400046, "透晶寒驹", 6,      "mount_tjhj", {.early_preview = true, .later_milestone_words = true}},
+    {400046, "透晶寒驹", 6,      "mount_tjhj", {.later_milestone_words = true}},
     {400047, "黄金古龙", 6,      "mount_hjgl", {.riders = 2, .later_milestone_words = true}},
     {400049, "赤鳞角龙", 6,      "mount_hlzq", {.later_milestone_words = true}},
     {400050, "凤凰",     7,      "mount_fh", {.later_milestone_words = true}},
-    {400052, "冰原熊",   5,      "mount_bingyuanxiong", {.flat_element = true, .later_milestone_words = true}},
-    {400054, "荒古符灵", 5,      "mount_hgfl", {.flat_element = true, .later_milestone_words = true}},
+    {400052, "冰原熊",   5,      "mount_bingyuanxiong", {.later_milestone_words = true}},
+    {400054, "荒古符灵", 5,      "mount_hgfl", {.later_milestone_words = true}},
 };
 
 inline constexpr Mount war_mounts[] = {

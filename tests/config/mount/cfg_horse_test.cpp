@@ -96,7 +96,7 @@ TEST_F(Mounts, AdvancementStages) {
         {"cfg_horse.jinjie_addition.400001.1", "nil"},
         {"cfg_horse.jinjie_addition.400052.8",
          "{speed = 9, desc = '生命+15%', showdesc = '9阶效果：全面进化全无敌，移动速度提升+54%',"
-         " attr = {hpper = 21, attbasicper = 8, attelement = 8, phydefper = 10, magdefper = 10,"
+         " attr = {hpper = 21, attbasicper = 8, attelementper = 8, phydefper = 10, magdefper = 10,"
          " flamedefper = 0, frozendefper = 0, thunderdefper = 0}}"},
         {"cfg_horse.jinjie_addition.400043.8.attr.attelementper", "8"},
         {"cfg_horse.jinjie_addition.400033.1",
@@ -108,7 +108,7 @@ TEST_F(Mounts, AdvancementStages) {
         {"cfg_horse.jinjie_addition.400013.5.showdesc",
          R"('6阶效果：移动速度提升+64%\n5阶天赋：使用技能攻击时有15%的概率降低敌方25%减伤，移动速度提升50%，持续3秒')"},
         {"cfg_horse.jinjie_addition.400046.5.showdesc",
-         R"('6阶效果：移动速度提升+64%\n5阶天赋：使用技能攻击时有20%的概率降低敌方50%减伤，移动速度提升50%，持续4秒')"},
+         R"('6阶效果：移动速度提升+64%\n5阶天赋：使用技能攻击时有15%的概率降低敌方25%减伤，移动速度提升50%，持续3秒')"},
         {"cfg_horse.jinjie_addition.400046.4.showdesc",
          R"('4阶效果：移动速度提升+56%\n5阶天赋：使用技能攻击时有15%的概率降低敌方25%减伤，移动速度提升50%，持续3秒')"},
         {"cfg_horse.jinjie_addition.400020.10.battleeffect", "{4000204}"},
@@ -118,6 +118,35 @@ TEST_F(Mounts, AdvancementStages) {
              desc = '灵魂深处灵光闪，移动速度提升+86%',
              showdesc = '6阶效果：移动速度提升+62%\n7阶天赋：被攻击时有40%的概率恢复50%最大生命'})"},
     });
+}
+
+TEST_F(Mounts, EachMountHoldsTheStageTableOfItsKind) {
+    // Each table is named after the lowest mount that holds it.
+    const std::pair<int, std::vector<int>> tables[] = {
+        {400001, {400001, 400004, 400006, 400014}},
+        {400002,
+         {400002, 400007, 400010, 400015, 400016, 400017, 400019, 400021, 400024, 400025, 400029, 400034, 400035,
+          400037, 400038, 400043, 400052, 400054}},
+        {400003, {400003, 400033}},
+        {400005, {400005}},
+        {400008, {400008, 400022, 400032, 400042, 400047}},
+        {400009, {400009}},
+        {400011, {400011}},
+        {400012, {400012}},
+        {400013, {400013, 400026, 400036, 400040, 400041, 400046}},
+        {400018, {400018, 400030, 400049}},
+        {400020, {400020}},
+        {400023, {400023, 400027, 400039, 400044, 400050}},
+    };
+    int mounts = 0;
+    for (const auto& [table, holders] : tables) {
+        for (const int mount : holders) {
+            EXPECT_TRUE(same_content(cfg_horse["jinjie_addition"][mount], cfg_horse["jinjie_addition"][table]))
+                << mount << " holds table " << table;
+            ++mounts;
+        }
+    }
+    EXPECT_EQ(mounts, 48);
 }
 
 TEST_F(Mounts, CodexPagesListEveryCombinationUnderOneOfItsMounts) {

@@ -1,7 +1,5 @@
 // Advancing (jinjie) a mount through its ten stages: the fragments that each costs and what each gives.
 #include <algorithm>
-#include <optional>
-#include <vector>
 
 #include "code/config/mount/horse/families.h"
 #include "code/config/mount/mount_effects.h"
@@ -48,28 +46,28 @@ constexpr PlainGains quality4_gains = {.life = 4, .attack = 6, .defence = 8, .mo
 constexpr PlainGains quality5_gains = {.life = 6, .attack = 8, .defence = 10, .more_life = 15, .resistance = 30};
 
 // Adds the stage's gain to the total and gives its text.
-std::string raise_plain(AttrTotal& total, const PlainGains& gains, Literal element, int stage) {
+std::string raise_plain(AttrTotal& total, const PlainGains& gains, int stage) {
     const auto raise = [&](Cells keys, int gain, Literal text) {
         for (const ValueView key : keys) total.add(key, gain);
         return format(__(text), gain, gain);
     };
     switch (stage) {
         case 3: return raise({"hpper"}, gains.life, "生命+%s%%");
-        case 5: return raise({"attbasicper", element}, gains.attack, "攻击+%s%%，元素+%s%%");
+        case 5: return raise({"attbasicper", "attelementper"}, gains.attack, "攻击+%s%%，元素+%s%%");
         case 7: return raise({"phydefper", "magdefper"}, gains.defence, "物防+%s%%，魔防+%s%%");
         case 8: return raise({"hpper"}, gains.more_life, "生命+%s%%");
         default: return raise({"flamedefper", "frozendefper", "thunderdefper"}, gains.resistance, "元素抗性+%s%%");
     }
 }
 
-Value plain_stages(int quality, const PlainGains& gains, Literal element = "attelementper") {
-    AttrTotal total(
-        {"attbasicper", element, "flamedefper", "frozendefper", "hpper", "magdefper", "phydefper", "thunderdefper"});
+Value plain_stages(int quality, const PlainGains& gains) {
+    AttrTotal total({"attbasicper", "attelementper", "flamedefper", "frozendefper", "hpper", "magdefper", "phydefper",
+                     "thunderdefper"});
     return ladder(2, top_stage, [&](int stage) {
         const int next = previewed(speed_stages, stage);
         const int percent = speed_percent(quality, speed_stages[next]);
         const std::string text =
-            is_speed_stage(stage) ? format(__(speed_texts[next]), percent) : raise_plain(total, gains, element, stage);
+            is_speed_stage(stage) ? format(__(speed_texts[next]), percent) : raise_plain(total, gains, stage);
         return record({
             {"speed", speed_at(quality, stage)},
             {"attr", total.map()},
@@ -197,13 +195,12 @@ std::string raise_talented(AttrTotal& total, const Talent& talent, int stage) {
 }
 
 // The preview names the next talent stage and, unless told otherwise, shows the talent's values there.
-std::string talent_preview(const Talent& talent, int stage, std::optional<int> shown_level = {}) {
+std::string talent_preview(const Talent& talent, int stage) {
     const int quality = quality_of(talent);
     const int speed_stage = speed_stages[previewed(speed_stages, stage)];
     const int percent = quality == 7 ? quality7_preview_percents[stage - 2] : speed_percent(quality, speed_stage);
     const int level = previewed(talent_stages, stage);
-    const Value numbers =
-        text_values(talent, shown_level.value_or(level), {speed_stage, percent, talent_stages[level]});
+    const Value numbers = text_values(talent, level, {speed_stage, percent, talent_stages[level]});
     return __(concat("%s阶效果：移动速度提升+%s%%\n%s阶天赋：", talent.text)) % numbers;
 }
 
@@ -246,29 +243,11 @@ Value mount_stage_costs() {
 
 Value mount_stage_tables() {
     const Value plain = record({{4, plain_stages(4, quality4_gains)}, {5, plain_stages(5, quality5_gains)}});
-    const Value flat_element = plain_stages(5, quality5_gains, "attelement");
-    Value tables =
-        per_mount([&](const Mount& mount) { return mount.own.flat_element ? flat_element : plain[mount.quality]; });
+    Value tables = per_mount([&](const Mount& mount) { return plain[mount.quality]; });
     for (const Talent& talent : talents) {
         const Value stages = talented_stages(talent);
         for (const ValueView id : talent.mounts) tables.set(id, stages);
     }
-    // Those that preview at stage 5 the talent of stage 7 share the first one's table.
-    std::vector<int> early_preview_mounts;
-    for (const Mount& mount : ordinary_mounts) {
-        if (mount.own.early_preview) early_preview_mounts.push_back(mount.id);
-    }
-    require(!early_preview_mounts.empty(), "no mount previews its talent early");
-    constexpr int early_stage = 5;
-    const Value shared = tables[early_preview_mounts[0]];
-    const auto talent_found =
-        std::ranges::find_if(talents, [&](const Talent& one) { return is_among(early_preview_mounts[0], one.mounts); });
-    if (talent_found == std::end(talents))
-        fail_with("mount {#1} previews its talent early, but no talent names it", {early_preview_mounts[0]});
-    const Talent& talent = *talent_found;
-    const int shown_level = count_reached(talent_stages, 7) - 1;
-    const Value early = with(shared[early_stage], {{"showdesc", talent_preview(talent, early_stage, shown_level)}});
-    for (const int id : early_preview_mounts) tables.set(id, with(shared, {{early_stage, early}}));
     return tables;
 }
 
