@@ -31,14 +31,27 @@ Canvas painted(Font& font, int width, const TextDraw& text) {
     return canvas;
 }
 
-// The pixels of `part` that differ from those of `whole` at `shift` to the right of them.
-int differing(const Canvas& part, const Canvas& whole, int shift = 0) {
+// The pixels of `part` that differ from those of `whole` at `shift` to the right of them, by more than `by` in a
+// colour.
+int differing(const Canvas& part, const Canvas& whole, int shift = 0, int by = 0) {
+    const auto apart = [by](engine::Colour one, engine::Colour other) {
+        for (int bits = 0; bits < 24; bits += 8) {
+            if (std::abs(static_cast<int>(one >> bits & 0xFF) - static_cast<int>(other >> bits & 0xFF)) > by)
+                return true;
+        }
+        return false;
+    };
     int count = 0;
     for (int y = 0; y < part.height(); ++y) {
-        for (int x = 0; x < part.width(); ++x) count += part.pixel(x, y) != whole.pixel(x + shift, y);
+        for (int x = 0; x < part.width(); ++x) count += apart(part.pixel(x, y), whole.pixel(x + shift, y));
     }
     return count;
 }
+
+// The library's blitter, through which a text rendered whole goes onto the canvas, blends a pixel that a letter covers
+// in part darker at some places of the canvas than at others, by up to an eighth of full light; glyphs are blended
+// alike everywhere. A pixel's shift makes far larger differences.
+constexpr int blitters_rounding = 32;
 
 int inked(const Canvas& canvas) {
     return differing(canvas, painted(*std::make_unique<Font>(), canvas.width(), {}));
@@ -51,7 +64,8 @@ long peak_kilobytes() {
 }
 
 // A Chinese character is as wide as the size, so where each of a million stands is known to the pixel. The canvas
-// shows one piece of the text, which must paint what a text of a few of its characters paints where they stand.
+// shows a part of the text, composed of glyphs, which must paint what a text of a few of its characters, rendered
+// whole, paints where they stand.
 TEST(FontTest, AMillionCharactersPaintWhatAFewOfThemPaintWhereTheyStand) {
     constexpr std::string_view cycle = "一键扫荡";  // four characters of three bytes
     constexpr std::size_t count = 1'000'000, canvas_width = 160;
@@ -81,7 +95,8 @@ TEST(FontTest, AMillionCharactersPaintWhatAFewOfThemPaintWhereTheyStand) {
         };
         const Canvas of_million = draw(million, left_of_million), of_few = draw(few, c.left_of_few);
         EXPECT_GT(inked(of_few), 500) << c.where;
-        EXPECT_EQ(differing(of_million, of_few), 0) << c.where;
+        EXPECT_EQ(differing(of_million, of_few, 0, blitters_rounding), 0) << c.where;
+        EXPECT_GT(differing(of_million, of_few, 1, blitters_rounding), 200) << c.where;
         EXPECT_LT(font.rendered_bytes(), million.size() + (std::size_t{1} << 20)) << c.where;
     }
 }
@@ -136,30 +151,51 @@ TEST(FontTest, ARunOfBytesThatAreNoTextIsCutToTheCanvas) {
     EXPECT_LT(font.rendered_bytes(), std::size_t{4} << 20);
 }
 
-TEST(FontTest, TheCacheStaysWithinItsCountAndItsBytes) {
+// Each text is drawn in a frame of its own, so that what the frame before drew may be dropped.
+TEST(FontTest, TheCacheStaysWithinItsBytes) {
     Font font;
     Canvas canvas(4000, 320);
-    for (int i = 0; i < 60; ++i) {
-        // Some 2,500 by 300 pixels each, drawn whole.
-        font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
-        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << i;
-    }
+    const auto draw = [&](const TextDraw& text) {
+        font.start_frame();
+        font.draw(canvas, text);
+        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << text.text.substr(0, 20);
+    };
+    // Some 2,500 by 300 pixels each, drawn whole.
+    for (int i = 0; i < 60; ++i) draw({"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
     EXPECT_GT(font.rendered_count(), 10u);
     const std::string long_text(100'000, 'a');
-    for (int i = 0; i < 20; ++i) {
-        font.draw(canvas, {long_text + std::to_string(i), Rect::sized(-1e6, 0, 2e7, 300), 200, white});
-        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << i;
-    }
-    for (int i = 0; i < 3000; ++i) {
-        font.draw(canvas, {std::to_string(i), Rect::sized(0, 0, 40, 20), 14, white});
-        EXPECT_LE(font.rendered_count(), Font::most_rendered) << i;
-    }
+    for (int i = 0; i < 20; ++i) draw({long_text + std::to_string(i), Rect::sized(-1e6, 0, 2e7, 300), 200, white});
+    for (int i = 0; i < 30'000; ++i) draw({std::to_string(i), Rect::sized(0, 0, 40, 20), 14, white});
     // What was dropped is drawn again as it was.
     const TextDraw first{"WWWWWWWWWW0", Rect::sized(0, 0, 2500, 300), 256, 0xFFFF8000};
     Canvas again(4000, 320), fresh(4000, 320);
+    const std::size_t renderings = font.renderings();
     font.draw(again, first);
+    EXPECT_EQ(font.renderings(), renderings + 1);
     Font().draw(fresh, first);
     EXPECT_EQ(differing(again, fresh), 0);
+}
+
+// Forty texts of 3 MB each: what the cache has no room for is composed of glyphs, and nothing that the frame before
+// drew is dropped, so the next frame renders nothing again and paints the same.
+TEST(FontTest, AFrameThatShowsMoreThanTheCacheHoldsRendersNothingAgain) {
+    Font font;
+    const auto frame = [&] {
+        Canvas canvas(4000, 320);
+        canvas.clear(black);
+        font.start_frame();
+        for (int i = 0; i < 40; ++i) {
+            font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
+        }
+        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes);
+        return canvas;
+    };
+    const Canvas first = frame();
+    const std::size_t renderings = font.renderings();
+    EXPECT_LT(renderings, 40u);
+    const Canvas second = frame();
+    EXPECT_EQ(font.renderings(), renderings);
+    EXPECT_EQ(differing(first, second), 0);
 }
 
 // The library holds some 50 bytes for each character that it measures at once, and its pen runs over past 33 million
