@@ -4,10 +4,9 @@
 #include <limits>
 
 #include <SDL_ttf.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_GLYPH_H
-#include FT_STROKER_H
+#include <freetype/freetype.h>
+#include <freetype/ftglyph.h>
+#include <freetype/ftstroke.h>
 #include <hb-ft.h>
 #include <hb.h>
 

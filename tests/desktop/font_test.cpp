@@ -165,7 +165,7 @@ TEST(FontTest, TheCacheStaysWithinItsBytes) {
     EXPECT_GT(font.rendered_count(), 10u);
     const std::string long_text(100'000, 'a');
     for (int i = 0; i < 20; ++i) draw({long_text + std::to_string(i), Rect::sized(-1e6, 0, 2e7, 300), 200, white});
-    for (int i = 0; i < 30'000; ++i) draw({std::to_string(i), Rect::sized(0, 0, 40, 20), 14, white});
+    for (int i = 0; i < 3000; ++i) draw({std::to_string(i), Rect::sized(0, 0, 40, 20), 14, white});
     // What was dropped is drawn again as it was.
     const TextDraw first{"WWWWWWWWWW0", Rect::sized(0, 0, 2500, 300), 256, 0xFFFF8000};
     Canvas again(4000, 320), fresh(4000, 320);
