@@ -54,7 +54,28 @@ int differing(const Canvas& part, const Canvas& whole, int shift = 0, int by = 0
 constexpr int blitters_rounding = 32;
 
 int inked(const Canvas& canvas) {
-    return differing(canvas, painted(*std::make_unique<Font>(), canvas.width(), {}));
+    Canvas blank(canvas.width(), canvas.height());
+    blank.clear(black);
+    return differing(canvas, blank);
+}
+
+// The shift of `part` against `whole` from `offset` at which the two agree best, by the light of each column.
+int best_shift(const Canvas& part, const Canvas& whole, int offset) {
+    const auto light = [](const Canvas& canvas, int x) {
+        int sum = 0;
+        for (int y = 0; y < canvas.height(); ++y) sum += canvas.pixel(x, y) & 0xFF;
+        return sum;
+    };
+    constexpr int most = 8;
+    // The columns that `whole` has at every shift.
+    const int first = std::max(0, most - offset), last = std::min(part.width(), whole.width() - offset - most);
+    int best = 0, least = std::numeric_limits<int>::max();
+    for (int shift = -most; shift <= most; ++shift) {
+        int apart = 0;
+        for (int x = first; x < last; ++x) apart += std::abs(light(part, x) - light(whole, x + offset + shift));
+        if (apart < least) std::tie(best, least) = std::pair(shift, apart);
+    }
+    return best;
 }
 
 long peak_kilobytes() {
@@ -101,7 +122,7 @@ TEST(FontTest, AMillionCharactersPaintWhatAFewOfThemPaintWhereTheyStand) {
     }
 }
 
-// Letters stand at fractions of a pixel, which a piece, rendered from its own start, rounds from there.
+// Letters stand at fractions of a pixel, which the library renders them at and a composed text rounds.
 TEST(FontTest, APieceOfALongTextStandsWithinAPixelOfWhereTheWholeWouldStand) {
     std::mt19937 random(7);
     const std::string letters = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ.,;-", chinese = "镖局一键扫荡";
@@ -120,20 +141,7 @@ TEST(FontTest, APieceOfALongTextStandsWithinAPixelOfWhereTheWholeWouldStand) {
             cut.target.x1 -= shown_from;
             cut.target.x2 -= shown_from;
             const Canvas of_piece = painted(font, 300, cut);
-            // The shift at which the two agree best, by the light of each column.
-            const auto light = [](const Canvas& canvas, int x) {
-                int sum = 0;
-                for (int y = 0; y < canvas.height(); ++y) sum += canvas.pixel(x, y) & 0xFF;
-                return sum;
-            };
-            int best = 0, least = std::numeric_limits<int>::max();
-            for (int shift = -8; shift <= 8; ++shift) {
-                int apart = 0;
-                for (int x = 0; x < of_piece.width(); ++x) {
-                    apart += std::abs(light(of_piece, x) - light(of_whole, x + static_cast<int>(shown_from) + shift));
-                }
-                if (apart < least) std::tie(best, least) = std::pair(shift, apart);
-            }
+            const int best = best_shift(of_piece, of_whole, static_cast<int>(shown_from));
             EXPECT_GT(inked(of_piece), 1000);
             EXPECT_LE(std::abs(best), 1) << "bold " << bold << ", from " << shown_from;
         }
@@ -196,6 +204,16 @@ TEST(FontTest, AFrameThatShowsMoreThanTheCacheHoldsRendersNothingAgain) {
     const Canvas second = frame();
     EXPECT_EQ(font.renderings(), renderings);
     EXPECT_EQ(differing(first, second), 0);
+    // The last, composed, stands where the library renders it.
+    const TextDraw last{"WWWWWWWWWW39", Rect::sized(0, 0, 2500, 300), 256, white};
+    Canvas composed(4000, 320), whole(4000, 320);
+    composed.clear(black);
+    whole.clear(black);
+    font.draw(composed, last);
+    EXPECT_EQ(font.renderings(), renderings);
+    Font().draw(whole, last);
+    EXPECT_GT(inked(composed), 100'000);
+    EXPECT_LE(std::abs(best_shift(composed, whole, 0)), 1);
 }
 
 // The library holds some 50 bytes for each character that it measures at once, and its pen runs over past 33 million
