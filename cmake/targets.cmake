@@ -96,14 +96,15 @@ function(add_program_tests)
     endforeach()
 endfunction()
 
-function(add_benchmarks layer)
+# Linked to the layers named, as a program is.
+function(add_benchmarks)
     find_package(benchmark REQUIRED)
     sources_in(bench sources)
     if(sources)
         add_executable(benchmarks EXCLUDE_FROM_ALL ${sources})
-        target_link_libraries(benchmarks PRIVATE ${layer} benchmark::benchmark_main)
+        target_link_libraries(benchmarks PRIVATE ${ARGN} benchmark::benchmark_main)
         add_dependencies(benchmarks client-headless)
-        may_include(bench ${layer} FOLDERS tests/support)
+        may_include(bench ${ARGN} FOLDERS tests/support)
     endif()
 endfunction()
 

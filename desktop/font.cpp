@@ -14,11 +14,11 @@ constexpr int measuring_size = 64;
 constexpr int largest_size = 256;
 constexpr int smallest_bold_size = 18;  // thickened strokes would fill a smaller Chinese character
 constexpr double least_light = 0.55;
-// Longer words are drawn in pieces even where they would take little room, and a piece holds at most so many bytes:
-// characters that take no room could otherwise fill it without end.
+// Longer words are composed of glyphs even where they would take little room, and at most so many glyphs of them are
+// laid out at once: characters that take no room could otherwise fill the canvas's width without end.
 constexpr std::size_t longest_whole = 16 * 1024;
-constexpr std::size_t longest_piece = 64 * 1024;
-constexpr std::size_t entry_bytes = 128;  // what an entry of the cache takes besides its words and pixels
+constexpr std::size_t most_laid_out = 16 * 1024;  // glyphs of a long text at once
+constexpr std::size_t entry_bytes = 128;          // what an entry of the cache takes besides its words and pixels
 
 int style_of(double size, bool bold, bool underline) {
     return (bold && size >= smallest_bold_size ? TTF_STYLE_BOLD : 0) | (underline ? TTF_STYLE_UNDERLINE : 0);
@@ -28,7 +28,7 @@ int rim_of(int size) {
     return 1 + size / 30;
 }
 
-// A piece is cut between the characters at these steps, some 1,000 pixels' worth of letters at any size.
+// A block is measured to the end of a step past it, some 1,000 pixels' worth of letters at any size.
 std::size_t step_bytes(int size) {
     return std::clamp<std::size_t>(2048 / size, 16, 256);
 }
@@ -74,10 +74,12 @@ Font::Font() {
         if (!face.font) engine::fail(std::string("cannot open ") + font_file + ": install fonts-wqy-microhei");
         TTF_SetFontHinting(face.font, TTF_HINTING_LIGHT_SUBPIXEL);
     }
+    glyphs_ = std::make_unique<Glyphs>(file_, file_size_);
 }
 
 Font::~Font() {
     rendered_.clear();
+    glyphs_.reset();
     for (Face& face : faces_) TTF_CloseFont(face.font);
     TTF_Quit();
     SDL_free(file_);
@@ -97,10 +99,6 @@ int Font::width_of(std::string_view words) {
     int width = 0;
     TTF_SizeUTF8(chosen_, std::string(words).c_str(), &width, nullptr);
     return width;
-}
-
-int Font::start_of(std::string_view words, std::size_t end) {
-    return end == 0 ? 0 : width_of(words.substr(0, end));
 }
 
 // The width of the letters from `start` to `end` and of a few after them, less that of those few: what a letter
@@ -139,6 +137,7 @@ double Font::measure(std::string_view words, const engine::TextStyle& style) {
 Surface Font::render(std::string_view words, int size, int style) {
     const std::string text(words);
     const int rim = rim_of(size);
+    ++renderings_;
     choose(letters, size, style, 0);
     const Surface white(TTF_RenderUTF8_Blended(chosen_, text.c_str(), {255, 255, 255, 255}));
     choose(rims, size, style, rim);
@@ -149,52 +148,41 @@ Surface Font::render(std::string_view words, int size, int style) {
     return whole;
 }
 
-void Font::resize(Rendered& rendered, std::size_t bytes) {
+void Font::resize(Rendered& rendered, std::size_t bytes, std::size_t pixels) {
     rendered_bytes_ = rendered_bytes_ - rendered.bytes + bytes;
-    rendered.bytes = bytes;
+    rendered_pixels_ = rendered_pixels_ - rendered.pixels + pixels;
+    rendered.bytes = bytes, rendered.pixels = pixels;
 }
 
-void Font::make_room(std::size_t bytes, const Rendered* keep) {
-    const auto over = [&](std::size_t count, std::size_t held) {
-        return rendered_.size() >= count || rendered_bytes_ + bytes > held;
+bool Font::make_room(std::size_t bytes, bool pixels) {
+    const auto fits = [&] {
+        return rendered_bytes_ + bytes <= most_rendered_bytes &&
+               (!pixels || rendered_pixels_ + bytes <= most_rendered_bytes / 4 * 3);
     };
-    if (!over(most_rendered, most_rendered_bytes)) return;
-    // Down to three quarters, so that a full cache is not sorted again at every new text.
-    std::vector<Cache::iterator> oldest_first;
-    for (auto entry = rendered_.begin(); entry != rendered_.end(); ++entry) {
-        if (&entry->second != keep) oldest_first.push_back(entry);
+    while (!fits() && !uses_.empty()) {
+        const auto oldest = rendered_.find(*uses_.front());
+        // What is used longer ago was not drawn by this frame or the one before either.
+        if (oldest->second.frame + 1 >= frame_) return false;
+        resize(oldest->second, 0, 0);
+        uses_.pop_front();
+        rendered_.erase(oldest);
     }
-    std::ranges::sort(oldest_first, {}, [](Cache::iterator entry) { return entry->second.used; });
-    for (const Cache::iterator entry : oldest_first) {
-        if (!over(most_rendered * 3 / 4, most_rendered_bytes * 3 / 4)) break;
-        rendered_bytes_ -= entry->second.bytes;
-        rendered_.erase(entry);
-    }
+    return fits();
 }
 
-Font::Rendered& Font::cached(int size, int style, std::string_view words, bool whole) {
+Font::Rendered* Font::cached(int size, int style, std::string_view words) {
     auto entry = rendered_.find(std::tuple(size, style, words));
     if (entry == rendered_.end()) {
-        make_room(words.size() + entry_bytes, nullptr);
+        if (!make_room(words.size() + entry_bytes, false)) return nullptr;
         entry = rendered_.try_emplace(Key(size, style, words)).first;
-        resize(entry->second, words.size() + entry_bytes);
+        entry->second.use = uses_.insert(uses_.end(), &entry->first);
+        entry->second.kept = true;
+        resize(entry->second, words.size() + entry_bytes, 0);
+    } else {
+        uses_.splice(uses_.end(), uses_, entry->second.use);
     }
-    Rendered& rendered = entry->second;
-    rendered.used = ++uses_;
-    if (whole && !rendered.tried_whole) {
-        rendered.tried_whole = true;
-        Surface image = render(words, size, style);
-        make_room(pixel_bytes(image), &rendered);
-        resize(rendered, rendered.bytes + pixel_bytes(image));
-        rendered.image = std::move(image);
-    } else if (!whole && !rendered.ruler) {
-        Ruler ruler = measure_blocks(letters, words, size, style);
-        const std::size_t bytes = ruler.starts.size() * (sizeof(std::uint32_t) + sizeof(std::int64_t));
-        make_room(bytes, &rendered);
-        resize(rendered, rendered.bytes + bytes);
-        rendered.ruler = std::make_unique<Ruler>(std::move(ruler));
-    }
-    return rendered;
+    entry->second.frame = frame_;
+    return &entry->second;
 }
 
 void Font::blit(Canvas& canvas, SDL_Surface& image, engine::Colour colour, int x, const engine::Rect& box) const {
@@ -213,81 +201,140 @@ void Font::draw(Canvas& canvas, const engine::TextDraw& text) {
     const int size = static_cast<int>(std::lround(text.size));
     const int style = style_of(size, text.bold, text.underline);
     const double reach = canvas.width();
+    // Where there is no room even for the words, what is known of them lasts this drawing only.
+    Rendered* const entry = cached(size, style, text.text);
+    Rendered passing;
+    Rendered& rendered = entry ? *entry : passing;
     if (box.x1 < -reach || box.x2 > canvas.width() + reach || text.text.size() > longest_whole) {
-        return draw_piece(canvas, text, cached(size, style, text.text, false), size, style);
+        draw_piece(canvas, text, rendered, size, style);
+    } else {
+        draw_whole(canvas, text, rendered, size, style);
     }
-    const Rendered& rendered = cached(size, style, text.text, true);
-    if (SDL_Surface* const image = rendered.image.get()) {
-        blit(canvas, *image, text.colour, static_cast<int>(std::lround((box.x1 + box.x2 - image->w) / 2)), box);
+}
+
+// Rendered whole where there is room for the pixels, and composed of glyphs where there is not, standing alike.
+void Font::draw_whole(Canvas& canvas, const engine::TextDraw& text, Rendered& rendered, int size, int style) {
+    const int rim = rim_of(size);
+    if (!rendered.measured) {
+        rendered.measured = true;
+        choose(rims, size, style, rim);
+        TTF_SizeUTF8(chosen_, std::string(text.text).c_str(), &rendered.width, &rendered.height);
+    }
+    if (rendered.width <= 0) return;  // the library renders nothing
+    const engine::Rect& box = text.target;
+    const int x = static_cast<int>(std::lround((box.x1 + box.x2 - rendered.width) / 2));
+    // Its pixels, with a row's worth over for the library's padding.
+    const std::size_t pixels = (static_cast<std::size_t>(rendered.width) * 4 + 64) * rendered.height;
+    if (!rendered.image && rendered.kept && make_room(pixels, true)) {
+        rendered.image = render(text.text, size, style);
+        const std::size_t glyph_bytes = rendered.glyphs.capacity() * sizeof(Glyphs::Placed);
+        std::vector<Glyphs::Placed>().swap(rendered.glyphs);
+        resize(rendered, rendered.bytes - glyph_bytes + pixel_bytes(rendered.image), pixel_bytes(rendered.image));
+        if (!rendered.image) rendered.width = 0;
+    }
+    if (rendered.image) return blit(canvas, *rendered.image, text.colour, x, box);
+
+    glyphs_->choose(size, style, rim);
+    if (rendered.glyphs.empty()) {
+        glyphs_->lay_out(as_read(text.text), 0, std::numeric_limits<std::int64_t>::min(),
+                         std::numeric_limits<std::int64_t>::max(), SIZE_MAX, rendered.glyphs);
+        const std::size_t bytes = rendered.glyphs.capacity() * sizeof(Glyphs::Placed);
+        if (rendered.kept && make_room(bytes, false)) resize(rendered, rendered.bytes + bytes, rendered.pixels);
+    }
+    const int baseline =
+        static_cast<int>(std::lround((box.y1 + box.y2 - rendered.height) / 2)) + rim + glyphs_->metrics().ascent;
+    glyphs_->paint(canvas, rendered.glyphs, x + rim, baseline, legible(text.colour));
+    if (style & TTF_STYLE_UNDERLINE) {
+        glyphs_->underline(canvas, x + rim, x + rendered.width - rim, baseline, legible(text.colour));
+    }
+    // Where there was no room for them, the glyphs are laid out again at each drawing.
+    if (!rendered.kept || rendered.bytes < rendered.glyphs.capacity() * sizeof(Glyphs::Placed)) {
+        std::vector<Glyphs::Placed>().swap(rendered.glyphs);
     }
 }
 
 // The whole would stand centred in its box, as a text that fits does.
 void Font::draw_piece(Canvas& canvas, const engine::TextDraw& text, Rendered& rendered, int size, int style) {
-    Ruler& ruler = *rendered.ruler;
+    // Where there is no room for what is known of the words, it serves this drawing only.
+    std::unique_ptr<Ruler> passing;
+    if (!rendered.ruler) {
+        auto ruler = std::make_unique<Ruler>(measure_blocks(letters, text.text, size, style));
+        const std::size_t bytes = ruler->starts.size() * (sizeof(std::uint32_t) + sizeof(std::int64_t));
+        if (rendered.kept && make_room(bytes, false)) {
+            resize(rendered, rendered.bytes + bytes, rendered.pixels);
+            rendered.ruler = std::move(ruler);
+        } else {
+            passing = std::move(ruler);
+        }
+    }
+    Ruler& ruler = passing ? *passing : *rendered.ruler;
     const int rim = rim_of(size);
     const double left = std::round((text.target.x1 + text.target.x2 - (ruler.width + 2.0 * rim)) / 2);
     if (!std::isfinite(left) || ruler.width <= 0) return;
 
     // What the canvas may show of the letters, with their rims and what overhangs them.
-    const double letters = left + rim, margin = size + rim;
+    const double letters = left + rim, margin = 3.0 * size + 2 * rim;
     const double shown_from = -letters - margin, shown_to = canvas.width() - letters + margin;
-    const bool shown = ruler.made && (ruler.from == 0 || ruler.left <= shown_from) &&
-                       (ruler.to == ruler.starts.back() || ruler.right >= shown_to);
-    if (!shown) {
-        const std::size_t old_bytes = pixel_bytes(ruler.piece);
-        // A quarter of a canvas more on either side, so that it is made again only once the text has moved so far.
+    if (!ruler.laid || ruler.left > shown_from || ruler.right < shown_to) {
+        const std::size_t old_bytes = ruler.glyphs.capacity() * sizeof(Glyphs::Placed);
+        // A quarter of a canvas more on either side, so that it is laid out again only once the text has moved so far.
         const double slack = canvas.width() / 4.0;
-        cut(text.text, ruler, size, style, shown_from - slack, shown_to + slack);
-        make_room(pixel_bytes(ruler.piece), &rendered);
-        resize(rendered, rendered.bytes - old_bytes + pixel_bytes(ruler.piece));
+        lay_out(text.text, ruler, size, style, shown_from - slack, shown_to + slack);
+        const std::size_t new_bytes = ruler.glyphs.capacity() * sizeof(Glyphs::Placed);
+        if (!passing && (new_bytes <= old_bytes || make_room(new_bytes - old_bytes, false))) {
+            resize(rendered, rendered.bytes - old_bytes + new_bytes, rendered.pixels);
+        } else {
+            ruler.laid = false;  // laid out again at the next drawing, where there may be room
+        }
     }
-    if (ruler.piece) {
-        const double x = std::clamp(left + static_cast<double>(ruler.left), -1e9, 1e9);
-        blit(canvas, *ruler.piece, text.colour, static_cast<int>(x), text.target);
+    glyphs_->choose(size, style, rim);
+    const Glyphs::Metrics& metrics = glyphs_->metrics();
+    const int baseline =
+        static_cast<int>(std::lround((text.target.y1 + text.target.y2 - metrics.height - 2 * rim) / 2)) + rim +
+        metrics.ascent;
+    const auto on_canvas = [](double x) { return static_cast<std::int64_t>(std::clamp(x, -1e15, 1e15)); };
+    const engine::Colour colour = legible(text.colour);
+    glyphs_->paint(canvas, ruler.glyphs, on_canvas(letters + static_cast<double>(ruler.origin)), baseline, colour);
+    if (style & TTF_STYLE_UNDERLINE) {
+        const double from = std::max(letters, -2.0 * rim),
+                     to = std::min(letters + ruler.width, canvas.width() + 2.0 * rim);
+        if (from < to) glyphs_->underline(canvas, on_canvas(from), on_canvas(to), baseline, colour);
     }
+    if (!ruler.laid) std::vector<Glyphs::Placed>().swap(ruler.glyphs);
 }
 
-// Each end is the nearest step between characters beyond its point, found by the widths of what precedes the steps:
-// the start's within its block, the end's within the piece.
-void Font::cut(std::string_view words, Ruler& ruler, int size, int style, double from, double to) {
+// Each block whose letters may reach the range is shaped whole, from where the ruler says that it starts.
+void Font::lay_out(std::string_view words, Ruler& ruler, int size, int style, double from, double to) {
     words = as_read(words);
-    const std::size_t step = step_bytes(size);
-    choose(letters, size, style, 0);
-
+    glyphs_->choose(size, style, rim_of(size));
+    ruler.glyphs.clear();
+    ruler.origin = static_cast<std::int64_t>(std::floor(std::clamp(from, 0.0, static_cast<double>(ruler.width))));
+    const auto in_64ths = [&](double x) {
+        return static_cast<std::int64_t>(std::clamp((x - static_cast<double>(ruler.origin)) * 64, -4e18, 4e18));
+    };
     const std::vector<std::int64_t>& lefts = ruler.lefts;
     const auto later = std::ranges::upper_bound(lefts, from);
-    const std::size_t block = later == lefts.begin() ? 0 : later - lefts.begin() - 1;
-    const std::string_view in_block = words.substr(ruler.starts[block], ruler.starts[block + 1] - ruler.starts[block]);
-    const auto place_in_block = [&](std::size_t k) {
-        return lefts[block] + start_of(in_block, cut_point(in_block, k * step));
-    };
-    std::size_t before = 0;  // a step that starts no later than `from`
-    for (std::size_t after = (in_block.size() + step - 1) / step; after - before > 1;) {
-        const std::size_t middle = before + (after - before) / 2;
-        (place_in_block(middle) <= from ? before : after) = middle;
+    bool beyond = false;  // whether glyphs were left out past `to`
+    for (std::size_t block = later == lefts.begin() ? 0 : later - lefts.begin() - 1;
+         block + 1 < ruler.starts.size() && !beyond; ++block) {
+        if (static_cast<double>(lefts[block]) > to) {
+            beyond = true;
+            break;
+        }
+        const std::string_view in_block =
+            words.substr(ruler.starts[block], ruler.starts[block + 1] - ruler.starts[block]);
+        const std::size_t room = most_laid_out - ruler.glyphs.size();
+        beyond = glyphs_->lay_out(in_block, (lefts[block] - ruler.origin) * 64, in_64ths(from), in_64ths(to), room,
+                                  ruler.glyphs);
+        // The most glyphs count as reaching however far, so that they are not laid out again at every frame.
+        if (ruler.glyphs.size() == most_laid_out) {
+            beyond = false;
+            break;
+        }
     }
-    ruler.from = ruler.starts[block] + cut_point(in_block, before * step);
-    ruler.left = lefts[block] + advance_of(words, ruler.starts[block], ruler.from, step);
-
-    const std::string_view rest = words.substr(ruler.from, std::min(words.size() - ruler.from, longest_piece));
-    const auto place_in_piece = [&](std::size_t k) { return ruler.left + start_of(rest, cut_point(rest, k * step)); };
-    std::size_t short_of = 0, reaching = 1;  // a step whose letters fall short of `to`, and one whose letters reach it
-    while (cut_point(rest, reaching * step) < rest.size() && place_in_piece(reaching) < to) {
-        short_of = reaching;
-        reaching *= 2;
-    }
-    while (reaching - short_of > 1) {
-        const std::size_t middle = short_of + (reaching - short_of) / 2;
-        (place_in_piece(middle) < to ? short_of : reaching) = middle;
-    }
-    const std::size_t length = cut_point(rest, reaching * step);
-    ruler.to = ruler.from + length;
-    // A piece of the most bytes counts as reaching however far, so that it is not made again at every frame.
-    const bool fullest = length == rest.size() && ruler.to < words.size();
-    ruler.right = fullest ? std::numeric_limits<std::int64_t>::max() : ruler.left + start_of(rest, length);
-    ruler.made = true;
-    ruler.piece = render(rest.substr(0, length), size, style);
+    ruler.left = from <= 0 ? -std::numeric_limits<double>::infinity() : from;
+    ruler.right = beyond ? to : std::numeric_limits<double>::infinity();
+    ruler.laid = true;
 }
 
 }  // namespace sablecrest

@@ -31,17 +31,51 @@ Canvas painted(Font& font, int width, const TextDraw& text) {
     return canvas;
 }
 
-// The pixels of `part` that differ from those of `whole` at `shift` to the right of them.
-int differing(const Canvas& part, const Canvas& whole, int shift = 0) {
+// The pixels of `part` that differ from those of `whole` at `shift` to the right of them, by more than `by` in a
+// colour.
+int differing(const Canvas& part, const Canvas& whole, int shift = 0, int by = 0) {
+    const auto apart = [by](engine::Colour one, engine::Colour other) {
+        for (int bits = 0; bits < 24; bits += 8) {
+            if (std::abs(static_cast<int>(one >> bits & 0xFF) - static_cast<int>(other >> bits & 0xFF)) > by)
+                return true;
+        }
+        return false;
+    };
     int count = 0;
     for (int y = 0; y < part.height(); ++y) {
-        for (int x = 0; x < part.width(); ++x) count += part.pixel(x, y) != whole.pixel(x + shift, y);
+        for (int x = 0; x < part.width(); ++x) count += apart(part.pixel(x, y), whole.pixel(x + shift, y));
     }
     return count;
 }
 
+// The library's blitter, through which a text rendered whole goes onto the canvas, blends a pixel that a letter covers
+// in part darker at some places of the canvas than at others, by up to an eighth of full light; glyphs are blended
+// alike everywhere. A pixel's shift makes far larger differences.
+constexpr int blitters_rounding = 32;
+
 int inked(const Canvas& canvas) {
-    return differing(canvas, painted(*std::make_unique<Font>(), canvas.width(), {}));
+    Canvas blank(canvas.width(), canvas.height());
+    blank.clear(black);
+    return differing(canvas, blank);
+}
+
+// The shift of `part` against `whole` from `offset` at which the two agree best, by the light of each column.
+int best_shift(const Canvas& part, const Canvas& whole, int offset) {
+    const auto light = [](const Canvas& canvas, int x) {
+        int sum = 0;
+        for (int y = 0; y < canvas.height(); ++y) sum += canvas.pixel(x, y) & 0xFF;
+        return sum;
+    };
+    constexpr int most = 8;
+    // The columns that `whole` has at every shift.
+    const int first = std::max(0, most - offset), last = std::min(part.width(), whole.width() - offset - most);
+    int best = 0, least = std::numeric_limits<int>::max();
+    for (int shift = -most; shift <= most; ++shift) {
+        int apart = 0;
+        for (int x = first; x < last; ++x) apart += std::abs(light(part, x) - light(whole, x + offset + shift));
+        if (apart < least) std::tie(best, least) = std::pair(shift, apart);
+    }
+    return best;
 }
 
 long peak_kilobytes() {
@@ -51,7 +85,8 @@ long peak_kilobytes() {
 }
 
 // A Chinese character is as wide as the size, so where each of a million stands is known to the pixel. The canvas
-// shows one piece of the text, which must paint what a text of a few of its characters paints where they stand.
+// shows a part of the text, composed of glyphs, which must paint what a text of a few of its characters, rendered
+// whole, paints where they stand.
 TEST(FontTest, AMillionCharactersPaintWhatAFewOfThemPaintWhereTheyStand) {
     constexpr std::string_view cycle = "一键扫荡";  // four characters of three bytes
     constexpr std::size_t count = 1'000'000, canvas_width = 160;
@@ -81,12 +116,13 @@ TEST(FontTest, AMillionCharactersPaintWhatAFewOfThemPaintWhereTheyStand) {
         };
         const Canvas of_million = draw(million, left_of_million), of_few = draw(few, c.left_of_few);
         EXPECT_GT(inked(of_few), 500) << c.where;
-        EXPECT_EQ(differing(of_million, of_few), 0) << c.where;
+        EXPECT_EQ(differing(of_million, of_few, 0, blitters_rounding), 0) << c.where;
+        EXPECT_GT(differing(of_million, of_few, 1, blitters_rounding), 200) << c.where;
         EXPECT_LT(font.rendered_bytes(), million.size() + (std::size_t{1} << 20)) << c.where;
     }
 }
 
-// Letters stand at fractions of a pixel, which a piece, rendered from its own start, rounds from there.
+// Letters stand at fractions of a pixel, which the library renders them at and a composed text rounds.
 TEST(FontTest, APieceOfALongTextStandsWithinAPixelOfWhereTheWholeWouldStand) {
     std::mt19937 random(7);
     const std::string letters = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ.,;-", chinese = "镖局一键扫荡";
@@ -105,20 +141,7 @@ TEST(FontTest, APieceOfALongTextStandsWithinAPixelOfWhereTheWholeWouldStand) {
             cut.target.x1 -= shown_from;
             cut.target.x2 -= shown_from;
             const Canvas of_piece = painted(font, 300, cut);
-            // The shift at which the two agree best, by the light of each column.
-            const auto light = [](const Canvas& canvas, int x) {
-                int sum = 0;
-                for (int y = 0; y < canvas.height(); ++y) sum += canvas.pixel(x, y) & 0xFF;
-                return sum;
-            };
-            int best = 0, least = std::numeric_limits<int>::max();
-            for (int shift = -8; shift <= 8; ++shift) {
-                int apart = 0;
-                for (int x = 0; x < of_piece.width(); ++x) {
-                    apart += std::abs(light(of_piece, x) - light(of_whole, x + static_cast<int>(shown_from) + shift));
-                }
-                if (apart < least) std::tie(best, least) = std::pair(shift, apart);
-            }
+            const int best = best_shift(of_piece, of_whole, static_cast<int>(shown_from));
             EXPECT_GT(inked(of_piece), 1000);
             EXPECT_LE(std::abs(best), 1) << "bold " << bold << ", from " << shown_from;
         }
@@ -136,30 +159,61 @@ TEST(FontTest, ARunOfBytesThatAreNoTextIsCutToTheCanvas) {
     EXPECT_LT(font.rendered_bytes(), std::size_t{4} << 20);
 }
 
-TEST(FontTest, TheCacheStaysWithinItsCountAndItsBytes) {
+// Each text is drawn in a frame of its own, so that what the frame before drew may be dropped.
+TEST(FontTest, TheCacheStaysWithinItsBytes) {
     Font font;
     Canvas canvas(4000, 320);
-    for (int i = 0; i < 60; ++i) {
-        // Some 2,500 by 300 pixels each, drawn whole.
-        font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
-        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << i;
-    }
+    const auto draw = [&](const TextDraw& text) {
+        font.start_frame();
+        font.draw(canvas, text);
+        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << text.text.substr(0, 20);
+    };
+    // Some 2,500 by 300 pixels each, drawn whole.
+    for (int i = 0; i < 60; ++i) draw({"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
     EXPECT_GT(font.rendered_count(), 10u);
     const std::string long_text(100'000, 'a');
-    for (int i = 0; i < 20; ++i) {
-        font.draw(canvas, {long_text + std::to_string(i), Rect::sized(-1e6, 0, 2e7, 300), 200, white});
-        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << i;
-    }
-    for (int i = 0; i < 3000; ++i) {
-        font.draw(canvas, {std::to_string(i), Rect::sized(0, 0, 40, 20), 14, white});
-        EXPECT_LE(font.rendered_count(), Font::most_rendered) << i;
-    }
+    for (int i = 0; i < 20; ++i) draw({long_text + std::to_string(i), Rect::sized(-1e6, 0, 2e7, 300), 200, white});
+    for (int i = 0; i < 3000; ++i) draw({std::to_string(i), Rect::sized(0, 0, 40, 20), 14, white});
     // What was dropped is drawn again as it was.
     const TextDraw first{"WWWWWWWWWW0", Rect::sized(0, 0, 2500, 300), 256, 0xFFFF8000};
     Canvas again(4000, 320), fresh(4000, 320);
+    const std::size_t renderings = font.renderings();
     font.draw(again, first);
+    EXPECT_EQ(font.renderings(), renderings + 1);
     Font().draw(fresh, first);
     EXPECT_EQ(differing(again, fresh), 0);
+}
+
+// Forty texts of 3 MB each: what the cache has no room for is composed of glyphs, and nothing that the frame before
+// drew is dropped, so the next frame renders nothing again and paints the same.
+TEST(FontTest, AFrameThatShowsMoreThanTheCacheHoldsRendersNothingAgain) {
+    Font font;
+    const auto frame = [&] {
+        Canvas canvas(4000, 320);
+        canvas.clear(black);
+        font.start_frame();
+        for (int i = 0; i < 40; ++i) {
+            font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
+        }
+        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes);
+        return canvas;
+    };
+    const Canvas first = frame();
+    const std::size_t renderings = font.renderings();
+    EXPECT_LT(renderings, 40u);
+    const Canvas second = frame();
+    EXPECT_EQ(font.renderings(), renderings);
+    EXPECT_EQ(differing(first, second), 0);
+    // The last, composed, stands where the library renders it.
+    const TextDraw last{"WWWWWWWWWW39", Rect::sized(0, 0, 2500, 300), 256, white};
+    Canvas composed(4000, 320), whole(4000, 320);
+    composed.clear(black);
+    whole.clear(black);
+    font.draw(composed, last);
+    EXPECT_EQ(font.renderings(), renderings);
+    Font().draw(whole, last);
+    EXPECT_GT(inked(composed), 100'000);
+    EXPECT_LE(std::abs(best_shift(composed, whole, 0)), 1);
 }
 
 // The library holds some 50 bytes for each character that it measures at once, and its pen runs over past 33 million

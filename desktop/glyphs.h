@@ -1,0 +1,101 @@
+// Texts composed of glyphs: each glyph is rendered once, with its rim, at each size and style, and a text is laid out
+// and painted from them, one glyph at a time, so that what a text costs is what the canvas shows of it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <span>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "desktop/canvas.h"
+
+struct FT_FaceRec_;
+struct FT_LibraryRec_;
+struct hb_buffer_t;
+struct hb_font_t;
+
+namespace sablecrest {
+
+// The layout is that of the text library: the same shaper over the same face, size and hinting, so that a glyph's pen
+// stands where it stands in a text that the library renders whole. The library renders each glyph at the fraction of
+// a pixel at which its pen stands; here a glyph is rendered at a whole pixel and placed at the nearest, so a composed
+// text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels.
+class Glyphs {
+public:
+    // Of the glyphs' pixels: past it, those used longest ago are dropped, one at a time.
+    static constexpr std::size_t most_bytes = std::size_t{16} << 20;
+
+    // A glyph of a laid-out text: its pen, in 64ths of a pixel from the start of the text, and the pixels that it is
+    // raised by.
+    struct Placed {
+        std::int32_t x;
+        std::int16_t raised;
+        std::uint16_t index;
+    };
+
+    // Of the face at the size chosen, in pixels, as the library counts them.
+    struct Metrics {
+        int ascent = 0, height = 0;
+        int underline_top = 0, underline_thickness = 0;  // from the top of the letters
+    };
+
+    // `file` is the font, which must outlive this.
+    Glyphs(const void* file, std::size_t size);
+    Glyphs(const Glyphs&) = delete;
+    Glyphs& operator=(const Glyphs&) = delete;
+    ~Glyphs();
+
+    // A style of the library's (bold and underline); the rim is drawn `rim` pixels wide around the letters.
+    void choose(int size, int style, int rim);
+    const Metrics& metrics() const { return metrics_; }
+
+    // Appends those glyphs of `words` whose pens fall from `from` to `to`, at most `most` of them, laid out as the
+    // library lays them out at the size chosen, with `pen` added to their pens (all in 64ths of a pixel). Says whether
+    // the words go on past what was appended.
+    bool lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t most,
+                 std::vector<Placed>& glyphs);
+    // Paints the rims of the glyphs and then their letters, in `colour`, with the pen of the text's start at `x` and
+    // its baseline at `baseline`. Only glyphs that fall on the canvas are looked at closely.
+    void paint(Canvas& canvas, std::span<const Placed> glyphs, std::int64_t x, int baseline, engine::Colour colour);
+    // The underline of letters from `from` to `to` on the canvas, with its rim.
+    void underline(Canvas& canvas, std::int64_t from, std::int64_t to, int baseline, engine::Colour colour);
+
+    std::size_t bytes() const { return bytes_; }
+    std::size_t count() const { return cached_.size(); }
+
+private:
+    // Coverage, a byte a pixel, with where its top left stands from the pen and the baseline.
+    struct Bitmap {
+        int left = 0, top = 0, width = 0, rows = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+    struct Glyph {
+        Bitmap letter, rim;  // the rim's coverage as the library draws it, at the rim's opacity
+        std::list<std::uint64_t>::iterator use;
+    };
+
+    const Glyph& glyph(std::uint16_t index);
+    Bitmap render(std::uint16_t index, int rim);
+    void trim();
+
+    FT_LibraryRec_* library_ = nullptr;
+    FT_FaceRec_* face_ = nullptr;
+    hb_font_t* shaper_ = nullptr;
+    hb_buffer_t* buffer_ = nullptr;
+    int size_ = 0, style_ = 0, rim_ = 0;
+    Metrics metrics_;
+
+    std::unordered_map<std::uint64_t, Glyph> cached_;  // by size, style and index
+    std::list<std::uint64_t> uses_;                    // used longest ago first
+    std::size_t bytes_ = 0;
+    struct Shown {
+        const Glyph* glyph;
+        std::int64_t x, y;  // of the pen and the baseline, on the canvas
+    };
+    std::vector<Shown> shown_;
+};
+
+}  // namespace sablecrest
