@@ -62,6 +62,8 @@ TEST_F(PainterTest, DrawsAnImageThatExistsAndAStandInForOneThatDoesNot) {
     image.clear(red);
     image.fill_box({4, 0, 8, 4}, 0, blue);
     image.save_png(file);
+    EXPECT_EQ(image.pixel(0, 1), red) << "saving leaves the picture as it was";
+    EXPECT_EQ(image.pixel(7, 0), blue);
 
     list.add(engine::ImageDraw{.path = file, .target = {0, 0, 20, 10}});
     list.add(engine::ImageDraw{.path = file, .target = {20, 10, 0, 20}});
