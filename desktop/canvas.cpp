@@ -95,6 +95,12 @@ Canvas::Canvas(int width, int height)
     if (!surface_) engine::fail(std::string("cannot make a picture: ") + SDL_GetError());
 }
 
+Canvas::Canvas(SDL_Surface& pixels)
+    : surface_(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels, pixels.w, pixels.h, 32, pixels.pitch,
+                                                  SDL_PIXELFORMAT_RGB888)) {
+    if (!surface_) engine::fail(std::string("cannot make a picture: ") + SDL_GetError());
+}
+
 void Canvas::clear(Colour colour) {
     SDL_FillRect(surface_.get(), nullptr, colour);
 }

@@ -28,6 +28,8 @@ struct Paint {
 class Canvas {
 public:
     Canvas(int width, int height);
+    // Paints straight into pixels of the format RGB888 that another owns, such as a window's, which outlive it.
+    explicit Canvas(SDL_Surface& pixels);
 
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }

@@ -142,7 +142,11 @@ TEST(WindowTest, FeedsTheEngineTheMouseAndTheShiftKey) {
     EXPECT_TRUE(after({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 30, .y = 40}}));
     EXPECT_TRUE(platform.input.shift);
     EXPECT_EQ(pressed, engine::Vec2(30, 40));
+    window.canvas().clear(red);
     EXPECT_GT(window.present(), 0);
+    const SDL_Surface* const shown = SDL_GetWindowSurface(SDL_GetWindowFromID(1));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(engine::opaque(static_cast<const Colour*>(shown->pixels)[0]), red) << "what it shows";
     EXPECT_FALSE(after({.type = SDL_QUIT}));
 }
 
