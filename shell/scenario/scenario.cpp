@@ -12,7 +12,10 @@
 namespace sablecrest {
 namespace {
 
-constexpr double least_screen = 320, largest_screen = 8192;
+// The client is for phones and tablets, held sideways: none is wider than 3840 pixels (4K phones) or taller than some
+// 2200 (the largest tablets). A side of 4096 keeps room above them, and the window's picture of such a screen, 64 MiB,
+// within what a scenario may cost (docs/scenarios.md).
+constexpr double least_screen = 320, largest_screen = 4096;
 
 Value fields_by_default() {
     const auto none = [] { return Value::table(); };

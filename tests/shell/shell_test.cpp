@@ -107,6 +107,7 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         {"{world = 'moon'}", "\"world\" must be"},
         {"{features = {jjc = '3'}}", "features.jjc must be"},
         {"{screen = {width = 0}}", "screen.width: a screen measures"},
+        {"{screen = {height = 4097}}", "screen.height: a screen measures 320 to 4096 pixels"},
         {"{replies = {ringAllSweep = {sdata = {}}}}", "no field replies.ringAllSweep.sdata"},
         {"{replies = {ringAllSweep = {reply = 5}}}", "replies.ringAllSweep.reply cannot be a number"},
         {"{replies = {ringAllSweep = {reply = '{n = '}}}",
