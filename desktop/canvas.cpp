@@ -95,6 +95,12 @@ Canvas::Canvas(int width, int height)
     if (!surface_) engine::fail(std::string("cannot make a picture: ") + SDL_GetError());
 }
 
+Canvas::Canvas(SDL_Surface& pixels)
+    : surface_(SDL_CreateRGBSurfaceWithFormatFrom(pixels.pixels, pixels.w, pixels.h, 32, pixels.pitch,
+                                                  SDL_PIXELFORMAT_RGB888)) {
+    if (!surface_) engine::fail(std::string("cannot make a picture: ") + SDL_GetError());
+}
+
 void Canvas::clear(Colour colour) {
     SDL_FillRect(surface_.get(), nullptr, colour);
 }
@@ -223,8 +229,33 @@ void Canvas::radial_blur(const engine::BlurDraw& blur) {
     }
 }
 
+// A PNG holds three bytes a pixel, and the library would copy the canvas into that form. The canvas's own rows take
+// them instead, packed from the first pixel on, each pixel's three bytes behind the four that they are read from;
+// unpacking runs from the last pixel back, and gives every colour back as it was. A screen of 4096 pixels square is
+// so spared 48 MiB.
+void Canvas::pack_rgb(bool packed) {
+    auto* bytes = static_cast<std::uint8_t*>(surface_->pixels);
+    if (packed) {
+        for (int y = 0; y < height(); ++y) {
+            for (const Colour colour : std::span(row(y), width())) {
+                *bytes++ = colour >> 16 & 0xFF;
+                *bytes++ = colour >> 8 & 0xFF;
+                *bytes++ = colour & 0xFF;
+            }
+        }
+        return;
+    }
+    bytes += 3 * static_cast<std::size_t>(width()) * height();
+    for (int y = height(); y-- > 0;) {
+        for (int x = width(); x-- > 0;) {
+            bytes -= 3;
+            row(y)[x] = engine::opaque(bytes[0] << 16 | bytes[1] << 8 | bytes[2]);
+        }
+    }
+}
+
 // The picture is made in memory, so that the file is written, and every write checked, in one place.
-void Canvas::save_png(const std::string& path) const {
+void Canvas::save_png(const std::string& path) {
     std::string png;
     SDL_RWops* const out = SDL_AllocRW();
     if (!out) engine::fail("cannot write " + path + ": " + SDL_GetError());
@@ -246,7 +277,13 @@ void Canvas::save_png(const std::string& path) const {
         SDL_FreeRW(self);
         return 0;
     };
-    if (IMG_SavePNG_RW(surface_.get(), out, 1) != 0) engine::fail("cannot write " + path + ": " + SDL_GetError());
+    pack_rgb(true);
+    const Surface packed(SDL_CreateRGBSurfaceWithFormatFrom(surface_->pixels, width(), height(), 24, 3 * width(),
+                                                            SDL_PIXELFORMAT_RGB24));
+    const bool written = packed && IMG_SavePNG_RW(packed.get(), out, 1) == 0;
+    if (!packed) SDL_FreeRW(out);
+    pack_rgb(false);
+    if (!written) engine::fail("cannot write " + path + ": " + SDL_GetError());
     engine::write_file(path, png);
 }
 

@@ -28,6 +28,8 @@ struct Paint {
 class Canvas {
 public:
     Canvas(int width, int height);
+    // Paints straight into pixels of the format RGB888 that another owns, such as a window's, which outlive it.
+    explicit Canvas(SDL_Surface& pixels);
 
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
@@ -48,13 +50,15 @@ public:
     // Smears what lies within the radius outwards from the centre, the further out the longer.
     void radial_blur(const engine::BlurDraw& blur);
 
-    void save_png(const std::string& path) const;
+    // Packs the pixels into the file's form in place while it writes them, so that it needs no copy of them.
+    void save_png(const std::string& path);
 
 private:
     std::uint32_t* row(int y) const {
         return static_cast<std::uint32_t*>(surface_->pixels) + y * (surface_->pitch / 4);
     }
     void fill_row(int y, std::span<const engine::Vec2> corners, const Paint& paint);
+    void pack_rgb(bool packed);
 
     Surface surface_;
     std::vector<engine::Colour> before_;  // the pixels under a blur, as they were

@@ -31,7 +31,7 @@ bool start_video() {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height) : canvas_(width, height) {
+Window::Window(const std::string& title, int width, int height) {
     if (start_video()) {
         window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                    SDL_WINDOW_RESIZABLE);
@@ -42,6 +42,7 @@ Window::Window(const std::string& title, int width, int height) : canvas_(width,
     }
     SDL_SetWindowMinimumSize(window_, least_width, least_height);
     SDL_StopTextInput();
+    fit_canvas();
     frame_start_ = SDL_GetTicks64();
 }
 
@@ -62,15 +63,32 @@ bool Window::poll(engine::Input& input) {
             case SDL_MOUSEBUTTONUP: pass_button(event.button, input); break;
         }
     }
+    fit_canvas();
+    return true;
+}
+
+// The canvas is the window's own surface where that has the canvas's format, so that a frame is held once rather
+// than painted in one picture and copied into another as large (64 MiB for a screen of 4096 pixels square). The
+// window makes its surface again when its size changes.
+void Window::fit_canvas() {
+    SDL_Surface* const screen = SDL_GetWindowSurface(window_);
+    const SDL_Surface& painted = canvas_.surface();
+    if (screen && screen->format->format == SDL_PIXELFORMAT_RGB888) {
+        const bool same = screen->pixels == painted.pixels && screen->w == painted.w && screen->h == painted.h &&
+                          screen->pitch == painted.pitch;
+        if (!same) canvas_ = Canvas(*screen);
+        on_screen_ = true;
+        return;
+    }
     int width = 0, height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    if (width != canvas_.width() || height != canvas_.height()) canvas_ = Canvas(width, height);
-    return true;
+    if (on_screen_ || width != painted.w || height != painted.h) canvas_ = Canvas(width, height);
+    on_screen_ = false;
 }
 
 double Window::present() {
     if (SDL_Surface* screen = SDL_GetWindowSurface(window_)) {
-        SDL_BlitSurface(&canvas_.surface(), nullptr, screen, nullptr);
+        if (!on_screen_) SDL_BlitSurface(&canvas_.surface(), nullptr, screen, nullptr);
         SDL_UpdateWindowSurface(window_);
     }
     const std::uint64_t spent = SDL_GetTicks64() - frame_start_;

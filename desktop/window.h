@@ -26,7 +26,10 @@ public:
     double present();
 
 private:
-    Canvas canvas_;
+    void fit_canvas();
+
+    Canvas canvas_{1, 1};
+    bool on_screen_ = false;  // whether the canvas paints the window's surface itself
     SDL_Window* window_ = nullptr;
     std::uint64_t frame_start_ = 0;
 };

@@ -12,7 +12,10 @@
 namespace sablecrest {
 namespace {
 
-constexpr double least_screen = 320, largest_screen = 8192;
+// The client is for phones and tablets, held sideways: none is wider than 3840 pixels (4K phones) or taller than some
+// 2200 (the largest tablets). A side of 4096 keeps room above them, and the window's picture of such a screen, 64 MiB,
+// within what a scenario may cost (docs/scenarios.md).
+constexpr double least_screen = 320, largest_screen = 4096;
 
 Value fields_by_default() {
     const auto none = [] { return Value::table(); };
@@ -61,16 +64,49 @@ Value checked_steps(ValueView fields, Literal name) {
     return steps;
 }
 
-// Each holds no more than a `reply`, a table or a text, and `Sdata`, a table.
-Value checked_replies(ValueView fields) {
+// Every table, key and value that a table holds. A position in a list is not written, so it counts nothing; what a
+// scenario writes that holds nothing, a nil or a field written twice, counts nothing either.
+std::size_t values_in(ValueView value) {
+    if (!value.is_table()) return 1;
+    std::size_t count = 1;
+    const int listed = value.length();
+    for (const auto& [key, entry] : value.pairs()) {
+        const bool positional = key.is_number() && key.number() >= 1 && key.number() <= listed;
+        count += !positional + values_in(entry);
+    }
+    return count;
+}
+
+// A reply's text is what a server would send, and the client would read it as the scenario's own text is read, so
+// it is read here, once and within what is left of the scenario's values.
+Value reply_of_text(std::string_view text, std::string_view field, std::size_t& room, std::size_t most) {
+    std::string fault;
+    const Value read = unserialize(text, fault, room);
+    if (!fault.empty()) {
+        const std::string over = concat("more than ", room, " values");
+        const std::string said = concat("more than ", most, " values with the scenario's own");
+        if (fault.starts_with(over)) fault.replace(0, over.size(), said);
+        fail(concat(field, ": ", fault, " of its text"));
+    }
+    room -= values_in(read);
+    return read;
+}
+
+// Each holds no more than a `reply`, a table or a text, and `Sdata`, a table. A text that spells a table stands for
+// it from here on; one that spells anything else stays, and reaches the client as nothing, as it reads such a text.
+Value checked_replies(ValueView fields, std::size_t room, std::size_t most) {
     const Value replies = table_of(fields, "replies", record());
     for (const auto& [name, entry] : replies.pairs()) {
         for (const auto& [key, value] : entry.pairs()) {
             const bool fits = key == "reply" ? value.is_table() || value.is_text() : key == "Sdata" && value.is_table();
-            if (fits) continue;
             const std::string field = concat("replies.", name, ".", key);
-            fail(key == "reply" || key == "Sdata" ? concat(field, " cannot be a ", value.kind_name())
-                                                  : concat("there is no field ", field));
+            if (!fits) {
+                fail(key == "reply" || key == "Sdata" ? concat(field, " cannot be a ", value.kind_name())
+                                                      : concat("there is no field ", field));
+            }
+            if (!value.is_text()) continue;
+            const Value read = reply_of_text(value.text(), field, room, most);
+            if (read.is_table()) entry.set(key, read);
         }
     }
     return replies;
@@ -108,6 +144,7 @@ Scenario read_scenario(std::string_view text, std::size_t most) {
     std::string fault;
     const Value given = unserialize(text, fault, most);
     if (!given.is_table()) fail(fault.empty() ? "a scenario must be a map literal" : fault);
+    const std::size_t room = most - std::min(values_in(given), most);
     const Value fields = completed(given, fields_by_default(), "a scenario");
     const Value screen = completed(
         fields["screen"],
@@ -121,7 +158,7 @@ Scenario read_scenario(std::string_view text, std::size_t most) {
             .features = table_of(fields, "features", 0),
             .badges = array_reverse(table_of(fields, "badges", "")),
             .activities = table_of(fields, "activities", record()),
-            .replies = checked_replies(fields),
+            .replies = checked_replies(fields, room, most),
             .steps = checked_steps(fields, "steps"),
             .idle = checked_steps(fields, "idle"),
             .channel = static_cast<int>(fields["channel"].integer()),

@@ -8,8 +8,9 @@
 
 namespace sablecrest {
 
-// Every table, key, text, number and flag of a scenario counts one. A step that places a cart, the dearest, writes
-// three and costs some 23 KB, so that no scenario within this takes much more than 400 MB to play.
+// Every table, key, text, number and flag of a scenario counts one, and so do those of its replies' texts. A step that
+// places a cart, the dearest, writes three and costs some 23 KB, so that no scenario within this, on the largest
+// screen, takes more than 512 MiB to play (docs/scenarios.md).
 inline constexpr std::size_t most_values = 50'000;
 
 // Every Value here is a table, empty where the text has none.
@@ -20,7 +21,7 @@ struct Scenario {
     Value features;    // to the unlock level
     Value badges;      // a set
     Value activities;  // to the calendar's record
-    Value replies;     // by request name
+    Value replies;     // by request name; a reply's text is read, and stays only where it spells no table
     Value steps;
     Value idle;  // steps that a window repeats once `steps` are over
 

@@ -33,7 +33,11 @@ bool ScenarioServer::answer() {
         if (!entry) continue;
         merge_state(Sdata, entry["Sdata"]);
         changed = changed || entry["Sdata"].count() > 0;
-        if (request.callback) request.callback(entry.has("reply") ? entry["reply"] : record());
+        if (!request.callback) continue;
+        // The scenario has read a reply's text, and left one only where it spells no table, which the client reads
+        // as nothing.
+        const Value reply = entry.has("reply") ? entry["reply"] : record();
+        request.callback(reply.is_text() ? Value() : reply);
     }
     return changed;
 }

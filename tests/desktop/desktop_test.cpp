@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <tuple>
 
 #include <SDL.h>
 #include <arpa/inet.h>
@@ -62,6 +63,8 @@ TEST_F(PainterTest, DrawsAnImageThatExistsAndAStandInForOneThatDoesNot) {
     image.clear(red);
     image.fill_box({4, 0, 8, 4}, 0, blue);
     image.save_png(file);
+    EXPECT_EQ(image.pixel(0, 1), red) << "saving leaves the picture as it was";
+    EXPECT_EQ(image.pixel(7, 0), blue);
 
     list.add(engine::ImageDraw{.path = file, .target = {0, 0, 20, 10}});
     list.add(engine::ImageDraw{.path = file, .target = {20, 10, 0, 20}});
@@ -126,7 +129,7 @@ TEST_F(PainterTest, ChineseTextFillsTheBoxThatWasMeasuredForIt) {
     EXPECT_NEAR(right, 140, 3);
 }
 
-TEST(WindowTest, FeedsTheEngineTheMouseAndTheShiftKey) {
+TEST(WindowTest, FeedsTheEngineTheMouseAndTheShiftKeyAndShowsItsCanvas) {
     engine::Platform platform;
     engine::Renderer renderer;
     const engine::Stage stage(renderer);
@@ -141,6 +144,19 @@ TEST(WindowTest, FeedsTheEngineTheMouseAndTheShiftKey) {
     EXPECT_TRUE(platform.input.shift);
     EXPECT_EQ(pressed, engine::Vec2(30, 40));
     EXPECT_GT(window.present(), 0);
+
+    // What it shows is its canvas, also once it has been made larger.
+    SDL_Window* const shown = SDL_GetWindowFromID(1);
+    for (const auto& [width, height, colour] : {std::tuple{640, 400, red}, {700, 450, blue}}) {
+        SDL_SetWindowSize(shown, width, height);
+        EXPECT_TRUE(window.poll(platform.input));
+        EXPECT_EQ(window.canvas().width(), width);
+        window.canvas().clear(colour);
+        window.present();
+        const SDL_Surface* const surface = SDL_GetWindowSurface(shown);
+        const auto* const last_row = static_cast<const std::uint8_t*>(surface->pixels) + (height - 1) * surface->pitch;
+        EXPECT_EQ(engine::opaque(reinterpret_cast<const Colour*>(last_row)[width - 1]), colour) << width;
+    }
     EXPECT_FALSE(after({.type = SDL_QUIT}));
 }
 

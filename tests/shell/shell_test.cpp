@@ -107,8 +107,11 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         {"{world = 'moon'}", "\"world\" must be"},
         {"{features = {jjc = '3'}}", "features.jjc must be"},
         {"{screen = {width = 0}}", "screen.width: a screen measures"},
+        {"{screen = {height = 4097}}", "screen.height: a screen measures 320 to 4096 pixels"},
         {"{replies = {ringAllSweep = {sdata = {}}}}", "no field replies.ringAllSweep.sdata"},
         {"{replies = {ringAllSweep = {reply = 5}}}", "replies.ringAllSweep.reply cannot be a number"},
+        {"{replies = {ringAllSweep = {reply = '{n = '}}}",
+         "replies.ringAllSweep.reply: a syntax error at line 1, column 6 of its text"},
         {"{steps = {look = true}}", "must be a list"},
         {"{steps = {{look = true}, {jump = 1}}}", "steps.2: unknown step {\"jump\":1}"},
         {"{steps = {{look = true, wait = 1}}}", "several steps"},
@@ -141,6 +144,24 @@ TEST_F(ShellTest, ReadsAScenarioOfAsManyValuesAsItMayHoldAndNoMore) {
     EXPECT_EQ(read_scenario(of_values(most_values)).Sdata.length(), most_values - 3);
     EXPECT_THAT([&] { read_scenario(of_values(most_values + 1)); },
                 testing::ThrowsMessage<Error>(concat("more than 50000 values at line 1, column ", 11 + 2 * 49997)));
+}
+
+// A reply's text is read with the scenario, and its values count with the scenario's seven (its table, three keys, two
+// tables and the text): the reply's table and a number for each place.
+TEST_F(ShellTest, ReadsAReplysTextOnceWithinWhatIsLeftOfTheScenariosValues) {
+    const auto of_values = [](std::size_t values) {
+        std::string text = "{replies = {a = {reply = '{";
+        for (std::size_t i = 8; i < values; ++i) text += "1,";
+        return text + "}'}}}";
+    };
+    EXPECT_EQ(read_scenario(of_values(most_values)).replies["a"]["reply"].length(), most_values - 8);
+    EXPECT_THAT([&] { read_scenario(of_values(most_values + 1)); },
+                testing::ThrowsMessage<Error>(concat("replies.a.reply: more than 50000 values with the scenario's own "
+                                                     "at line 1, column ",
+                                                     2 + 2 * (most_values - 8), " of its text")));
+    EXPECT_THAT([&] { read_scenario(concat("{replies = {a = {reply = '", std::string(201, '{'), "'}}}")); },
+                testing::ThrowsMessage<Error>(
+                    "replies.a.reply: tables nested deeper than 200 at line 1, column 201 of its text"));
 }
 
 // The date is read as `formatDate` reads it, which would carry 2024-02-30 over to March.
@@ -235,12 +256,13 @@ TEST_F(ShellTest, GoesOnPastOddStateHiddenButtonsAndDroppedPushes) {
 
 TEST_F(ShellTest, RepliesComeInOrderOnALaterFrameAndMergeIntoTheState) {
     play(R"({Sdata = {pinfo = {level = 10, diamond = 5}}, features = {gh = 20},
-      replies = {first = {reply = "{n = 1}", Sdata = {pinfo = {level = 20}}}, second = {}}})");
+      replies = {first = {reply = "{n = 1}", Sdata = {pinfo = {level = 20}}}, second = {}, third = {reply = "7"}}})");
     std::vector<std::string> replies;
     const ReplyCallback note = [&](const Value& reply) { replies.push_back(compact_json(reply)); };
     SendCS("first", record(), [&](const Value& reply) {
         note(reply);
         SendGS("second", record(), note);
+        SendGS("third", record(), note);
     });
     SendCS("unlisted", record(), note);
     EXPECT_THAT(replies, IsEmpty());
@@ -251,7 +273,7 @@ TEST_F(ShellTest, RepliesComeInOrderOnALaterFrameAndMergeIntoTheState) {
     EXPECT_EQ(compact_json(Sdata["pinfo"]), R"({"level":20,"diamond":5})");
     EXPECT_TRUE(client->hud().visible_buttons().has("bottom/club"));
     pass(20);
-    EXPECT_THAT(replies, ElementsAre(R"({"n":1})", "{}"));
+    EXPECT_THAT(replies, ElementsAre(R"({"n":1})", "{}", "null")) << "a text that spells no table reads as nothing";
 }
 
 // A push takes no time and runs no frame of its own, unless it has set going what such a frame would bring.
