@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -228,10 +229,9 @@ int write_over(const std::string& path, std::string_view content) {
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
-// The name beside `target` under which its new content is first written. It stays within the folder's limit on names
-// however long the target's own name is, by keeping as much of its end as fits, whole characters only.
-std::string unfinished_name(const std::string& target) {
-    const std::string suffix = ".unfinished-" + std::to_string(::getpid());
+// The name beside `target` that ends in `suffix`. It stays within the folder's limit on names however long the
+// target's own name is, by keeping as much of its end as fits, whole characters only.
+std::string name_beside(const std::string& target, const std::string& suffix) {
     const std::size_t slash = target.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
     const std::string folder = start == 0 ? "." : target.substr(0, start);
@@ -245,6 +245,21 @@ std::string unfinished_name(const std::string& target) {
         while (keep < target.size() && (target[keep] & 0xC0) == 0x80) ++keep;  // not in the middle of a character
     }
     return target.substr(0, start) + target.substr(keep) + suffix;
+}
+
+// A file of its own beside `target`, made under a name that nothing else has, to which its new content is first
+// written: "NAME.unfinished-PID", or where a run that was killed left that, as a run of the same process id in another
+// container may have, the same followed by a random number. Gives the open file, or -1 with errno set.
+int open_beside(const std::string& target, std::string& unfinished) {
+    constexpr int tries = 16;  // a random name meets a leftover at one chance in some four thousand million
+    const std::string suffix = ".unfinished-" + std::to_string(::getpid());
+    unfinished = name_beside(target, suffix);
+    int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    for (int tried = 1; file < 0 && errno == EEXIST && tried < tries; ++tried) {
+        unfinished = name_beside(target, suffix + '-' + std::to_string(std::random_device()()));
+        file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    return file;
 }
 
 }  // namespace
@@ -276,23 +291,20 @@ void write_file(const std::string& path, std::string_view content) {
     const std::string target = followed(path);
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;
+    std::string unfinished;
     int failure = 0;
     if (found && !S_ISREG(status.st_mode)) {
         failure = write_through(target, content);  // a device or a pipe, which a rename would replace
+    } else if (const int file = open_beside(target, unfinished); file >= 0) {
+        if (found) ::fchmod(file, status.st_mode & 0777);  // as open as the file that it replaces
+        failure = write_and_close(file, content, true);
+        if (failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0) failure = errno;
+        if (failure != 0) ::unlink(unfinished.c_str());
+    } else if (errno == EACCES && found) {
+        // The folder cannot be written, but the file may be, and the user named it.
+        failure = write_over(target, content);
     } else {
-        const std::string unfinished = unfinished_name(target);
-        const int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file >= 0) {
-            if (found) ::fchmod(file, status.st_mode & 0777);  // as open as the file that it replaces
-            failure = write_and_close(file, content, true);
-            if (failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0) failure = errno;
-            if (failure != 0) ::unlink(unfinished.c_str());
-        } else if (errno == EACCES && found) {
-            // The folder cannot be written, but the file may be, and the user named it.
-            failure = write_over(target, content);
-        } else {
-            failure = errno;
-        }
+        failure = errno;
     }
     if (failure != 0) fail("cannot write " + path + ": " + std::strerror(failure));
 }
