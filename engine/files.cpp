@@ -298,8 +298,14 @@ void write_file(const std::string& path, std::string_view content) {
     } else if (const int file = open_beside(target, unfinished); file >= 0) {
         if (found) ::fchmod(file, status.st_mode & 0777);  // as open as the file that it replaces
         failure = write_and_close(file, content, true);
-        if (failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0) failure = errno;
-        if (failure != 0) ::unlink(unfinished.c_str());
+        const int refused = failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0 ? errno : 0;
+        if (failure != 0 || refused != 0) ::unlink(unfinished.c_str());
+        if (refused == EPERM && found) {
+            // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced.
+            failure = write_over(target, content);
+        } else if (refused != 0) {
+            failure = refused;
+        }
     } else if (errno == EACCES && found) {
         // The folder cannot be written, but the file may be, and the user named it.
         failure = write_over(target, content);

@@ -53,13 +53,14 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
 // the link stays a link; that name keeps within the folder's limit on names, however long the file's own is, and one
 // that a killed run left there blocks nothing, as another is taken. What is no plain file (a pipe, a device) is written
-// in place, and so is a plain file in a folder where no name can be made beside it. Before the first byte of the old
-// content is overwritten, the room for the new one is taken on the disk, on every file system, so a full disk leaves
-// the file whole (one with holes, where the file system tells where they lie). In a program that ignores SIGXFSZ, a
-// file past the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large"; elsewhere the
-// signal ends the program. An I/O error or a crash in the middle of the write still leaves it part new and part old,
-// which no writer in place can spare its reader, and so may a file system that copies what is written over (one that
-// keeps snapshots, or compresses), where the room taken beforehand does not cover the overwritten part.
+// in place, and so is a plain file in a folder where no name can be made beside it, or where the file may be written
+// but not replaced (another user's, in a sticky folder such as /tmp). Before the first byte of the old content is
+// overwritten, the room for the new one is taken on the disk, on every file system, so a full disk leaves the file
+// whole (one with holes, where the file system tells where they lie). In a program that ignores SIGXFSZ, a file past
+// the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large"; elsewhere the signal ends
+// the program. An I/O error or a crash in the middle of the write still leaves it part new and part old, which no
+// writer in place can spare its reader, and so may a file system that copies what is written over (one that keeps
+// snapshots, or compresses), where the room taken beforehand does not cover the overwritten part.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.
