@@ -1,7 +1,10 @@
 #include "app/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -85,12 +88,22 @@ int refuse(Program program, std::string_view why) {
     return 1;
 }
 
+// Whether standard output took all that was written to it, or else the reason of the write that failed.
+void check_standard_output() {
+    if (std::fflush(stdout) != 0) fail(std::string("cannot write to standard output: ") + std::strerror(errno));
+    require(!std::ferror(stdout), "cannot write to standard output");
+}
+
 }  // namespace
 
 int run_program(Program program, int argc, char** argv, const std::function<void(const CommandLine&)>& body) try {
+    // A write past the limit on a file's size (ulimit -f) then fails as "File too large", and is refused in one line
+    // with the old file left whole, where the signal would end the program at once, saying nothing and leaving a half
+    // file. Both programs write so: the window a picture or a download, either one its standard output.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::ranges::count(arguments, "--help") > 0 ? print_help(program) : body(read_arguments(program, arguments));
-    require(std::fflush(stdout) == 0 && !std::ferror(stdout), "cannot write to standard output");
+    check_standard_output();
     return 0;
 } catch (const std::bad_alloc&) {
     std::fprintf(stderr, "%s: out of memory\n", name_of(program));  // with nothing more to allocate

@@ -1,5 +1,7 @@
 // The client without a window.
+#include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #include "app/command_line.h"
 #include "code/config/config.h"
@@ -12,8 +14,11 @@ using namespace sablecrest;
 
 namespace {
 
+// A line on standard output. One that cannot be written (a full disk, the limit on a file's size) ends the run with
+// the system's reason, where the rest would be lost as well; it is no scenario's fault, so no step is named with it.
 void print_line(const std::string& line) {
-    std::puts(line.c_str());
+    if (std::puts(line.c_str()) == EOF)
+        throw std::system_error(errno, std::generic_category(), "cannot write to standard output");
 }
 
 // Loads the configuration and nothing else.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <new>
+#include <random>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -165,33 +166,72 @@ int write_through(const std::string& path, std::string_view content) {
     return file < 0 ? errno : write_and_close(file, content, false);
 }
 
-// Writes over a plain file where it stands, checking every write. The new length is taken on the disk before the first
-// byte of the old content is overwritten, so that a disk without room for it leaves the file as it was.
+// Writes the whole of `content` at `offset`, checking every write. Gives 0, or the error number of the one that failed.
+int write_at(int file, std::string_view content, off_t offset) {
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t wrote =
+            ::pwrite(file, content.data() + done, content.size() - done, offset + static_cast<off_t>(done));
+        if (wrote < 0 && errno != EINTR) return errno;
+        done += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
+    }
+    return 0;
+}
+
+// Writes zeros into the holes of a sparse file's first `length` bytes. They read as zeros already, so what the file
+// holds stays the same, but the disk gives them room now, where writing over them would take it part of the way. A
+// file system that tells no holes is taken to have none.
+int fill_holes(int file, off_t length) {
+    static constexpr std::array<char, 65536> zeros{};
+    for (off_t hole = ::lseek(file, 0, SEEK_HOLE); hole >= 0 && hole < length; hole = ::lseek(file, hole, SEEK_HOLE)) {
+        off_t data = ::lseek(file, hole, SEEK_DATA);
+        if (data < 0 && errno != ENXIO) return errno;  // not knowing where the hole ends, no zero may fall on data
+        if (data < 0 || data > length) data = length;  // ENXIO: the hole runs to the end
+        while (hole < data) {
+            const std::size_t part = std::min<std::size_t>(zeros.size(), static_cast<std::size_t>(data - hole));
+            if (const int failure = write_at(file, {zeros.data(), part}, hole)) return failure;
+            hole += static_cast<off_t>(part);
+        }
+    }
+    return 0;
+}
+
+// Takes on the disk all the room that `content` needs over a plain file of `old_length` bytes before any old byte is
+// overwritten: it fills the holes that the content will cover, and writes the part of it beyond the old length. That
+// is asked of the disk by writing, which every file system takes (ext2, NFS v3 and many FUSE ones cannot reserve room
+// otherwise, and the reservation that the C library then feigns reads the file, which may be open for writing only).
+// The sync makes a file system that would find its disk full only on writing back find it here.
+int take_room(int file, off_t old_length, std::string_view content) {
+    const auto length = static_cast<off_t>(content.size());
+    int failure = fill_holes(file, std::min(old_length, length));
+    if (failure == 0 && length > old_length)
+        failure = write_at(file, content.substr(static_cast<std::size_t>(old_length)), old_length);
+    return failure == 0 && ::fsync(file) != 0 ? errno : failure;
+}
+
+// Writes over a plain file where it stands, checking every write. The room for the new content is taken before the
+// first old byte is overwritten, so that a full disk or the limit on a file's size leaves the file as it was.
 int write_over(const std::string& path, std::string_view content) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (file < 0) return errno;
-    const auto length = static_cast<off_t>(content.size());
     struct stat before {};
-    int failure = ::fstat(file, &before) != 0 ? errno : 0;
-    if (failure == 0 && length > 0) {
-        failure = ::posix_fallocate(file, 0, length);
-        // One that fails part of the way may have lengthened the file.
-        if (failure != 0) (void)::ftruncate(file, before.st_size);
+    if (::fstat(file, &before) != 0) {
+        const int failure = errno;
+        ::close(file);
+        return failure;
     }
-    for (std::size_t done = 0; failure == 0 && done < content.size();) {
-        const ssize_t wrote = ::pwrite(file, content.data() + done, content.size() - done, static_cast<off_t>(done));
-        if (wrote < 0 && errno != EINTR) failure = errno;
-        done += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
-    }
+    const auto length = static_cast<off_t>(content.size());
+    int failure = take_room(file, before.st_size, content);
+    if (failure != 0) (void)::ftruncate(file, before.st_size);  // without what was written beyond the old length
+    const auto over_old = static_cast<std::size_t>(std::min(before.st_size, length));
+    if (failure == 0) failure = write_at(file, content.substr(0, over_old), 0);
     if (failure == 0 && ::ftruncate(file, length) != 0) failure = errno;
     if (failure == 0 && ::fsync(file) != 0) failure = errno;
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
-// The name beside `target` under which its new content is first written. It stays within the folder's limit on names
-// however long the target's own name is, by keeping as much of its end as fits, whole characters only.
-std::string unfinished_name(const std::string& target) {
-    const std::string suffix = ".unfinished-" + std::to_string(::getpid());
+// The name beside `target` that ends in `suffix`. It stays within the folder's limit on names however long the
+// target's own name is, by keeping as much of its end as fits, whole characters only.
+std::string name_beside(const std::string& target, const std::string& suffix) {
     const std::size_t slash = target.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
     const std::string folder = start == 0 ? "." : target.substr(0, start);
@@ -205,6 +245,21 @@ std::string unfinished_name(const std::string& target) {
         while (keep < target.size() && (target[keep] & 0xC0) == 0x80) ++keep;  // not in the middle of a character
     }
     return target.substr(0, start) + target.substr(keep) + suffix;
+}
+
+// A file of its own beside `target`, made under a name that nothing else has, to which its new content is first
+// written: "NAME.unfinished-PID", or where a run that was killed left that, as a run of the same process id in another
+// container may have, the same followed by a random number. Gives the open file, or -1 with errno set.
+int open_beside(const std::string& target, std::string& unfinished) {
+    constexpr int tries = 16;  // a random name meets a leftover at one chance in some four thousand million
+    const std::string suffix = ".unfinished-" + std::to_string(::getpid());
+    unfinished = name_beside(target, suffix);
+    int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    for (int tried = 1; file < 0 && errno == EEXIST && tried < tries; ++tried) {
+        unfinished = name_beside(target, suffix + '-' + std::to_string(std::random_device()()));
+        file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    return file;
 }
 
 }  // namespace
@@ -236,23 +291,26 @@ void write_file(const std::string& path, std::string_view content) {
     const std::string target = followed(path);
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;
+    std::string unfinished;
     int failure = 0;
     if (found && !S_ISREG(status.st_mode)) {
         failure = write_through(target, content);  // a device or a pipe, which a rename would replace
-    } else {
-        const std::string unfinished = unfinished_name(target);
-        const int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file >= 0) {
-            if (found) ::fchmod(file, status.st_mode & 0777);  // as open as the file that it replaces
-            failure = write_and_close(file, content, true);
-            if (failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0) failure = errno;
-            if (failure != 0) ::unlink(unfinished.c_str());
-        } else if (errno == EACCES && found) {
-            // The folder cannot be written, but the file may be, and the user named it.
+    } else if (const int file = open_beside(target, unfinished); file >= 0) {
+        if (found) ::fchmod(file, status.st_mode & 0777);  // as open as the file that it replaces
+        failure = write_and_close(file, content, true);
+        const int refused = failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0 ? errno : 0;
+        if (failure != 0 || refused != 0) ::unlink(unfinished.c_str());
+        if (refused == EPERM && found) {
+            // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced.
             failure = write_over(target, content);
-        } else {
-            failure = errno;
+        } else if (refused != 0) {
+            failure = refused;
         }
+    } else if (errno == EACCES && found) {
+        // The folder cannot be written, but the file may be, and the user named it.
+        failure = write_over(target, content);
+    } else {
+        failure = errno;
     }
     if (failure != 0) fail("cannot write " + path + ": " + std::strerror(failure));
 }

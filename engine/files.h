@@ -51,12 +51,16 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 
 // Writes the whole content or fails with a line that says why. A link is followed to the file that it names, which is
 // written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
-// the link stays a link; that name keeps within the folder's limit on names, however long the file's own is. What is no
-// plain file (a pipe, a device) is written in place, and so is a plain file in a folder where no name can be made
-// beside it. Its new length is taken on the disk before the first byte of it is overwritten, so a disk without room for
-// the new content refuses it and leaves the file whole. An I/O error or a crash in the middle of the write still
-// leaves it part new and part old, which no writer in place can spare its reader, and so may a file system that copies
-// what is written over (one that keeps snapshots), where the room taken beforehand does not cover the overwritten part.
+// the link stays a link; that name keeps within the folder's limit on names, however long the file's own is, and one
+// that a killed run left there blocks nothing, as another is taken. What is no plain file (a pipe, a device) is written
+// in place, and so is a plain file in a folder where no name can be made beside it, or where the file may be written
+// but not replaced (another user's, in a sticky folder such as /tmp). Before the first byte of the old content is
+// overwritten, the room for the new one is taken on the disk, on every file system, so a full disk leaves the file
+// whole (one with holes, where the file system tells where they lie). In a program that ignores SIGXFSZ, a file past
+// the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large"; elsewhere the signal ends
+// the program. An I/O error or a crash in the middle of the write still leaves it part new and part old, which no
+// writer in place can spare its reader, and so may a file system that copies what is written over (one that keeps
+// snapshots, or compresses), where the room taken beforehand does not cover the overwritten part.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.

@@ -31,16 +31,18 @@ bool LocalStorage::write(std::string_view name, std::string_view content) {
         in_memory_[std::string(name)] = content;
         return true;
     }
-    // Written under a name that no caller can ask for, then renamed: a full disk or a crash leaves no half file.
+    // Written under a name that no caller can ask for, then renamed: a full disk or a crash leaves no half file, and
+    // one that fails (a full disk, the limit on a file's size) leaves nothing of it.
     const std::string unfinished = location("\\unfinished");
     std::error_code failure;
     std::filesystem::create_directories(folder_, failure);
     std::ofstream file(unfinished, std::ios::binary);
     file.write(content.data(), static_cast<std::streamsize>(content.size()));
     file.close();
-    if (!file) return false;
-    std::filesystem::rename(unfinished, location(name), failure);
-    return !failure;
+    if (file) std::filesystem::rename(unfinished, location(name), failure);
+    std::error_code gone;
+    if (!file || failure) std::filesystem::remove(unfinished, gone);
+    return file && !failure;
 }
 
 }  // namespace engine
