@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,9 +200,14 @@ int fill_holes(int file, off_t length) {
 // overwritten: it fills the holes that the content will cover, and writes the part of it beyond the old length. That
 // is asked of the disk by writing, which every file system takes (ext2, NFS v3 and many FUSE ones cannot reserve room
 // otherwise, and the reservation that the C library then feigns reads the file, which may be open for writing only).
-// The sync makes a file system that would find its disk full only on writing back find it here.
+// The sync makes a file system that would find its disk full only on writing back find it here. The limit on a file's
+// size (`ulimit -f`) refuses a write at any offset past it, over old bytes too, so a content longer than the limit is
+// refused here, where a longer old file would otherwise have its first bytes overwritten before the write that fails.
 int take_room(int file, off_t old_length, std::string_view content) {
     const auto length = static_cast<off_t>(content.size());
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && content.size() > limit.rlim_cur)
+        return EFBIG;
     int failure = fill_holes(file, std::min(old_length, length));
     if (failure == 0 && length > old_length)
         failure = write_at(file, content.substr(static_cast<std::size_t>(old_length)), old_length);

@@ -57,10 +57,11 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // but not replaced (another user's, in a sticky folder such as /tmp). Before the first byte of the old content is
 // overwritten, the room for the new one is taken on the disk, on every file system, so a full disk leaves the file
 // whole (one with holes, where the file system tells where they lie). In a program that ignores SIGXFSZ, a file past
-// the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large"; elsewhere the signal ends
-// the program. An I/O error or a crash in the middle of the write still leaves it part new and part old, which no
-// writer in place can spare its reader, and so may a file system that copies what is written over (one that keeps
-// snapshots, or compresses), where the room taken beforehand does not cover the overwritten part.
+// the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large", however long the old one
+// is; elsewhere the signal may end the program first. An I/O error, a crash or a killed run in the middle of a write in
+// place still leaves the file part new and part old, which no writer in place can spare its reader, and so may a file
+// system that copies what is written over (one that keeps snapshots, or compresses), where the room taken beforehand
+// does not cover the overwritten part.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.
