@@ -235,13 +235,26 @@ int write_over(const std::string& path, std::string_view content) {
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
+// The folder that holds `target`, as a path that names it.
+std::string folder_of(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return slash == std::string::npos ? "." : target.substr(0, slash + 1);
+}
+
+// Whether a file lies in a sticky folder (as /tmp is) and neither it nor the folder is the user's, so that the system
+// lets it be written over but not replaced, unless the user may pass over owners.
+bool others_in_sticky_folder(const std::string& target, const struct stat& status) {
+    struct stat folder {};
+    return ::stat(folder_of(target).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+           status.st_uid != ::geteuid() && folder.st_uid != ::geteuid();
+}
+
 // The name beside `target` that ends in `suffix`. It stays within the folder's limit on names however long the
 // target's own name is, by keeping as much of its end as fits, whole characters only.
 std::string name_beside(const std::string& target, const std::string& suffix) {
     const std::size_t slash = target.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::string folder = start == 0 ? "." : target.substr(0, start);
-    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const long limit = ::pathconf(folder_of(target).c_str(), _PC_NAME_MAX);
     const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : 255;
     std::size_t keep = start;
     const std::size_t name = target.size() - start;
@@ -297,6 +310,11 @@ void write_file(const std::string& path, std::string_view content) {
     const std::string target = followed(path);
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;
+    // A disk without room for a file beside another user's in a sticky folder, which could never have replaced it, may
+    // still have room to write over it.
+    const auto write_over_instead = [&](int failure) {
+        return found && (failure == ENOSPC || failure == EDQUOT) && others_in_sticky_folder(target, status);
+    };
     std::string unfinished;
     int failure = 0;
     if (found && !S_ISREG(status.st_mode)) {
@@ -306,17 +324,18 @@ void write_file(const std::string& path, std::string_view content) {
         failure = write_and_close(file, content, true);
         const int refused = failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0 ? errno : 0;
         if (failure != 0 || refused != 0) ::unlink(unfinished.c_str());
-        if (refused == EPERM && found) {
+        if ((refused == EPERM && found) || write_over_instead(failure)) {
             // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced.
             failure = write_over(target, content);
         } else if (refused != 0) {
             failure = refused;
         }
-    } else if (errno == EACCES && found) {
-        // The folder cannot be written, but the file may be, and the user named it.
+    } else if (const int refused = errno; (refused == EACCES && found) || write_over_instead(refused)) {
+        // The folder cannot be written, or the disk has no room beside the file, but the file may be written, and the
+        // user named it.
         failure = write_over(target, content);
     } else {
-        failure = errno;
+        failure = refused;
     }
     if (failure != 0) fail("cannot write " + path + ": " + std::strerror(failure));
 }
