@@ -324,8 +324,9 @@ void write_file(const std::string& path, std::string_view content) {
         failure = write_and_close(file, content, true);
         const int refused = failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0 ? errno : 0;
         if (failure != 0 || refused != 0) ::unlink(unfinished.c_str());
-        if ((refused == EPERM && found) || write_over_instead(failure)) {
-            // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced.
+        if (((refused == EPERM || refused == EBUSY) && found) || write_over_instead(failure)) {
+            // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced, and so may
+            // a file mounted over another (as a container is given one), which is busy as a mount point.
             failure = write_over(target, content);
         } else if (refused != 0) {
             failure = refused;

@@ -55,14 +55,15 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // that a killed run left there blocks nothing, as another is taken. What is no plain file (a pipe, a device) is written
 // in place, and so is a plain file in a folder that cannot be written, or where the file may be written but not
 // replaced (another user's, in a sticky folder such as /tmp, also where the disk has no room for a file beside it, as
-// writing over it may need none). Before the first byte of the old content is overwritten, the room for the new one is
-// taken on the disk, on every file system, so a full disk leaves the file whole (one with holes too, where the file
-// system tells where they lie, though those under the new content then hold written zeros). In a program that ignores
-// SIGXFSZ, a file past the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large",
-// however long the old one is; elsewhere the signal may end the program first. An I/O error, a crash or a killed run in
-// the middle of a write in place still leaves the file part new and part old, which no writer in place can spare its
-// reader, and so may a file system that copies what is written over (one that keeps snapshots, or compresses), where
-// the room taken beforehand does not cover the overwritten part.
+// writing over it may need none), or a file mounted over another, as a container is given one. Before the first byte of
+// the old content is overwritten, the room for the new one is taken on the disk, on every file system, so a full disk
+// leaves the file whole (one with holes too, where the file system tells where they lie, though those under the new
+// content then hold written zeros). In a program that ignores SIGXFSZ, a file past the limit on a file's size
+// (`ulimit -f`) is refused in the same way, as "File too large", however long the old one is; elsewhere the signal may
+// end the program first. An I/O error, a crash or a killed run in the middle of a write in place still leaves the file
+// part new and part old, which no writer in place can spare its reader, and so may a file system that copies what is
+// written over (one that keeps snapshots, or compresses), where the room taken beforehand does not cover the
+// overwritten part.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.
