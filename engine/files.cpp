@@ -307,7 +307,11 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 }
 
 void write_file(const std::string& path, std::string_view content) {
-    const std::string target = followed(path);
+    // What is no plain file is written through the path as the system follows it, which knows the links that name an
+    // open file rather than a path, as /dev/stdout does into a pipe ("pipe:[4321]").
+    struct stat named {};
+    const bool through = ::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode);
+    const std::string target = through ? path : followed(path);
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;
     // A disk without room for a file beside another user's in a sticky folder, which could never have replaced it, may
