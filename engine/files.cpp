@@ -308,9 +308,11 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 
 void write_file(const std::string& path, std::string_view content) {
     // What is no plain file is written through the path as the system follows it, which knows the links that name an
-    // open file rather than a path, as /dev/stdout does into a pipe ("pipe:[4321]").
+    // open file rather than a path, as /dev/stdout does into a pipe ("pipe:[4321]"); and so is a path that the system
+    // will not follow, which then says why: a link that another user left in a sticky folder, where the system guards
+    // links so (fs.protected_symlinks), is followed no further than the system would.
     struct stat named {};
-    const bool through = ::stat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode);
+    const bool through = ::stat(path.c_str(), &named) == 0 ? !S_ISREG(named.st_mode) : errno == EACCES;
     const std::string target = through ? path : followed(path);
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;

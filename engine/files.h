@@ -49,8 +49,9 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 // test changes it under the read.
 inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 
-// Writes the whole content or fails with a line that says why. A link is followed to the file that it names, which is
-// written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
+// Writes the whole content or fails with a line that says why. A link is followed to the file that it names, where the
+// system would follow it (not one that another user left in a sticky folder, where the system guards links so), which
+// is written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
 // the link stays a link; that name keeps within the folder's limit on names, however long the file's own is, and one
 // that a killed run left there blocks nothing, as another is taken. What is no plain file (a pipe, a device) is written
 // in place, and so is a plain file in a folder that cannot be written, or where the file may be written but not
