@@ -338,8 +338,8 @@ void write_file(const std::string& path, std::string_view content) {
             failure = refused;
         }
     } else if (const int refused = errno; (refused == EACCES && found) || write_over_instead(refused)) {
-        // The folder cannot be written, or the disk has no room beside the file, but the file may be written, and the
-        // user named it.
+        // The folder cannot be written, or has no room for a name beside another user's file in it that it keeps
+        // sticky, but the file may be written, and the user named it.
         failure = write_over(target, content);
     } else {
         failure = refused;
