@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -199,9 +200,14 @@ int fill_holes(int file, off_t length) {
 // overwritten: it fills the holes that the content will cover, and writes the part of it beyond the old length. That
 // is asked of the disk by writing, which every file system takes (ext2, NFS v3 and many FUSE ones cannot reserve room
 // otherwise, and the reservation that the C library then feigns reads the file, which may be open for writing only).
-// The sync makes a file system that would find its disk full only on writing back find it here.
+// The sync makes a file system that would find its disk full only on writing back find it here. The limit on a file's
+// size (`ulimit -f`) refuses a write at any offset past it, over old bytes too, so a content longer than the limit is
+// refused here, where a longer old file would otherwise have its first bytes overwritten before the write that fails.
 int take_room(int file, off_t old_length, std::string_view content) {
     const auto length = static_cast<off_t>(content.size());
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && content.size() > limit.rlim_cur)
+        return EFBIG;
     int failure = fill_holes(file, std::min(old_length, length));
     if (failure == 0 && length > old_length)
         failure = write_at(file, content.substr(static_cast<std::size_t>(old_length)), old_length);
@@ -229,13 +235,26 @@ int write_over(const std::string& path, std::string_view content) {
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
+// The folder that holds `target`, as a path that names it.
+std::string folder_of(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    return slash == std::string::npos ? "." : target.substr(0, slash + 1);
+}
+
+// Whether a file lies in a sticky folder (as /tmp is) and neither it nor the folder is the user's, so that the system
+// lets it be written over but not replaced, unless the user may pass over owners.
+bool others_in_sticky_folder(const std::string& target, const struct stat& status) {
+    struct stat folder {};
+    return ::stat(folder_of(target).c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) != 0 &&
+           status.st_uid != ::geteuid() && folder.st_uid != ::geteuid();
+}
+
 // The name beside `target` that ends in `suffix`. It stays within the folder's limit on names however long the
 // target's own name is, by keeping as much of its end as fits, whole characters only.
 std::string name_beside(const std::string& target, const std::string& suffix) {
     const std::size_t slash = target.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::string folder = start == 0 ? "." : target.substr(0, start);
-    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const long limit = ::pathconf(folder_of(target).c_str(), _PC_NAME_MAX);
     const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : 255;
     std::size_t keep = start;
     const std::size_t name = target.size() - start;
@@ -288,9 +307,20 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 }
 
 void write_file(const std::string& path, std::string_view content) {
-    const std::string target = followed(path);
+    // What is no plain file is written through the path as the system follows it, which knows the links that name an
+    // open file rather than a path, as /dev/stdout does into a pipe ("pipe:[4321]"); and so is a path that the system
+    // will not follow, which then says why: a link that another user left in a sticky folder, where the system guards
+    // links so (fs.protected_symlinks), is followed no further than the system would.
+    struct stat named {};
+    const bool through = ::stat(path.c_str(), &named) == 0 ? !S_ISREG(named.st_mode) : errno == EACCES;
+    const std::string target = through ? path : followed(path);
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;
+    // A disk without room for a file beside another user's in a sticky folder, which could never have replaced it, may
+    // still have room to write over it.
+    const auto write_over_instead = [&](int failure) {
+        return found && (failure == ENOSPC || failure == EDQUOT) && others_in_sticky_folder(target, status);
+    };
     std::string unfinished;
     int failure = 0;
     if (found && !S_ISREG(status.st_mode)) {
@@ -300,17 +330,19 @@ void write_file(const std::string& path, std::string_view content) {
         failure = write_and_close(file, content, true);
         const int refused = failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0 ? errno : 0;
         if (failure != 0 || refused != 0) ::unlink(unfinished.c_str());
-        if (refused == EPERM && found) {
-            // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced.
+        if (((refused == EPERM || refused == EBUSY) && found) || write_over_instead(failure)) {
+            // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced, and so may
+            // a file mounted over another (as a container is given one), which is busy as a mount point.
             failure = write_over(target, content);
         } else if (refused != 0) {
             failure = refused;
         }
-    } else if (errno == EACCES && found) {
-        // The folder cannot be written, but the file may be, and the user named it.
+    } else if (const int refused = errno; (refused == EACCES && found) || write_over_instead(refused)) {
+        // The folder cannot be written, or has no room for a name beside another user's file in it that it keeps
+        // sticky, but the file may be written, and the user named it.
         failure = write_over(target, content);
     } else {
-        failure = errno;
+        failure = refused;
     }
     if (failure != 0) fail("cannot write " + path + ": " + std::strerror(failure));
 }

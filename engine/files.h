@@ -49,18 +49,22 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 // test changes it under the read.
 inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 
-// Writes the whole content or fails with a line that says why. A link is followed to the file that it names, which is
-// written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
+// Writes the whole content or fails with a line that says why. A link is followed to the file that it names, where the
+// system would follow it (not one that another user left in a sticky folder, where the system guards links so), which
+// is written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
 // the link stays a link; that name keeps within the folder's limit on names, however long the file's own is, and one
 // that a killed run left there blocks nothing, as another is taken. What is no plain file (a pipe, a device) is written
-// in place, and so is a plain file in a folder where no name can be made beside it, or where the file may be written
-// but not replaced (another user's, in a sticky folder such as /tmp). Before the first byte of the old content is
-// overwritten, the room for the new one is taken on the disk, on every file system, so a full disk leaves the file
-// whole (one with holes, where the file system tells where they lie). In a program that ignores SIGXFSZ, a file past
-// the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large"; elsewhere the signal ends
-// the program. An I/O error or a crash in the middle of the write still leaves it part new and part old, which no
-// writer in place can spare its reader, and so may a file system that copies what is written over (one that keeps
-// snapshots, or compresses), where the room taken beforehand does not cover the overwritten part.
+// in place, and so is a plain file in a folder that cannot be written, or where the file may be written but not
+// replaced (another user's, in a sticky folder such as /tmp, also where the disk has no room for a file beside it, as
+// writing over it may need none), or a file mounted over another, as a container is given one. Before the first byte of
+// the old content is overwritten, the room for the new one is taken on the disk, on every file system, so a full disk
+// leaves the file whole (one with holes too, where the file system tells where they lie, though those under the new
+// content then hold written zeros). In a program that ignores SIGXFSZ, a file past the limit on a file's size
+// (`ulimit -f`) is refused in the same way, as "File too large", however long the old one is; elsewhere the signal may
+// end the program first. An I/O error, a crash or a killed run in the middle of a write in place still leaves the file
+// part new and part old, which no writer in place can spare its reader, and so may a file system that copies what is
+// written over (one that keeps snapshots, or compresses), where the room taken beforehand does not cover the
+// overwritten part.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.
