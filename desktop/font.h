@@ -43,13 +43,17 @@ public:
     // For `Stage::measure_text`.
     double measure(std::string_view words, const engine::TextStyle& style);
     // A painter starts each frame with it.
-    void start_frame() { ++frame_; }
+    void start_frame() {
+        ++frame_;
+        glyphs_->start_frame();
+    }
     void draw(Canvas& canvas, const engine::TextDraw& text);
 
     std::size_t rendered_count() const { return rendered_.size(); }
     std::size_t rendered_bytes() const { return rendered_bytes_; }
     // How many texts the library has rendered whole.
     std::size_t renderings() const { return renderings_; }
+    const Glyphs& glyphs() const { return *glyphs_; }
 
 private:
     // Words measured a block at a time: where each block starts, with the words' length last, and where its letters

@@ -192,29 +192,43 @@ Glyphs::Bitmap Glyphs::render(std::uint16_t index, int rim) {
     return bitmap;
 }
 
+std::size_t Glyphs::Glyph::bytes() const {
+    return letter.pixels.size() + rim.pixels.size() + glyph_bytes;
+}
+
 const Glyphs::Glyph& Glyphs::glyph(std::uint16_t index) {
     const std::uint64_t key =
         std::uint64_t{static_cast<unsigned>(size_)} << 20 | std::uint64_t{(style_ & TTF_STYLE_BOLD) != 0} << 16 | index;
     if (const auto known = cached_.find(key); known != cached_.end()) {
         uses_.splice(uses_.end(), uses_, known->second.use);
+        known->second.frame = frame_;
         return known->second;
     }
-    Glyph& glyph = cached_[key];
-    glyph.letter = render(index, 0);
-    glyph.rim = render(index, rim_);
-    for (std::uint8_t& cover : glyph.rim.pixels) cover = static_cast<std::uint8_t>(divided_by_255(cover * rim_opacity));
+    if (const auto known = passing_.find(key); known != passing_.end()) return known->second;
+    Glyph made;
+    made.letter = render(index, 0);
+    made.rim = render(index, rim_);
+    ++renderings_;
+    for (std::uint8_t& cover : made.rim.pixels) cover = static_cast<std::uint8_t>(divided_by_255(cover * rim_opacity));
+    const std::size_t bytes = made.bytes();
+    if (!make_room(bytes)) return passing_.emplace(key, std::move(made)).first->second;
+    Glyph& glyph = cached_.emplace(key, std::move(made)).first->second;
+    glyph.frame = frame_;
     glyph.use = uses_.insert(uses_.end(), key);
-    bytes_ += glyph.letter.pixels.size() + glyph.rim.pixels.size() + glyph_bytes;
+    bytes_ += bytes;
     return glyph;
 }
 
-void Glyphs::trim() {
-    while (bytes_ > most_bytes && !uses_.empty()) {
+bool Glyphs::make_room(std::size_t bytes) {
+    while (bytes_ + bytes > most_bytes && !uses_.empty()) {
         const auto oldest = cached_.find(uses_.front());
-        bytes_ -= oldest->second.letter.pixels.size() + oldest->second.rim.pixels.size() + glyph_bytes;
+        // What is used longer ago was not painted by this frame or the one before either.
+        if (oldest->second.frame + 1 >= frame_) return false;
+        bytes_ -= oldest->second.bytes();
         uses_.pop_front();
         cached_.erase(oldest);
     }
+    return bytes_ + bytes <= most_bytes;
 }
 
 void Glyphs::paint(Canvas& canvas, std::span<const Placed> glyphs, std::int64_t x, int baseline,
@@ -239,7 +253,7 @@ void Glyphs::paint(Canvas& canvas, std::span<const Placed> glyphs, std::int64_t 
             blend(target, bitmap.pixels.data(), bitmap.width, box, letters ? colour & 0xFFFFFF : 0, opacity);
         }
     }
-    trim();
+    passing_.clear();
 }
 
 void Glyphs::underline(Canvas& canvas, std::int64_t from, std::int64_t to, int baseline, engine::Colour colour) {

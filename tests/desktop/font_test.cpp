@@ -216,6 +216,37 @@ TEST(FontTest, AFrameThatShowsMoreThanTheCacheHoldsRendersNothingAgain) {
     EXPECT_LE(std::abs(best_shift(composed, whole, 0)), 1);
 }
 
+// Twelve texts of sixteen Chinese characters of their own, each repeated past the canvas's edges, at the largest size:
+// more glyphs than the glyphs' cache holds. What the frame before painted is kept, so the next frame renders again
+// only those that found no room, where dropping the one used longest ago to make room rendered every glyph again at
+// every frame.
+TEST(FontTest, AFrameThatShowsMoreGlyphsThanTheCacheHoldsRendersOnlyThoseThatFindNoRoom) {
+    Font font;
+    std::vector<std::string> texts;
+    for (char32_t first = 0x4E00; texts.size() < 12; first += 16) {
+        std::string cycle;
+        for (char32_t c = first; c < first + 16; ++c) {
+            cycle += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                      static_cast<char>(0x80 | (c & 0x3F))};
+        }
+        texts.push_back(repeated(cycle, 8));
+    }
+    const auto frame = [&] {
+        Canvas canvas(4096, 320);
+        canvas.clear(black);
+        font.start_frame();
+        for (const std::string& text : texts) font.draw(canvas, {text, Rect::sized(-6000, 10, 32768, 300), 256, white});
+        EXPECT_LE(font.glyphs().bytes(), Glyphs::most_bytes);
+        return canvas;
+    };
+    const Canvas first = frame();
+    const std::size_t renderings = font.glyphs().renderings(), cached = font.glyphs().count();
+    EXPECT_GT(renderings, cached + 20);
+    const Canvas second = frame();
+    EXPECT_EQ(font.glyphs().renderings() - renderings, renderings - cached);
+    EXPECT_EQ(differing(first, second), 0);
+}
+
 // The library holds some 50 bytes for each character that it measures at once, and its pen runs over past 33 million
 // pixels: a text of five million characters is 100 million pixels wide.
 TEST(FontTest, MeasuresALongTextABlockAtATime) {
