@@ -162,12 +162,22 @@ bool Font::make_room(std::size_t bytes, bool pixels) {
     while (!fits() && !uses_.empty()) {
         const auto oldest = rendered_.find(*uses_.front());
         // What is used longer ago was not drawn by this frame or the one before either.
-        if (oldest->second.frame + 1 >= frame_) return false;
+        if (oldest->second.frame + 1 >= frame_) break;
         resize(oldest->second, 0, 0);
         uses_.pop_front();
         rendered_.erase(oldest);
     }
-    return fits();
+    // What a text is composed from comes before the pixels of texts that this frame or the one before drew: those drawn
+    // longest ago are composed of glyphs from then on, where a long text without room would be measured again at every
+    // drawing.
+    if (pixels || fits() || rendered_bytes_ - rendered_pixels_ + bytes > most_rendered_bytes) return fits();
+    for (auto use = uses_.begin(); !fits(); ++use) {
+        Rendered& rendered = rendered_.find(**use)->second;
+        if (!rendered.image) continue;
+        rendered.image.reset();
+        resize(rendered, rendered.bytes - rendered.pixels, 0);
+    }
+    return true;
 }
 
 Font::Rendered* Font::cached(int size, int style, std::string_view words) {

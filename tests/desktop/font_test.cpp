@@ -247,6 +247,32 @@ TEST(FontTest, AFrameThatShowsMoreGlyphsThanTheCacheHoldsRendersOnlyThoseThatFin
     EXPECT_EQ(differing(first, second), 0);
 }
 
+// A long text whose words find no room beside the pixels of a frame's texts takes the room of those drawn longest ago,
+// which are composed from then on, where it was measured again at every frame; then nothing is rendered again.
+TEST(FontTest, ALongTextTakesTheRoomOfPixelsRatherThanBeMeasuredAtEveryFrame) {
+    Font font;
+    // Measured only as far as its zero byte, and longer than the room that the pixels leave.
+    const std::string long_text = "镖局" + std::string(1, '\0') + std::string(20 << 20, 'a');
+    const auto frame = [&] {
+        Canvas canvas(4000, 320);
+        canvas.clear(black);
+        font.start_frame();
+        for (int i = 0; i < 20; ++i) {
+            font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
+        }
+        font.draw(canvas, {long_text, Rect::sized(1000, 0, 40, 30), 20, white});
+        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes);
+        EXPECT_EQ(font.rendered_count(), 21u);
+        return canvas;
+    };
+    frame();
+    const Canvas second = frame();
+    const std::size_t renderings = font.renderings(), glyph_renderings = font.glyphs().renderings();
+    EXPECT_EQ(differing(frame(), second), 0);
+    EXPECT_EQ(font.renderings(), renderings);
+    EXPECT_EQ(font.glyphs().renderings(), glyph_renderings);
+}
+
 // The library holds some 50 bytes for each character that it measures at once, and its pen runs over past 33 million
 // pixels: a text of five million characters is 100 million pixels wide.
 TEST(FontTest, MeasuresALongTextABlockAtATime) {
