@@ -246,8 +246,9 @@ void Font::draw_whole(Canvas& canvas, const engine::TextDraw& text, Rendered& re
 
     glyphs_->choose(size, style, rim);
     if (rendered.glyphs.empty()) {
+        std::size_t room = SIZE_MAX;
         glyphs_->lay_out(as_read(text.text), 0, std::numeric_limits<std::int64_t>::min(),
-                         std::numeric_limits<std::int64_t>::max(), SIZE_MAX, rendered.glyphs);
+                         std::numeric_limits<std::int64_t>::max(), room, rendered.glyphs);
         const std::size_t bytes = rendered.glyphs.capacity() * sizeof(Glyphs::Placed);
         if (rendered.kept && make_room(bytes, false)) resize(rendered, rendered.bytes + bytes, rendered.pixels);
     }
@@ -325,6 +326,7 @@ void Font::lay_out(std::string_view words, Ruler& ruler, int size, int style, do
     const std::vector<std::int64_t>& lefts = ruler.lefts;
     const auto later = std::ranges::upper_bound(lefts, from);
     bool beyond = false;  // whether glyphs were left out past `to`
+    std::size_t room = most_laid_out;
     for (std::size_t block = later == lefts.begin() ? 0 : later - lefts.begin() - 1;
          block + 1 < ruler.starts.size() && !beyond; ++block) {
         if (static_cast<double>(lefts[block]) > to) {
@@ -333,11 +335,10 @@ void Font::lay_out(std::string_view words, Ruler& ruler, int size, int style, do
         }
         const std::string_view in_block =
             words.substr(ruler.starts[block], ruler.starts[block + 1] - ruler.starts[block]);
-        const std::size_t room = most_laid_out - ruler.glyphs.size();
         beyond = glyphs_->lay_out(in_block, (lefts[block] - ruler.origin) * 64, in_64ths(from), in_64ths(to), room,
                                   ruler.glyphs);
         // The most glyphs count as reaching however far, so that they are not laid out again at every frame.
-        if (ruler.glyphs.size() == most_laid_out) {
+        if (room == 0) {
             beyond = false;
             break;
         }

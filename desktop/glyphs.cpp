@@ -114,10 +114,11 @@ void Glyphs::choose(int size, int style, int rim) {
     }
 }
 
-bool Glyphs::lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t most,
+bool Glyphs::lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t& room,
                      std::vector<Placed>& glyphs) {
     constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min(),
                            largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::size_t looked_back = 16;  // glyphs at the same pen that a glyph is compared with
     from = std::max(from, least), to = std::min(to, largest);
     hb_buffer_clear_contents(buffer_);
     hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
@@ -127,17 +128,23 @@ bool Glyphs::lay_out(std::string_view words, std::int64_t pen, std::int64_t from
     unsigned int count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);
-    std::size_t appended = 0;
-    std::int64_t advance = 0;
+    std::int64_t advance = 0, last_pen = std::numeric_limits<std::int64_t>::min();
+    std::size_t at_pen = glyphs.size();  // where the glyphs appended at the last pen start
     for (unsigned int g = 0; g < count; ++g) {
-        const std::int64_t x = pen + advance + positions[g].x_offset;
+        const std::int64_t at = pen + advance, x = at + positions[g].x_offset;
         advance += positions[g].x_advance;
         if (x < from) continue;
-        if (x > to || appended == most) return true;
+        if (x > to || room == 0) return true;
+        --room;
         const int raised = -floor_of(-positions[g].y_offset);
-        glyphs.push_back({static_cast<std::int32_t>(x), static_cast<std::int16_t>(std::clamp(raised, -0x7FFF, 0x7FFF)),
-                          static_cast<std::uint16_t>(infos[g].codepoint)});
-        ++appended;
+        const Placed placed{static_cast<std::int32_t>(x),
+                            static_cast<std::int16_t>(std::clamp(raised, -0x7FFF, 0x7FFF)),
+                            static_cast<std::uint16_t>(infos[g].codepoint)};
+        if (at != last_pen) last_pen = at, at_pen = glyphs.size();
+        const auto looked_at =
+            glyphs.end() - static_cast<std::ptrdiff_t>(std::min(glyphs.size() - at_pen, looked_back));
+        if (std::find(looked_at, glyphs.end(), placed) != glyphs.end()) continue;
+        glyphs.push_back(placed);
     }
     return false;
 }

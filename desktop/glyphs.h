@@ -36,6 +36,8 @@ public:
         std::int32_t x;
         std::int16_t raised;
         std::uint16_t index;
+
+        bool operator==(const Placed&) const = default;
     };
 
     // Of the face at the size chosen, in pixels, as the library counts them.
@@ -56,10 +58,12 @@ public:
     void choose(int size, int style, int rim);
     const Metrics& metrics() const { return metrics_; }
 
-    // Appends those glyphs of `words` whose pens fall from `from` to `to`, at most `most` of them, laid out as the
-    // library lays them out at the size chosen, with `pen` added to their pens (all in 64ths of a pixel). Says whether
-    // the words go on past what was appended.
-    bool lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t most,
+    // Appends those glyphs of `words` whose pens fall from `from` to `to`, as many as `room` counts down, laid out as
+    // the library lays them out at the size chosen, with `pen` added to their pens (all in 64ths of a pixel). Says
+    // whether the words go on past what was appended. A glyph that stands where one of the last few at the same pen
+    // stands, as an accent repeated on one letter, adds nothing to the picture: it is counted but not appended, so that
+    // a letter under thousands of accents costs a frame what one accent does.
+    bool lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t& room,
                  std::vector<Placed>& glyphs);
     // Paints the rims of the glyphs and then their letters, in `colour`, with the pen of the text's start at `x` and
     // its baseline at `baseline`. Only glyphs that fall on the canvas are looked at closely.

@@ -159,6 +159,26 @@ TEST(FontTest, ARunOfBytesThatAreNoTextIsCutToTheCanvas) {
     EXPECT_LT(font.rendered_bytes(), std::size_t{4} << 20);
 }
 
+// A glyph painted again where it stands changes next to nothing, and the library draws a letter under thousands of the
+// same accents much as under a few: a composed text paints and keeps each glyph that stands at a pen once, where it
+// painted thousands at every frame. Each text below holds more than 16 KiB, and is composed; the few marks, read as
+// far as a zero byte, are as many as the shaper treats alike (it composes one with the letter, and sorts at most 32).
+TEST(FontTest, MarksRepeatedOnALetterArePaintedOnce) {
+    const std::string acute = "\xCC\x81", dot_below = "\xCC\xA3",
+                      rest = std::string(1, '\0') + std::string(17'000, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {"a" + repeated(acute, 9'000), "a" + repeated(acute, 2) + rest},
+        {"a" + repeated(acute + dot_below, 4'500), "a" + repeated(acute + dot_below, 20) + rest},
+    };
+    for (const auto& [many, few] : cases) {
+        Font font;
+        const Canvas of_many = painted(font, 100, {many, Rect::sized(40, 20, 12, 24), 20, white});
+        EXPECT_LT(font.rendered_bytes(), many.size() + 1024);
+        EXPECT_GT(inked(of_many), 50);
+        EXPECT_EQ(differing(of_many, painted(font, 100, {few, Rect::sized(40, 20, 12, 24), 20, white})), 0);
+    }
+}
+
 // Each text is drawn in a frame of its own, so that what the frame before drew may be dropped.
 TEST(FontTest, TheCacheStaysWithinItsBytes) {
     Font font;
