@@ -104,5 +104,16 @@ void paint_long_after_short(benchmark::State& state) {
 }
 BENCHMARK(paint_long_after_short)->ArgsProduct({{9990}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// 1,000 carts, where they stand by default, named with a digit under 8,000 acute accents, which is drawn whole, and
+// under 8,192, which holds more than 16 KiB and is composed.
+void paint_accented_names(benchmark::State& state) {
+    std::string steps;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        steps += format("{cart = %d, name = '%d%s'},", i + 102, i % 10, repeated("\xCC\x81", state.range(1)));
+    }
+    paint_frames(state, read_scenario(concat("{steps = {", steps, "}}"), SIZE_MAX));
+}
+BENCHMARK(paint_accented_names)->ArgsProduct({{1000}, {8000, 8192}})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace sablecrest
