@@ -117,8 +117,12 @@ Font::Ruler Font::measure_blocks(Use use, std::string_view words, int size, int 
         end = start + cut_point(words.substr(start), block_bytes);
         ruler.starts.push_back(static_cast<std::uint32_t>(start));
         ruler.lefts.push_back(pen);
-        if (end == words.size()) ruler.width = pen + width_of(words.substr(start));
-        pen += advance_of(words, start, end, step_bytes(size));
+        // Where the last block ends is of no use, and measuring it would measure the block twice more.
+        if (end == words.size()) {
+            ruler.width = pen + width_of(words.substr(start));
+        } else {
+            pen += advance_of(words, start, end, step_bytes(size));
+        }
     }
     ruler.starts.push_back(static_cast<std::uint32_t>(words.size()));
     return ruler;
