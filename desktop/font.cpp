@@ -117,8 +117,12 @@ Font::Ruler Font::measure_blocks(Use use, std::string_view words, int size, int 
         end = start + cut_point(words.substr(start), block_bytes);
         ruler.starts.push_back(static_cast<std::uint32_t>(start));
         ruler.lefts.push_back(pen);
-        if (end == words.size()) ruler.width = pen + width_of(words.substr(start));
-        pen += advance_of(words, start, end, step_bytes(size));
+        // Where the last block ends is of no use, and measuring it would measure the block twice more.
+        if (end == words.size()) {
+            ruler.width = pen + width_of(words.substr(start));
+        } else {
+            pen += advance_of(words, start, end, step_bytes(size));
+        }
     }
     ruler.starts.push_back(static_cast<std::uint32_t>(words.size()));
     return ruler;
@@ -162,12 +166,22 @@ bool Font::make_room(std::size_t bytes, bool pixels) {
     while (!fits() && !uses_.empty()) {
         const auto oldest = rendered_.find(*uses_.front());
         // What is used longer ago was not drawn by this frame or the one before either.
-        if (oldest->second.frame + 1 >= frame_) return false;
+        if (oldest->second.frame + 1 >= frame_) break;
         resize(oldest->second, 0, 0);
         uses_.pop_front();
         rendered_.erase(oldest);
     }
-    return fits();
+    // What a text is composed from comes before the pixels of texts that this frame or the one before drew: those drawn
+    // longest ago are composed of glyphs from then on, where a long text without room would be measured again at every
+    // drawing.
+    if (pixels || fits() || rendered_bytes_ - rendered_pixels_ + bytes > most_rendered_bytes) return fits();
+    for (auto use = uses_.begin(); !fits(); ++use) {
+        Rendered& rendered = rendered_.find(**use)->second;
+        if (!rendered.image) continue;
+        rendered.image.reset();
+        resize(rendered, rendered.bytes - rendered.pixels, 0);
+    }
+    return true;
 }
 
 Font::Rendered* Font::cached(int size, int style, std::string_view words) {
@@ -236,8 +250,9 @@ void Font::draw_whole(Canvas& canvas, const engine::TextDraw& text, Rendered& re
 
     glyphs_->choose(size, style, rim);
     if (rendered.glyphs.empty()) {
+        std::size_t room = SIZE_MAX;
         glyphs_->lay_out(as_read(text.text), 0, std::numeric_limits<std::int64_t>::min(),
-                         std::numeric_limits<std::int64_t>::max(), SIZE_MAX, rendered.glyphs);
+                         std::numeric_limits<std::int64_t>::max(), room, rendered.glyphs);
         const std::size_t bytes = rendered.glyphs.capacity() * sizeof(Glyphs::Placed);
         if (rendered.kept && make_room(bytes, false)) resize(rendered, rendered.bytes + bytes, rendered.pixels);
     }
@@ -315,6 +330,7 @@ void Font::lay_out(std::string_view words, Ruler& ruler, int size, int style, do
     const std::vector<std::int64_t>& lefts = ruler.lefts;
     const auto later = std::ranges::upper_bound(lefts, from);
     bool beyond = false;  // whether glyphs were left out past `to`
+    std::size_t room = most_laid_out;
     for (std::size_t block = later == lefts.begin() ? 0 : later - lefts.begin() - 1;
          block + 1 < ruler.starts.size() && !beyond; ++block) {
         if (static_cast<double>(lefts[block]) > to) {
@@ -323,11 +339,10 @@ void Font::lay_out(std::string_view words, Ruler& ruler, int size, int style, do
         }
         const std::string_view in_block =
             words.substr(ruler.starts[block], ruler.starts[block + 1] - ruler.starts[block]);
-        const std::size_t room = most_laid_out - ruler.glyphs.size();
         beyond = glyphs_->lay_out(in_block, (lefts[block] - ruler.origin) * 64, in_64ths(from), in_64ths(to), room,
                                   ruler.glyphs);
         // The most glyphs count as reaching however far, so that they are not laid out again at every frame.
-        if (ruler.glyphs.size() == most_laid_out) {
+        if (room == 0) {
             beyond = false;
             break;
         }

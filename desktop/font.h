@@ -27,7 +27,9 @@ namespace sablecrest {
 // is measured a block at a time, and composed a block at a time.
 //
 // The cache is bounded by bytes, and drops what was used longest ago, one text at a time, but never what the frame
-// before or this one drew: a frame that shows more than it holds composes the rest, and renders nothing again.
+// before or this one drew: a frame that shows more than it holds composes the rest, and renders nothing again. Where
+// what a text is composed from finds no room, the pixels of the texts drawn longest ago make it, and those are composed
+// from then on, so that no text is measured again at every frame.
 class Font {
 public:
     // Of pixels, of the words that name them and of what is known of the long ones; pixels take at most three
@@ -43,13 +45,17 @@ public:
     // For `Stage::measure_text`.
     double measure(std::string_view words, const engine::TextStyle& style);
     // A painter starts each frame with it.
-    void start_frame() { ++frame_; }
+    void start_frame() {
+        ++frame_;
+        glyphs_->start_frame();
+    }
     void draw(Canvas& canvas, const engine::TextDraw& text);
 
     std::size_t rendered_count() const { return rendered_.size(); }
     std::size_t rendered_bytes() const { return rendered_bytes_; }
     // How many texts the library has rendered whole.
     std::size_t renderings() const { return renderings_; }
+    const Glyphs& glyphs() const { return *glyphs_; }
 
 private:
     // Words measured a block at a time: where each block starts, with the words' length last, and where its letters

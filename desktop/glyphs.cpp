@@ -114,10 +114,11 @@ void Glyphs::choose(int size, int style, int rim) {
     }
 }
 
-bool Glyphs::lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t most,
+bool Glyphs::lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t& room,
                      std::vector<Placed>& glyphs) {
     constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min(),
                            largest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::size_t looked_back = 16;  // glyphs at the same pen that a glyph is compared with
     from = std::max(from, least), to = std::min(to, largest);
     hb_buffer_clear_contents(buffer_);
     hb_buffer_set_direction(buffer_, HB_DIRECTION_LTR);
@@ -127,17 +128,23 @@ bool Glyphs::lay_out(std::string_view words, std::int64_t pen, std::int64_t from
     unsigned int count = 0;
     const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer_, &count);
     const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer_, &count);
-    std::size_t appended = 0;
-    std::int64_t advance = 0;
+    std::int64_t advance = 0, last_pen = std::numeric_limits<std::int64_t>::min();
+    std::size_t at_pen = glyphs.size();  // where the glyphs appended at the last pen start
     for (unsigned int g = 0; g < count; ++g) {
-        const std::int64_t x = pen + advance + positions[g].x_offset;
+        const std::int64_t at = pen + advance, x = at + positions[g].x_offset;
         advance += positions[g].x_advance;
         if (x < from) continue;
-        if (x > to || appended == most) return true;
+        if (x > to || room == 0) return true;
+        --room;
         const int raised = -floor_of(-positions[g].y_offset);
-        glyphs.push_back({static_cast<std::int32_t>(x), static_cast<std::int16_t>(std::clamp(raised, -0x7FFF, 0x7FFF)),
-                          static_cast<std::uint16_t>(infos[g].codepoint)});
-        ++appended;
+        const Placed placed{static_cast<std::int32_t>(x),
+                            static_cast<std::int16_t>(std::clamp(raised, -0x7FFF, 0x7FFF)),
+                            static_cast<std::uint16_t>(infos[g].codepoint)};
+        if (at != last_pen) last_pen = at, at_pen = glyphs.size();
+        const auto looked_at =
+            glyphs.end() - static_cast<std::ptrdiff_t>(std::min(glyphs.size() - at_pen, looked_back));
+        if (std::find(looked_at, glyphs.end(), placed) != glyphs.end()) continue;
+        glyphs.push_back(placed);
     }
     return false;
 }
@@ -192,29 +199,43 @@ Glyphs::Bitmap Glyphs::render(std::uint16_t index, int rim) {
     return bitmap;
 }
 
+std::size_t Glyphs::Glyph::bytes() const {
+    return letter.pixels.size() + rim.pixels.size() + glyph_bytes;
+}
+
 const Glyphs::Glyph& Glyphs::glyph(std::uint16_t index) {
     const std::uint64_t key =
         std::uint64_t{static_cast<unsigned>(size_)} << 20 | std::uint64_t{(style_ & TTF_STYLE_BOLD) != 0} << 16 | index;
     if (const auto known = cached_.find(key); known != cached_.end()) {
         uses_.splice(uses_.end(), uses_, known->second.use);
+        known->second.frame = frame_;
         return known->second;
     }
-    Glyph& glyph = cached_[key];
-    glyph.letter = render(index, 0);
-    glyph.rim = render(index, rim_);
-    for (std::uint8_t& cover : glyph.rim.pixels) cover = static_cast<std::uint8_t>(divided_by_255(cover * rim_opacity));
+    if (const auto known = passing_.find(key); known != passing_.end()) return known->second;
+    Glyph made;
+    made.letter = render(index, 0);
+    made.rim = render(index, rim_);
+    ++renderings_;
+    for (std::uint8_t& cover : made.rim.pixels) cover = static_cast<std::uint8_t>(divided_by_255(cover * rim_opacity));
+    const std::size_t bytes = made.bytes();
+    if (!make_room(bytes)) return passing_.emplace(key, std::move(made)).first->second;
+    Glyph& glyph = cached_.emplace(key, std::move(made)).first->second;
+    glyph.frame = frame_;
     glyph.use = uses_.insert(uses_.end(), key);
-    bytes_ += glyph.letter.pixels.size() + glyph.rim.pixels.size() + glyph_bytes;
+    bytes_ += bytes;
     return glyph;
 }
 
-void Glyphs::trim() {
-    while (bytes_ > most_bytes && !uses_.empty()) {
+bool Glyphs::make_room(std::size_t bytes) {
+    while (bytes_ + bytes > most_bytes && !uses_.empty()) {
         const auto oldest = cached_.find(uses_.front());
-        bytes_ -= oldest->second.letter.pixels.size() + oldest->second.rim.pixels.size() + glyph_bytes;
+        // What is used longer ago was not painted by this frame or the one before either.
+        if (oldest->second.frame + 1 >= frame_) return false;
+        bytes_ -= oldest->second.bytes();
         uses_.pop_front();
         cached_.erase(oldest);
     }
+    return bytes_ + bytes <= most_bytes;
 }
 
 void Glyphs::paint(Canvas& canvas, std::span<const Placed> glyphs, std::int64_t x, int baseline,
@@ -239,7 +260,7 @@ void Glyphs::paint(Canvas& canvas, std::span<const Placed> glyphs, std::int64_t 
             blend(target, bitmap.pixels.data(), bitmap.width, box, letters ? colour & 0xFFFFFF : 0, opacity);
         }
     }
-    trim();
+    passing_.clear();
 }
 
 void Glyphs::underline(Canvas& canvas, std::int64_t from, std::int64_t to, int baseline, engine::Colour colour) {

@@ -25,7 +25,9 @@ namespace sablecrest {
 // text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels.
 class Glyphs {
 public:
-    // Of the glyphs' pixels: past it, those used longest ago are dropped, one at a time.
+    // Of the glyphs' pixels: past it, those used longest ago are dropped, one at a time, but never one that this frame
+    // or the one before painted. A glyph that finds no room is rendered for the painting of its text only, so that a
+    // frame that shows more glyphs than the cache holds renders again only those that it has no room for.
     static constexpr std::size_t most_bytes = std::size_t{16} << 20;
 
     // A glyph of a laid-out text: its pen, in 64ths of a pixel from the start of the text, and the pixels that it is
@@ -34,6 +36,8 @@ public:
         std::int32_t x;
         std::int16_t raised;
         std::uint16_t index;
+
+        bool operator==(const Placed&) const = default;
     };
 
     // Of the face at the size chosen, in pixels, as the library counts them.
@@ -48,14 +52,18 @@ public:
     Glyphs& operator=(const Glyphs&) = delete;
     ~Glyphs();
 
+    // A painter starts each frame with it.
+    void start_frame() { ++frame_; }
     // A style of the library's (bold and underline); the rim is drawn `rim` pixels wide around the letters.
     void choose(int size, int style, int rim);
     const Metrics& metrics() const { return metrics_; }
 
-    // Appends those glyphs of `words` whose pens fall from `from` to `to`, at most `most` of them, laid out as the
-    // library lays them out at the size chosen, with `pen` added to their pens (all in 64ths of a pixel). Says whether
-    // the words go on past what was appended.
-    bool lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t most,
+    // Appends those glyphs of `words` whose pens fall from `from` to `to`, as many as `room` counts down, laid out as
+    // the library lays them out at the size chosen, with `pen` added to their pens (all in 64ths of a pixel). Says
+    // whether the words go on past what was appended. A glyph that stands where one of the last few at the same pen
+    // stands, as an accent repeated on one letter, adds nothing to the picture: it is counted but not appended, so that
+    // a letter under thousands of accents costs a frame what one accent does.
+    bool lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t& room,
                  std::vector<Placed>& glyphs);
     // Paints the rims of the glyphs and then their letters, in `colour`, with the pen of the text's start at `x` and
     // its baseline at `baseline`. Only glyphs that fall on the canvas are looked at closely.
@@ -65,6 +73,8 @@ public:
 
     std::size_t bytes() const { return bytes_; }
     std::size_t count() const { return cached_.size(); }
+    // How many glyphs have been rendered.
+    std::size_t renderings() const { return renderings_; }
 
 private:
     // Coverage, a byte a pixel, with where its top left stands from the pen and the baseline.
@@ -73,13 +83,18 @@ private:
         std::vector<std::uint8_t> pixels;
     };
     struct Glyph {
-        Bitmap letter, rim;  // the rim's coverage as the library draws it, at the rim's opacity
+        Bitmap letter, rim;       // the rim's coverage as the library draws it, at the rim's opacity
+        std::uint64_t frame = 0;  // that last painted it
         std::list<std::uint64_t>::iterator use;
+
+        std::size_t bytes() const;
     };
 
     const Glyph& glyph(std::uint16_t index);
     Bitmap render(std::uint16_t index, int rim);
-    void trim();
+    // Drops what was used longest ago and not painted by this frame or the one before, until `bytes` more fit; says
+    // whether they do.
+    bool make_room(std::size_t bytes);
 
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
@@ -88,9 +103,11 @@ private:
     int size_ = 0, style_ = 0, rim_ = 0;
     Metrics metrics_;
 
-    std::unordered_map<std::uint64_t, Glyph> cached_;  // by size, style and index
-    std::list<std::uint64_t> uses_;                    // used longest ago first
-    std::size_t bytes_ = 0;
+    std::unordered_map<std::uint64_t, Glyph> cached_;   // by size, style and index
+    std::list<std::uint64_t> uses_;                     // used longest ago first
+    std::unordered_map<std::uint64_t, Glyph> passing_;  // rendered for the painting of one text, for want of room
+    std::size_t bytes_ = 0, renderings_ = 0;
+    std::uint64_t frame_ = 1;
     struct Shown {
         const Glyph* glyph;
         std::int64_t x, y;  // of the pen and the baseline, on the canvas

@@ -159,6 +159,26 @@ TEST(FontTest, ARunOfBytesThatAreNoTextIsCutToTheCanvas) {
     EXPECT_LT(font.rendered_bytes(), std::size_t{4} << 20);
 }
 
+// A glyph painted again where it stands changes next to nothing, and the library draws a letter under thousands of the
+// same accents much as under a few: a composed text paints and keeps each glyph that stands at a pen once, where it
+// painted thousands at every frame. Each text below holds more than 16 KiB, and is composed; the few marks, read as
+// far as a zero byte, are as many as the shaper treats alike (it composes one with the letter, and sorts at most 32).
+TEST(FontTest, MarksRepeatedOnALetterArePaintedOnce) {
+    const std::string acute = "\xCC\x81", dot_below = "\xCC\xA3",
+                      rest = std::string(1, '\0') + std::string(17'000, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {"a" + repeated(acute, 9'000), "a" + repeated(acute, 2) + rest},
+        {"a" + repeated(acute + dot_below, 4'500), "a" + repeated(acute + dot_below, 20) + rest},
+    };
+    for (const auto& [many, few] : cases) {
+        Font font;
+        const Canvas of_many = painted(font, 100, {many, Rect::sized(40, 20, 12, 24), 20, white});
+        EXPECT_LT(font.rendered_bytes(), many.size() + 1024);
+        EXPECT_GT(inked(of_many), 50);
+        EXPECT_EQ(differing(of_many, painted(font, 100, {few, Rect::sized(40, 20, 12, 24), 20, white})), 0);
+    }
+}
+
 // Each text is drawn in a frame of its own, so that what the frame before drew may be dropped.
 TEST(FontTest, TheCacheStaysWithinItsBytes) {
     Font font;
@@ -214,6 +234,63 @@ TEST(FontTest, AFrameThatShowsMoreThanTheCacheHoldsRendersNothingAgain) {
     Font().draw(whole, last);
     EXPECT_GT(inked(composed), 100'000);
     EXPECT_LE(std::abs(best_shift(composed, whole, 0)), 1);
+}
+
+// Twelve texts of sixteen Chinese characters of their own, each repeated past the canvas's edges, at the largest size:
+// more glyphs than the glyphs' cache holds. What the frame before painted is kept, so the next frame renders again
+// only those that found no room, where dropping the one used longest ago to make room rendered every glyph again at
+// every frame.
+TEST(FontTest, AFrameThatShowsMoreGlyphsThanTheCacheHoldsRendersOnlyThoseThatFindNoRoom) {
+    Font font;
+    std::vector<std::string> texts;
+    for (char32_t first = 0x4E00; texts.size() < 12; first += 16) {
+        std::string cycle;
+        for (char32_t c = first; c < first + 16; ++c) {
+            cycle += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                      static_cast<char>(0x80 | (c & 0x3F))};
+        }
+        texts.push_back(repeated(cycle, 8));
+    }
+    const auto frame = [&] {
+        Canvas canvas(4096, 320);
+        canvas.clear(black);
+        font.start_frame();
+        for (const std::string& text : texts) font.draw(canvas, {text, Rect::sized(-6000, 10, 32768, 300), 256, white});
+        EXPECT_LE(font.glyphs().bytes(), Glyphs::most_bytes);
+        return canvas;
+    };
+    const Canvas first = frame();
+    const std::size_t renderings = font.glyphs().renderings(), cached = font.glyphs().count();
+    EXPECT_GT(renderings, cached + 20);
+    const Canvas second = frame();
+    EXPECT_EQ(font.glyphs().renderings() - renderings, renderings - cached);
+    EXPECT_EQ(differing(first, second), 0);
+}
+
+// A long text whose words find no room beside the pixels of a frame's texts takes the room of those drawn longest ago,
+// which are composed from then on, where it was measured again at every frame; then nothing is rendered again.
+TEST(FontTest, ALongTextTakesTheRoomOfPixelsRatherThanBeMeasuredAtEveryFrame) {
+    Font font;
+    // Measured only as far as its zero byte, and longer than the room that the pixels leave.
+    const std::string long_text = "镖局" + std::string(1, '\0') + std::string(20 << 20, 'a');
+    const auto frame = [&] {
+        Canvas canvas(4000, 320);
+        canvas.clear(black);
+        font.start_frame();
+        for (int i = 0; i < 20; ++i) {
+            font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
+        }
+        font.draw(canvas, {long_text, Rect::sized(1000, 0, 40, 30), 20, white});
+        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes);
+        EXPECT_EQ(font.rendered_count(), 21u);
+        return canvas;
+    };
+    frame();
+    const Canvas second = frame();
+    const std::size_t renderings = font.renderings(), glyph_renderings = font.glyphs().renderings();
+    EXPECT_EQ(differing(frame(), second), 0);
+    EXPECT_EQ(font.renderings(), renderings);
+    EXPECT_EQ(font.glyphs().renderings(), glyph_renderings);
 }
 
 // The library holds some 50 bytes for each character that it measures at once, and its pen runs over past 33 million
