@@ -21,6 +21,7 @@ using engine::Rect;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -132,6 +133,10 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         EXPECT_THAT([&] { play(text); }, testing::ThrowsMessage<Error>(HasSubstr(message))) << text;
         EXPECT_THAT(lines, IsEmpty()) << text;
     }
+    // A long text is quoted by its start, so that the line stays short.
+    EXPECT_THAT([&] { play(concat("{steps = {{jump = '\\n\\n\\n\\n", std::string(300, 'a'), "'}}}")); },
+                testing::ThrowsMessage<Error>(EndsWith(
+                    concat("unknown step {\"jump\":\"\\n\\n\\n\\n", std::string(longest_quoted - 4, 'a'), "…\"}"))));
 }
 
 // The scenario's table, the key Sdata and its table, and a number for each place.
