@@ -62,7 +62,8 @@ void paint_long_names(benchmark::State& state) {
 }
 BENCHMARK(paint_long_names)->ArgsProduct({{220}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// The 5,000 carts of scripts/long-texts, whose names of 2.7 KB fill a scenario of 16 MiB, and their first words.
+// 5,000 carts whose names of 2.7 KB fill a scenario of 16 MiB, and their first words: 45,000 values, more than a
+// scenario's file may hold, which a benchmark may build.
 void paint_many_names(benchmark::State& state) {
     const bool long_names = state.range(1) != 0;
     constexpr std::int64_t share = ((std::int64_t{16} << 20) - 100 * 5000) / 5000;

@@ -254,15 +254,18 @@ std::string words_of(const std::vector<Span>& spans) {
     return words;
 }
 
-std::string escape_html(std::string_view text) {
+std::string escape_html(std::string_view text, std::string_view before, std::string_view after) {
+    const auto escaped = [](const char& c) {
+        return "&<>\"'#"sv.find(c) == npos ? std::string_view(&c, 1)
+                                           : std::ranges::find(entities, c, &Entity::character)->code;
+    };
+    std::size_t size = before.size() + after.size();
+    for (const char& c : text) size += escaped(c).size();
     std::string html;
-    for (const char c : text) {
-        if ("&<>\"'#"sv.find(c) == npos) {
-            html += c;
-        } else {
-            html += std::ranges::find(entities, c, &Entity::character)->code;
-        }
-    }
+    html.reserve(size);
+    html += before;
+    for (const char& c : text) html += escaped(c);
+    html += after;
     return html;
 }
 

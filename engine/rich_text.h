@@ -43,7 +43,9 @@ std::vector<Span> read_plain_text(std::string_view text, const TextStyle& style 
 // What a reader sees of the spans, with a line feed for each break.
 std::string words_of(const std::vector<Span>& spans);
 
-// Mark-up that shows `text` as typed, in a line or an attribute: it can open no tag and holds no emoticon code.
-std::string escape_html(std::string_view text);
+// Mark-up that shows `text` as typed, in a line or an attribute: it can open no tag and holds no emoticon code. It
+// stands between `before` and `after`, mark-up themselves, in one piece of the size it needs: a name may run to
+// megabytes, and escapes into five or six bytes a character.
+std::string escape_html(std::string_view text, std::string_view before = {}, std::string_view after = {});
 
 }  // namespace engine

@@ -16,13 +16,23 @@ void complete_size(Span& image) {
 
 }  // namespace
 
-void TextField::set_content(std::string_view content, bool is_html) {
+// A text that is lent is copied into the room of the last, one that is given over is kept.
+template <class Text>
+void TextField::replace_content(Text&& content, bool is_html) {
     if (content == content_ && is_html == is_html_ && !recolored_) return;
-    if (content_.empty() != content.empty()) looks_changed();
-    content_ = content;
+    if (content_.empty() != std::string_view(content).empty()) looks_changed();
+    content_ = std::forward<Text>(content);
     is_html_ = is_html;
     recolored_ = false;
     layout_.reset();
+}
+
+void TextField::set_content(std::string_view content, bool is_html) {
+    replace_content(content, is_html);
+}
+
+void TextField::set_content(std::string&& content, bool is_html) {
+    replace_content(std::move(content), is_html);
 }
 
 void TextField::set_textColor(std::uint32_t color) {

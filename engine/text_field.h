@@ -16,6 +16,9 @@ class TextField : public Clip {
 public:
     void set_text(std::string_view text) { set_content(text, false); }
     void set_htmlText(std::string_view html) { set_content(html, true); }
+    void set_htmlText(const char* html) { set_content(std::string_view(html), true); }
+    // Keeps the text itself, which may run to megabytes, rather than a copy.
+    void set_htmlText(std::string&& html) { set_content(std::move(html), true); }
     // The words that it shows, without mark-up.
     std::string text() const { return words_of(spans()); }
     // The text as it was set.
@@ -51,7 +54,10 @@ private:
     bool takes_press(Vec2 point) const override;
     void clicked(Vec2 point) override;
 
+    template <class Text>
+    void replace_content(Text&& content, bool is_html);
     void set_content(std::string_view content, bool is_html);
+    void set_content(std::string&& content, bool is_html);
     std::vector<Span> spans() const;
     const TextLayout& layout() const;
     Rect box_of(const PlacedSpan& piece) const;

@@ -1,6 +1,7 @@
 #include "code/common/html.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "code/common/quality.h"
 #include "code/common/server_tags.h"
@@ -57,16 +58,36 @@ bool starts_with_face_code(std::string_view text) {
     return text.size() >= 4 && text[0] == '#' && is_digit(text[1]) && is_digit(text[2]) && text[3] == '#';
 }
 
+// The tags that open a style, and those that close it.
+std::pair<std::string, std::string> tags_of(const HtmlStyle& style) {
+    const std::string color = style.color.empty() ? "" : concat(" color='", style.color, "'");
+    const std::string size = style.size ? concat(" size='", *style.size, "' ") : "";
+    std::string before, after;
+    if (!color.empty() || !size.empty()) {
+        before = concat("<font", color, size, ">");
+        after = "</font>";
+    }
+    if (style.underline) {
+        before.insert(0, "<U>");
+        after += "</U>";
+    }
+    if (style.bold) {
+        before.insert(0, "<B>");
+        after += "</B>";
+    }
+    return {before, after};
+}
+
 }  // namespace
 
 std::string formatToHtml(std::string_view html, const HtmlStyle& style) {
-    std::string result(html);
-    const std::string color = style.color.empty() ? "" : concat(" color='", style.color, "'");
-    const std::string size = style.size ? concat(" size='", *style.size, "' ") : "";
-    if (!color.empty() || !size.empty()) result = concat("<font", color, size, ">", result, "</font>");
-    if (style.underline) result = concat("<U>", result, "</U>");
-    if (style.bold) result = concat("<B>", result, "</B>");
-    return result;
+    const auto [before, after] = tags_of(style);
+    return concat(before, html, after);
+}
+
+std::string formatTextToHtml(std::string_view text, const HtmlStyle& style) {
+    const auto [before, after] = tags_of(style);
+    return engine::escape_html(text, before, after);
 }
 
 std::string href(std::string_view html, Cells parameters, std::string_view color, bool underline) {
@@ -107,8 +128,7 @@ std::optional<LinkParameters> hrefEventForList(ButtonList& list, engine::Clip& r
 }
 
 std::string getPlayerChatHead(std::string_view name, int rank, ValueView player_id, bool no_link) {
-    const std::string head =
-        formatToHtml(engine::escape_html(naming(name)), {.color = quality_html(get_player_quality(rank))});
+    const std::string head = formatTextToHtml(naming(name), {.color = quality_html(get_player_quality(rank))});
     return no_link ? head : href(head, {"player", name, rank, player_id}, {}, true);
 }
 

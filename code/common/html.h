@@ -19,6 +19,8 @@ struct HtmlStyle {
     bool bold = false;
 };
 std::string formatToHtml(std::string_view html, const HtmlStyle& style);
+// formatToHtml(engine::escape_html(text), style), in one piece: a name may run to megabytes.
+std::string formatTextToHtml(std::string_view text, const HtmlStyle& style);
 
 using LinkParameters = std::vector<std::string>;
 using LinkHandler = std::function<void(const LinkParameters&)>;

@@ -24,9 +24,13 @@ void append_literal(std::string& out, ValueView value, int depth) {
     out += '}';
 }
 
-void append_json_text(std::string& out, std::string_view text) {
+void append_json_text(std::string& out, std::string_view text, std::size_t longest) {
     out += '"';
-    while (!text.empty()) {
+    for (const std::size_t size = text.size(); !text.empty();) {
+        if (size - text.size() >= longest) {
+            out += "…";
+            break;
+        }
         const std::string_view before = text;
         const char32_t code = utf8::take(text);
         if (code == '"' || code == '\\') {
@@ -45,6 +49,7 @@ void append_json_text(std::string& out, std::string_view text) {
 struct JsonForm {
     std::string_view colon;
     bool whole_numbers_exactly = false;  // up to 2^53, where %.14g writes 123456789012345 as 1.2345678901234e+14
+    std::size_t longest_text = std::string_view::npos;  // in bytes, past which the characters are left out
 };
 
 void append_json_number(std::string& out, double number, const JsonForm& form) {
@@ -56,7 +61,7 @@ void append_json_number(std::string& out, double number, const JsonForm& form) {
 }
 
 void append_json(std::string& out, ValueView value, const JsonForm& form, int depth) {
-    if (value.is_text()) return append_json_text(out, value.text());
+    if (value.is_text()) return append_json_text(out, value.text(), form.longest_text);
     if (value.is_flag()) return append_plain(out, value);
     if (std::isfinite(value.number_or(NAN))) return append_json_number(out, value.number(), form);
     if (!value.is_table()) {
@@ -74,7 +79,7 @@ void append_json(std::string& out, ValueView value, const JsonForm& form, int de
             number_key.clear();
             append_json_number(number_key, key.number(), form);
         }
-        append_json_text(out, key.is_number() ? number_key : key.text());
+        append_json_text(out, key.is_number() ? number_key : key.text(), form.longest_text);
         out += form.colon;
         append_json(out, entry, form, depth + 1);
     }
@@ -118,6 +123,12 @@ std::string table2json(ValueView value, std::string prefix) {
 std::string compact_json(ValueView value) {
     std::string out;
     append_json(out, value, {.colon = ":", .whole_numbers_exactly = true}, 0);
+    return out;
+}
+
+std::string short_json(ValueView value) {
+    std::string out;
+    append_json(out, value, {.colon = ":", .whole_numbers_exactly = true, .longest_text = longest_quoted}, 0);
     return out;
 }
 

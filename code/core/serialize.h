@@ -28,6 +28,10 @@ std::string table2json(ValueView value, std::string prefix = "");
 // The same without blanks round the colons, and with every whole number up to 2^53 written whole, so that an id
 // stays itself (123456789012345 rather than 1.2345678901234e+14).
 std::string compact_json(ValueView value);
+// The same for a line that says what is wrong, which may quote a name of megabytes: a text shows the characters of its
+// first `longest_quoted` bytes, and "…" where more follow, so that the line costs what a short one does.
+inline constexpr std::size_t longest_quoted = 256;
+std::string short_json(ValueView value);
 
 // For writers of nested tables: no sound table nests very deep, so the depth alone tells one that contains itself.
 void check_nesting(int depth);

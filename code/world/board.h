@@ -119,7 +119,7 @@ private:
     void follow_mount();
     void draw_bars(engine::Vec2 anchor) const;
     void show(std::string_view child, bool shown) const;
-    void show_name(std::string_view html, double drop);
+    void show_name(std::string html, double drop);
     void show_vip(int vipLv, std::int64_t chlv) const;
     void raise_name_line() const;
     void place_beside_name(engine::Clip& badge, double lift) const;

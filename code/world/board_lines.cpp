@@ -59,10 +59,10 @@ bool show_title(Clip& slot, ValueView id) {
 
 }  // namespace
 
-void Board::show_name(std::string_view html, double drop) {
+void Board::show_name(std::string html, double drop) {
     elements.name = "text1";
     TextField& line = clip_->field("text1");
-    line.set_htmlText(html);
+    line.set_htmlText(std::move(html));
     line.set_visible(true);
     basePos = -line.height() / 2;
     if (line.y != raised_name_y) line.y = basePos + drop;
@@ -92,7 +92,10 @@ void Board::place_beside_name(Clip& badge, double lift) const {
 void Board::set_showTextName(std::string_view name, const NameLine& line) {
     if (!clip_) return;
     const std::string colour = quality_html(get_player_quality(std::max(1, line.jjlv)));
-    show_name(formatToHtml(name_as_html(name), {.color = colour}) + line.chgJobStr, 0);
+    // The html is made and kept in one piece, however long the name.
+    std::string html = formatTextToHtml(naming(name), {.color = colour});
+    html += line.chgJobStr;
+    show_name(std::move(html), 0);
     show("vip", false);
     if (line.vipLv > 0) show_vip(line.vipLv, line.chlv);
     if (line.flagid) set_flag(*line.flagid);

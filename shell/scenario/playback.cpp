@@ -15,7 +15,7 @@ Playback::Playback(OfflineClient& client) : client_(client) {
             const Value button = step["click"];
             ++number;
             if (button && !client.hud().has_button(button.text())) {
-                refuse(part, number, concat("unknown button ", compact_json(button)));
+                refuse(part, number, concat("unknown button ", short_json(button)));
             }
         }
     }

@@ -38,7 +38,7 @@ Value fields_by_default() {
 Value completed(ValueView given, Value defaults, std::string_view owner) {
     for (const auto& [name, value] : given.pairs()) {
         const Value usual = defaults[name];
-        if (usual.is_nothing()) fail(concat(owner, " has no field ", compact_json(name)));
+        if (usual.is_nothing()) fail(concat(owner, " has no field ", short_json(name)));
         if (value.kind() != usual.kind()) fail(concat("\"", name, "\" must be a ", usual.kind_name()));
         defaults.set(name, value);
     }

@@ -9,9 +9,11 @@
 namespace sablecrest {
 
 // Every table, key, text, number and flag of a scenario counts one, and so do those of its replies' texts. A step that
-// places a cart, the dearest, writes three and costs some 23 KB, so that no scenario within this, on the largest
-// screen, takes more than 512 MiB to play (docs/scenarios.md).
-inline constexpr std::size_t most_values = 50'000;
+// places a cart, the dearest, writes three and costs some 23 KB. The values share the 512 MiB that a scenario may
+// take to play (docs/scenarios.md) with what its 16 MiB of text may cost, shown on a head board and the player's plate,
+// with the window's picture of the largest screen and with the font's caches: all of those together, and as many carts
+// as this leaves room for, stay within it.
+inline constexpr std::size_t most_values = 10'000;
 
 // Every Value here is a table, empty where the text has none.
 struct Scenario {

@@ -57,13 +57,13 @@ engine::SharedMatrix place_of(ValueView step) {
 }
 
 ActorId other_than_own(ValueView id) {
-    if (id.integer() == currWorld->me->bid) fail(concat("the id ", compact_json(id), " is the own player's"));
+    if (id.integer() == currWorld->me->bid) fail(concat("the id ", short_json(id), " is the own player's"));
     return id.integer();
 }
 
 Ant& actor_named(ValueView id) {
     Actor* const actor = id ? currWorld->ants.find(id.integer_or()) : currWorld->me.get();
-    if (!actor) fail(concat("there is no actor ", compact_json(id)));
+    if (!actor) fail(concat("there is no actor ", short_json(id)));
     return static_cast<Ant&>(*actor);
 }
 
@@ -71,13 +71,12 @@ void push(OfflineClient& client, ValueView step) {
     // A copy, as handlers keep and change the records that they are given.
     if (pushes->deliver(step["push"].text(), clone(step["fields"] ? step["fields"] : record()))) return;
     client.platform.console.print(
-        concat("the push ", compact_json(step["push"]), " is unknown or has a wrong field, and was dropped"));
+        concat("the push ", short_json(step["push"]), " is unknown or has a wrong field, and was dropped"));
 }
 
 void click(OfflineClient& client, ValueView step) {
     if (client.hud().click(step["click"].text())) return;
-    client.platform.console.print(
-        concat("the button ", compact_json(step["click"]), " is hidden, and was not clicked"));
+    client.platform.console.print(concat("the button ", short_json(step["click"]), " is hidden, and was not clicked"));
 }
 
 void sweep(OfflineClient&, ValueView step) {
@@ -162,7 +161,7 @@ void number(OfflineClient&, ValueView step) {
     // A floating number rises from the head's bone, which the hazard and the guild's bonfire lack; a player, a cart, a
     // chest and the artifact have one.
     if (!actor.getSkeleton() || !actor.getSkeleton()->bone("t")) {
-        fail(concat("the actor ", compact_json(step["who"]), " has no head for a floating number"));
+        fail(concat("the actor ", short_json(step["who"]), " has no head for a floating number"));
     }
     effect_text(actor, step["number"].number(), step["flag"].text_or());
 }
@@ -239,7 +238,7 @@ std::optional<std::string> fault_of_id(std::string_view name, ValueView value) {
     if (std::trunc(id) == id && std::abs(id) <= static_cast<double>(largest_id)) return std::nullopt;
     const std::string most = std::to_string(largest_id);
     return concat("the id \"", name, "\" must be a whole number from -", most, " to ", most, ", not ",
-                  compact_json(value));
+                  short_json(value));
 }
 
 // What is wrong with the fields of a table that may have `allowed`, if anything. `owner` names the table.
@@ -250,7 +249,7 @@ std::optional<std::string> fault_of_fields(ValueView table, const std::array<Lit
         if (!ignored.empty() && key == ignored) continue;
         const std::string_view name = key.text_or();
         if (name.empty() || std::ranges::count(allowed, name) == 0) {
-            return concat(owner, " has no field ", compact_json(key));
+            return concat(owner, " has no field ", short_json(key));
         }
         if (value.kind() != kind_of_field(name)) return concat("\"", name, "\" cannot be a ", value.kind_name());
         if (auto fault = fault_of_id(name, value)) return fault;
@@ -262,7 +261,7 @@ std::optional<std::string> fault_of_fields(ValueView table, const std::array<Lit
 
 std::optional<std::string> fault_of_step(ValueView step) {
     const auto words = std::ranges::count_if(step_words, is_in(step));
-    if (words != 1) return concat(words == 0 ? "unknown step " : "several steps in ", compact_json(step));
+    if (words != 1) return concat(words == 0 ? "unknown step " : "several steps in ", short_json(step));
     const StepWord& row = word_of(step);
     const Value value = step[row.word];
     if (value.kind() != row.kind) return concat("\"", row.word, "\" cannot be a ", value.kind_name());
@@ -274,11 +273,11 @@ std::optional<std::string> fault_of_step(ValueView step) {
         return "a bullet lasts from 0 ms to a minute";
     }
     if (row.word == "sweep" && std::ranges::count(SweepAssistant::keys, value.text()) == 0) {
-        return concat("unknown sweep row ", compact_json(value));
+        return concat("unknown sweep row ", short_json(value));
     }
     if (auto fault = fault_of_fields(step, row.fields, concat("a ", row.word, " step"), row.word)) return fault;
     if (const std::string_view flag = step["flag"].text_or(); !flag.empty() && !atlas_rect(flag)) {
-        return concat("the atlas has no image ", compact_json(flag));
+        return concat("the atlas has no image ", short_json(flag));
     }
     return value.is_table() ? fault_of_fields(value, row.inside, concat("\"", row.word, "\"")) : std::nullopt;
 }

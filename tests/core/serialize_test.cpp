@@ -134,6 +134,17 @@ TEST_F(Serialisation, JsonEscapesWhatRearrangesALine) {
     EXPECT_EQ(compact_json("\xE4\xB8!\xFF\xE4\xB8\xAD"), "\"\\ufffd\\ufffd!\\ufffd中\"");
 }
 
+// A line that says what is wrong quotes the first 256 bytes of a text, and the character that they end in, whole.
+TEST_F(Serialisation, ShortJsonQuotesTheStartOfALongText) {
+    const std::string fits(longest_quoted, 'a');
+    const std::string longer = concat(std::string(longest_quoted - 1, 'a'), "镖", "\x80", "b");
+    EXPECT_EQ(short_json(fits), concat("\"", fits, "\""));
+    EXPECT_EQ(short_json(fits + "\n"), concat("\"", fits, "…\""));
+    EXPECT_EQ(short_json(record({{longer, longer}})), concat("{\"", longer.substr(0, longest_quoted + 2), "…\":\"",
+                                                             longer.substr(0, longest_quoted + 2), "…\"}"));
+    EXPECT_EQ(short_json(std::string(16 << 20, '\x80')).size(), 6 * longest_quoted + 5);
+}
+
 TEST_F(Serialisation, ATableThatContainsItselfEndsEveryWriter) {
     const Value map = record({{"a b", "x"}});
     map.set("self", map);

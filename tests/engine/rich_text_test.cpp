@@ -80,6 +80,7 @@ TEST(RichText, EscapedTextShowsAsTyped) {
     const std::string name = "color=\"#ff0000\"><img src='img://a'>&amp;#05#";
     EXPECT_EQ(outline("</font>" + escape_html(name)), name);
     EXPECT_EQ(escape_html(name).find("#05#"), std::string::npos);
+    EXPECT_EQ(escape_html("a&b", "<b>", "</b>"), "<b>a&amp;b</b>");
 }
 
 TEST(TextLayout, WrapsAlignsAndGivesEmptyLinesTheirHeight) {

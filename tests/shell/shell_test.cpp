@@ -21,6 +21,7 @@ using engine::Rect;
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -132,6 +133,10 @@ TEST_F(ShellTest, RefusesABadScenarioBeforePlayingAnyOfIt) {
         EXPECT_THAT([&] { play(text); }, testing::ThrowsMessage<Error>(HasSubstr(message))) << text;
         EXPECT_THAT(lines, IsEmpty()) << text;
     }
+    // A long text is quoted by its start, so that the line stays short.
+    EXPECT_THAT([&] { play(concat("{steps = {{jump = '\\n\\n\\n\\n", std::string(300, 'a'), "'}}}")); },
+                testing::ThrowsMessage<Error>(EndsWith(
+                    concat("unknown step {\"jump\":\"\\n\\n\\n\\n", std::string(longest_quoted - 4, 'a'), "…\"}"))));
 }
 
 // The scenario's table, the key Sdata and its table, and a number for each place.
@@ -143,7 +148,8 @@ TEST_F(ShellTest, ReadsAScenarioOfAsManyValuesAsItMayHoldAndNoMore) {
     };
     EXPECT_EQ(read_scenario(of_values(most_values)).Sdata.length(), most_values - 3);
     EXPECT_THAT([&] { read_scenario(of_values(most_values + 1)); },
-                testing::ThrowsMessage<Error>(concat("more than 50000 values at line 1, column ", 11 + 2 * 49997)));
+                testing::ThrowsMessage<Error>(
+                    concat("more than ", most_values, " values at line 1, column ", 11 + 2 * (most_values - 3))));
 }
 
 // A reply's text is read with the scenario, and its values count with the scenario's seven (its table, three keys, two
@@ -156,10 +162,14 @@ TEST_F(ShellTest, ReadsAReplysTextOnceWithinWhatIsLeftOfTheScenariosValues) {
     };
     EXPECT_EQ(read_scenario(of_values(most_values)).replies["a"]["reply"].length(), most_values - 8);
     EXPECT_THAT([&] { read_scenario(of_values(most_values + 1)); },
-                testing::ThrowsMessage<Error>(concat("replies.a.reply: more than 50000 values with the scenario's own "
-                                                     "at line 1, column ",
+                testing::ThrowsMessage<Error>(concat("replies.a.reply: more than ", most_values,
+                                                     " values with the scenario's own at line 1, column ",
                                                      2 + 2 * (most_values - 8), " of its text")));
-    EXPECT_THAT([&] { read_scenario(concat("{replies = {a = {reply = '", std::string(201, '{'), "'}}}")); },
+    const auto nested = [](int depth) {
+        return concat("{replies = {a = {reply = '", std::string(depth, '{'), std::string(depth, '}'), "'}}}");
+    };
+    EXPECT_TRUE(read_scenario(nested(200)).replies["a"]["reply"].is_table()) << "within the scenario's own four";
+    EXPECT_THAT([&] { read_scenario(nested(201)); },
                 testing::ThrowsMessage<Error>(
                     "replies.a.reply: tables nested deeper than 200 at line 1, column 201 of its text"));
 }
