@@ -59,6 +59,16 @@ int inked(const Canvas& canvas) {
     return differing(canvas, blank);
 }
 
+// A frame on a black canvas 320 pixels high, of what `texts` draws with the font.
+template <class Texts>
+Canvas frame_of(Font& font, int width, Texts texts) {
+    Canvas canvas(width, 320);
+    canvas.clear(black);
+    font.start_frame();
+    texts(canvas);
+    return canvas;
+}
+
 // The shift of `part` against `whole` from `offset` at which the two agree best, by the light of each column.
 int best_shift(const Canvas& part, const Canvas& whole, int offset) {
     const auto light = [](const Canvas& canvas, int x) {
@@ -209,14 +219,12 @@ TEST(FontTest, TheCacheStaysWithinItsBytes) {
 TEST(FontTest, AFrameThatShowsMoreThanTheCacheHoldsRendersNothingAgain) {
     Font font;
     const auto frame = [&] {
-        Canvas canvas(4000, 320);
-        canvas.clear(black);
-        font.start_frame();
-        for (int i = 0; i < 40; ++i) {
-            font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
-        }
-        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes);
-        return canvas;
+        return frame_of(font, 4000, [&](Canvas& canvas) {
+            for (int i = 0; i < 40; ++i) {
+                font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
+            }
+            EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes);
+        });
     };
     const Canvas first = frame();
     const std::size_t renderings = font.renderings();
@@ -252,12 +260,12 @@ TEST(FontTest, AFrameThatShowsMoreGlyphsThanTheCacheHoldsRendersOnlyThoseThatFin
         texts.push_back(repeated(cycle, 8));
     }
     const auto frame = [&] {
-        Canvas canvas(4096, 320);
-        canvas.clear(black);
-        font.start_frame();
-        for (const std::string& text : texts) font.draw(canvas, {text, Rect::sized(-6000, 10, 32768, 300), 256, white});
-        EXPECT_LE(font.glyphs().bytes(), Glyphs::most_bytes);
-        return canvas;
+        return frame_of(font, 4096, [&](Canvas& canvas) {
+            for (const std::string& text : texts) {
+                font.draw(canvas, {text, Rect::sized(-6000, 10, 32768, 300), 256, white});
+            }
+            EXPECT_LE(font.glyphs().bytes(), Glyphs::most_bytes);
+        });
     };
     const Canvas first = frame();
     const std::size_t renderings = font.glyphs().renderings(), cached = font.glyphs().count();
@@ -274,16 +282,14 @@ TEST(FontTest, ALongTextTakesTheRoomOfPixelsRatherThanBeMeasuredAtEveryFrame) {
     // Measured only as far as its zero byte, and longer than the room that the pixels leave.
     const std::string long_text = "镖局" + std::string(1, '\0') + std::string(20 << 20, 'a');
     const auto frame = [&] {
-        Canvas canvas(4000, 320);
-        canvas.clear(black);
-        font.start_frame();
-        for (int i = 0; i < 20; ++i) {
-            font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
-        }
-        font.draw(canvas, {long_text, Rect::sized(1000, 0, 40, 30), 20, white});
-        EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes);
-        EXPECT_EQ(font.rendered_count(), 21u);
-        return canvas;
+        return frame_of(font, 4000, [&](Canvas& canvas) {
+            for (int i = 0; i < 20; ++i) {
+                font.draw(canvas, {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 2500, 300), 256, white});
+            }
+            font.draw(canvas, {long_text, Rect::sized(1000, 0, 40, 30), 20, white});
+            EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes);
+            EXPECT_EQ(font.rendered_count(), 21u);
+        });
     };
     frame();
     const Canvas second = frame();
