@@ -22,7 +22,9 @@ namespace sablecrest {
 // The layout is that of the text library: the same shaper over the same face, size and hinting, so that a glyph's pen
 // stands where it stands in a text that the library renders whole. The library renders each glyph at the fraction of
 // a pixel at which its pen stands; here a glyph is rendered at a whole pixel and placed at the nearest, so a composed
-// text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels.
+// text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels. The
+// library starts the image of a text where its ink starts, where the first glyphs hang left of their pen, and a
+// composed text's pens are counted from there too (`overhang`).
 class Glyphs {
 public:
     // Of the glyphs' pixels: past it, those used longest ago are dropped, one at a time, but never one that this frame
