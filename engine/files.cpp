@@ -161,12 +161,6 @@ std::string followed(std::string path) {
     return path;
 }
 
-// Writes to what is no plain file (a device, a pipe), which has no length to keep or cut.
-int write_through(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    return file < 0 ? errno : write_and_close(file, content, false);
-}
-
 // Writes the whole of `content` at `offset`, checking every write. Gives 0, or the error number of the one that failed.
 int write_at(int file, std::string_view content, off_t offset) {
     for (std::size_t done = 0; done < content.size();) {
@@ -216,15 +210,9 @@ int take_room(int file, off_t old_length, std::string_view content) {
 
 // Writes over a plain file where it stands, checking every write. The room for the new content is taken before the
 // first old byte is overwritten, so that a full disk or the limit on a file's size leaves the file as it was.
-int write_over(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (file < 0) return errno;
+int write_over(int file, std::string_view content) {
     struct stat before {};
-    if (::fstat(file, &before) != 0) {
-        const int failure = errno;
-        ::close(file);
-        return failure;
-    }
+    if (::fstat(file, &before) != 0) return errno;
     const auto length = static_cast<off_t>(content.size());
     int failure = take_room(file, before.st_size, content);
     if (failure != 0) (void)::ftruncate(file, before.st_size);  // without what was written beyond the old length
@@ -232,6 +220,25 @@ int write_over(const std::string& path, std::string_view content) {
     if (failure == 0) failure = write_at(file, content.substr(0, over_old), 0);
     if (failure == 0 && ::ftruncate(file, length) != 0) failure = errno;
     if (failure == 0 && ::fsync(file) != 0) failure = errno;
+    return failure;
+}
+
+int write_over(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    const int failure = write_over(file, content);
+    return ::close(file) != 0 && failure == 0 ? errno : failure;
+}
+
+// Writes through a path as the system follows it. What it reaches is looked at once open: what is no plain file (a
+// device, a pipe) has no length to keep or cut, and a plain file (one put where the path led elsewhere a moment
+// before) is written over as a whole, never left with old bytes past the new end.
+int write_through(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    struct stat status {};
+    int failure = ::fstat(file, &status) != 0 ? errno : 0;
+    if (failure == 0) failure = S_ISREG(status.st_mode) ? write_over(file, content) : write_all(file, content, false);
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
@@ -307,12 +314,13 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 }
 
 void write_file(const std::string& path, std::string_view content) {
+    // A path that the system will not follow is left to it, which then says why: a chain of more links than it follows
+    // and a link that another user left in a sticky folder, where the system guards links so (fs.protected_symlinks).
     // What is no plain file is written through the path as the system follows it, which knows the links that name an
-    // open file rather than a path, as /dev/stdout does into a pipe ("pipe:[4321]"); and so is a path that the system
-    // will not follow, which then says why: a link that another user left in a sticky folder, where the system guards
-    // links so (fs.protected_symlinks), is followed no further than the system would.
+    // open file rather than a path, as /dev/stdout does into a pipe ("pipe:[4321]").
     struct stat named {};
-    const bool through = ::stat(path.c_str(), &named) == 0 ? !S_ISREG(named.st_mode) : errno == EACCES;
+    const int unfollowed = ::stat(path.c_str(), &named) == 0 ? 0 : errno;
+    const bool through = unfollowed == 0 ? !S_ISREG(named.st_mode) : unfollowed != ENOENT;
     const std::string target = through ? path : followed(path);
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;

@@ -65,6 +65,9 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // part new and part old, which no writer in place can spare its reader, and so may a file system that copies what is
 // written over (one that keeps snapshots, or compresses), where the room taken beforehand does not cover the
 // overwritten part.
+//
+// A path that the system will not follow (a chain of more than the 40 links that it follows) is refused with its
+// reason, and the file at the end of the chain is left whole.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.
