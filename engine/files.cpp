@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -11,9 +12,12 @@
 #include <random>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <poll.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "engine/error.h"
@@ -135,7 +139,13 @@ std::optional<Bytes> snapshot_of(const std::string& path, int file, std::size_t 
 int write_all(int file, std::string_view content, bool to_disk) {
     for (std::size_t done = 0; done < content.size();) {
         const ssize_t wrote = ::write(file, content.data() + done, content.size() - done);
-        if (wrote < 0 && errno != EINTR) return errno;
+        if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // An open file that another program shares and made not to block (a pipe, a terminal) is waited for.
+            pollfd ready{.fd = file, .events = POLLOUT, .revents = 0};
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return errno;
+        } else if (wrote < 0 && errno != EINTR) {
+            return errno;
+        }
         done += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
     }
     if (to_disk && ::fsync(file) != 0) return errno;
@@ -147,24 +157,77 @@ int write_and_close(int file, std::string_view content, bool to_disk) {
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
-// Where a path leads once its links are followed, the last one too, though what it names need not exist yet. A loop
-// is left a link, which cannot be opened and so says why.
-std::string followed(std::string path) {
-    constexpr int most_links = 40;  // as many as the system follows
-    namespace fs = std::filesystem;
-    std::error_code unknown;
-    for (int links = 0; links < most_links && fs::is_symlink(fs::symlink_status(path, unknown)); ++links) {
-        const fs::path target = fs::read_symlink(path, unknown);
-        if (unknown) break;
-        path = fs::path(path).parent_path() / target;  // an absolute target stands alone
-    }
-    return path;
+// What the links of a path lead to.
+struct Followed {
+    std::string path;        // where they lead, though what it names need not exist yet
+    int descriptor = -1;     // or an open file of the program, named by its descriptor
+    bool by_system = false;  // or a file that only the system reaches, which a link of the processes' folder names
+};
+
+// Whether a folder lies in the system's file system of processes (/proc), whose links may name an open file rather
+// than a path.
+bool of_processes(const std::filesystem::path& folder) {
+    struct statfs system {};
+    return ::statfs(folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
-// Writes to what is no plain file (a device, a pipe), which has no length to keep or cut.
-int write_through(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    return file < 0 ? errno : write_and_close(file, content, false);
+// Whether a folder of the processes' file system is the one of the program's own descriptors, as /proc/self/fd and
+// /proc/thread-self/fd name it. It is told by what it is rather than by how it is named, so that every path to it is
+// known: /dev/fd, /proc/PID/fd, a link of the user's.
+bool own_descriptors(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) return false;
+    return std::ranges::any_of(std::array{"/proc/self/fd", "/proc/thread-self/fd"}, [&](const char* own) {
+        struct stat ours {};
+        return ::stat(own, &ours) == 0 && ours.st_dev == status.st_dev && ours.st_ino == status.st_ino;
+    });
+}
+
+// Where a path leads once its links are followed, the last one too. A loop, or a chain longer than the system follows,
+// is left a link, which cannot be opened and so says why. A link of the processes' file system is not read as a path,
+// for it may name an open file that no path reaches ("pipe:[4321]", "/tmp/a.png (deleted)"): in the folder of the
+// program's own descriptors it names one of them, and any other one is left for the system to follow.
+Followed followed(std::string path) {
+    constexpr int most_links = 40;  // as many as the system follows
+    namespace fs = std::filesystem;
+    for (int links = 0; links < most_links; ++links) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) break;
+        const fs::path link(path);
+        const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+        if (of_processes(folder)) {
+            const std::string name = link.filename();
+            int descriptor = -1;
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), descriptor);
+            const bool numbered = error == std::errc() && end == name.data() + name.size() && descriptor >= 0;
+            if (numbered && own_descriptors(folder)) return {.path = path, .descriptor = descriptor};
+            return {.path = path, .by_system = true};
+        }
+        std::error_code unknown;
+        const fs::path target = fs::read_symlink(path, unknown);
+        if (unknown) break;
+        path = folder / target;  // an absolute target stands alone
+    }
+    return {.path = path};
+}
+
+// Writes to an open file of the program through its descriptor, at the descriptor's offset and with its flags, as the
+// program writes its standard output, and after what the program has buffered for that. Nothing is renamed or cut. In
+// a plain file, a content that would end past the limit on a file's size (`ulimit -f`) is refused before its first
+// byte rather than halfway, and what is written is synced, so that a disk that finds itself full only on writing back
+// says so here.
+int write_to(int descriptor, std::string_view content) {
+    std::fflush(stdout);
+    struct stat status {};
+    const bool plain = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    rlimit limit{};
+    if (plain && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const int flags = ::fcntl(descriptor, F_GETFL);
+        const off_t offset = flags >= 0 && (flags & O_APPEND) != 0 ? status.st_size : ::lseek(descriptor, 0, SEEK_CUR);
+        if (offset >= 0 && static_cast<std::uintmax_t>(offset) + content.size() > limit.rlim_cur) return EFBIG;
+    }
+    if (const int failure = write_all(descriptor, content, false)) return failure;
+    return plain && ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
 }
 
 // Writes the whole of `content` at `offset`, checking every write. Gives 0, or the error number of the one that failed.
@@ -216,15 +279,9 @@ int take_room(int file, off_t old_length, std::string_view content) {
 
 // Writes over a plain file where it stands, checking every write. The room for the new content is taken before the
 // first old byte is overwritten, so that a full disk or the limit on a file's size leaves the file as it was.
-int write_over(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (file < 0) return errno;
+int write_over(int file, std::string_view content) {
     struct stat before {};
-    if (::fstat(file, &before) != 0) {
-        const int failure = errno;
-        ::close(file);
-        return failure;
-    }
+    if (::fstat(file, &before) != 0) return errno;
     const auto length = static_cast<off_t>(content.size());
     int failure = take_room(file, before.st_size, content);
     if (failure != 0) (void)::ftruncate(file, before.st_size);  // without what was written beyond the old length
@@ -232,6 +289,25 @@ int write_over(const std::string& path, std::string_view content) {
     if (failure == 0) failure = write_at(file, content.substr(0, over_old), 0);
     if (failure == 0 && ::ftruncate(file, length) != 0) failure = errno;
     if (failure == 0 && ::fsync(file) != 0) failure = errno;
+    return failure;
+}
+
+int write_over(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    const int failure = write_over(file, content);
+    return ::close(file) != 0 && failure == 0 ? errno : failure;
+}
+
+// Writes through a path as the system follows it. What it reaches is looked at once open: what is no plain file (a
+// device, a pipe) has no length to keep or cut, and a plain file (another process's open file, or one put where the
+// path led elsewhere a moment before) is written over as a whole, never left with old bytes past the new end.
+int write_through(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    struct stat status {};
+    int failure = ::fstat(file, &status) != 0 ? errno : 0;
+    if (failure == 0) failure = S_ISREG(status.st_mode) ? write_over(file, content) : write_all(file, content, false);
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
@@ -307,13 +383,21 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 }
 
 void write_file(const std::string& path, std::string_view content) {
-    // What is no plain file is written through the path as the system follows it, which knows the links that name an
-    // open file rather than a path, as /dev/stdout does into a pipe ("pipe:[4321]"); and so is a path that the system
-    // will not follow, which then says why: a link that another user left in a sticky folder, where the system guards
-    // links so (fs.protected_symlinks), is followed no further than the system would.
+    // A path that the system will not follow is left to it, which then says why: a chain of more links than it follows
+    // and a link that another user left in a sticky folder, where the system guards links so (fs.protected_symlinks).
+    // An open file of the program that the path names is written through its descriptor. What is no plain file, and
+    // a file that a link of the processes' folder names (another process's open file), is written through the path as
+    // the system follows it.
     struct stat named {};
-    const bool through = ::stat(path.c_str(), &named) == 0 ? !S_ISREG(named.st_mode) : errno == EACCES;
-    const std::string target = through ? path : followed(path);
+    const int unfollowed = ::stat(path.c_str(), &named) == 0 ? 0 : errno;
+    const Followed destination = unfollowed == 0 || unfollowed == ENOENT ? followed(path) : Followed{.path = path};
+    if (destination.descriptor >= 0) {
+        if (const int failure = write_to(destination.descriptor, content); failure != 0)
+            fail("cannot write " + path + ": " + std::strerror(failure));
+        return;
+    }
+    const bool through = destination.by_system || (unfollowed == 0 ? !S_ISREG(named.st_mode) : unfollowed != ENOENT);
+    const std::string target = through ? path : destination.path;
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;
     // A disk without room for a file beside another user's in a sticky folder, which could never have replaced it, may

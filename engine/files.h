@@ -65,6 +65,15 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // part new and part old, which no writer in place can spare its reader, and so may a file system that copies what is
 // written over (one that keeps snapshots, or compresses), where the room taken beforehand does not cover the
 // overwritten part.
+//
+// A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a chain of links to one)
+// is written through that descriptor, at its offset and with its flags, as the program writes its standard output:
+// after what was written there before, appended where it appends, into a file that has no name left, and nothing is
+// renamed or cut. One opened for reading only is refused, and so is, before its first byte, a content that would end
+// past the limit on a file's size; a full disk may leave part of it written, as under any output. Another process's
+// open file is written through the path as the system follows it, a plain file so reached as a whole. A path that the
+// system will not follow (a chain of more than the 40 links that it follows) is refused with its reason, and the file
+// at the end of the chain is left whole.
 void write_file(const std::string& path, std::string_view content);
 
 // The folder that holds the running program.
