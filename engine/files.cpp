@@ -152,6 +152,73 @@ int write_and_close(int file, std::string_view content, bool to_disk) {
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
+// Where a path leads once its links are followed, the last one too, though what it names need not exist yet. A loop
+// is left a link, which cannot be opened and so says why.
+std::string followed(std::string path) {
+    constexpr int most_links = 40;  // as many as the system follows
+    namespace fs = std::filesystem;
+    std::error_code unknown;
+    for (int links = 0; links < most_links && fs::is_symlink(fs::symlink_status(path, unknown)); ++links) {
+        const fs::path target = fs::read_symlink(path, unknown);
+        if (unknown) break;
+        path = fs::path(path).parent_path() / target;  // an absolute target stands alone
+    }
+    return path;
+}
+
+// Writes to what is no plain file (a device, a pipe), which has no length to keep or cut.
+int write_through(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    return file < 0 ? errno : write_and_close(file, content, false);
+}
+
+// Writes the whole of `content` at `offset`, checking every write. Gives 0, or the error number of the one that failed.
+int write_at(int file, std::string_view content, off_t offset) {
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t wrote =
+            ::pwrite(file, content.data() + done, content.size() - done, offset + static_cast<off_t>(done));
+        if (wrote < 0 && errno != EINTR) return errno;
+        done += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
+    }
+    return 0;
+}
+
+// Writes zeros into the holes of a sparse file's first `length` bytes. They read as zeros already, so what the file
+// holds stays the same, but the disk gives them room now, where writing over them would take it part of the way. A
+// file system that tells no holes is taken to have none.
+int fill_holes(int file, off_t length) {
+    static constexpr std::array<char, 65536> zeros{};
+    for (off_t hole = ::lseek(file, 0, SEEK_HOLE); hole >= 0 && hole < length; hole = ::lseek(file, hole, SEEK_HOLE)) {
+        off_t data = ::lseek(file, hole, SEEK_DATA);
+        if (data < 0 && errno != ENXIO) return errno;  // not knowing where the hole ends, no zero may fall on data
+        if (data < 0 || data > length) data = length;  // ENXIO: the hole runs to the end
+        while (hole < data) {
+            const std::size_t part = std::min<std::size_t>(zeros.size(), static_cast<std::size_t>(data - hole));
+            if (const int failure = write_at(file, {zeros.data(), part}, hole)) return failure;
+            hole += static_cast<off_t>(part);
+        }
+    }
+    return 0;
+}
+
+// Takes on the disk all the room that `content` needs over a plain file of `old_length` bytes before any old byte is
+// overwritten: it fills the holes that the content will cover, and writes the part of it beyond the old length. That
+// is asked of the disk by writing, which every file system takes (ext2, NFS v3 and many FUSE ones cannot reserve room
+// otherwise, and the reservation that the C library then feigns reads the file, which may be open for writing only).
+// The sync makes a file system that would find its disk full only on writing back find it here. The limit on a file's
+// size (`ulimit -f`) refuses a write at any offset past it, over old bytes too, so a content longer than the limit is
+// refused here, where a longer old file would otherwise have its first bytes overwritten before the write that fails.
+int take_room(int file, off_t old_length, std::string_view content) {
+    const auto length = static_cast<off_t>(content.size());
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && content.size() > limit.rlim_cur)
+        return EFBIG;
+    int failure = fill_holes(file, std::min(old_length, length));
+    if (failure == 0 && length > old_length)
+        failure = write_at(file, content.substr(static_cast<std::size_t>(old_length)), old_length);
+    return failure == 0 && ::fsync(file) != 0 ? errno : failure;
+}
+
 // The signals that end a program by default and may be caught.
 template <typename Each>
 void for_each_ending_signal(Each each) {
@@ -239,73 +306,6 @@ private:
     static inline std::array<bool, NSIG> held_{};
 };
 
-// Where a path leads once its links are followed, the last one too, though what it names need not exist yet. A loop
-// is left a link, which cannot be opened and so says why.
-std::string followed(std::string path) {
-    constexpr int most_links = 40;  // as many as the system follows
-    namespace fs = std::filesystem;
-    std::error_code unknown;
-    for (int links = 0; links < most_links && fs::is_symlink(fs::symlink_status(path, unknown)); ++links) {
-        const fs::path target = fs::read_symlink(path, unknown);
-        if (unknown) break;
-        path = fs::path(path).parent_path() / target;  // an absolute target stands alone
-    }
-    return path;
-}
-
-// Writes to what is no plain file (a device, a pipe), which has no length to keep or cut.
-int write_through(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    return file < 0 ? errno : write_and_close(file, content, false);
-}
-
-// Writes the whole of `content` at `offset`, checking every write. Gives 0, or the error number of the one that failed.
-int write_at(int file, std::string_view content, off_t offset) {
-    for (std::size_t done = 0; done < content.size();) {
-        const ssize_t wrote =
-            ::pwrite(file, content.data() + done, content.size() - done, offset + static_cast<off_t>(done));
-        if (wrote < 0 && errno != EINTR) return errno;
-        done += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
-    }
-    return 0;
-}
-
-// Writes zeros into the holes of a sparse file's first `length` bytes. They read as zeros already, so what the file
-// holds stays the same, but the disk gives them room now, where writing over them would take it part of the way. A
-// file system that tells no holes is taken to have none.
-int fill_holes(int file, off_t length) {
-    static constexpr std::array<char, 65536> zeros{};
-    for (off_t hole = ::lseek(file, 0, SEEK_HOLE); hole >= 0 && hole < length; hole = ::lseek(file, hole, SEEK_HOLE)) {
-        off_t data = ::lseek(file, hole, SEEK_DATA);
-        if (data < 0 && errno != ENXIO) return errno;  // not knowing where the hole ends, no zero may fall on data
-        if (data < 0 || data > length) data = length;  // ENXIO: the hole runs to the end
-        while (hole < data) {
-            const std::size_t part = std::min<std::size_t>(zeros.size(), static_cast<std::size_t>(data - hole));
-            if (const int failure = write_at(file, {zeros.data(), part}, hole)) return failure;
-            hole += static_cast<off_t>(part);
-        }
-    }
-    return 0;
-}
-
-// Takes on the disk all the room that `content` needs over a plain file of `old_length` bytes before any old byte is
-// overwritten: it fills the holes that the content will cover, and writes the part of it beyond the old length. That
-// is asked of the disk by writing, which every file system takes (ext2, NFS v3 and many FUSE ones cannot reserve room
-// otherwise, and the reservation that the C library then feigns reads the file, which may be open for writing only).
-// The sync makes a file system that would find its disk full only on writing back find it here. The limit on a file's
-// size (`ulimit -f`) refuses a write at any offset past it, over old bytes too, so a content longer than the limit is
-// refused here, where a longer old file would otherwise have its first bytes overwritten before the write that fails.
-int take_room(int file, off_t old_length, std::string_view content) {
-    const auto length = static_cast<off_t>(content.size());
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && content.size() > limit.rlim_cur)
-        return EFBIG;
-    int failure = fill_holes(file, std::min(old_length, length));
-    if (failure == 0 && length > old_length)
-        failure = write_at(file, content.substr(static_cast<std::size_t>(old_length)), old_length);
-    return failure == 0 && ::fsync(file) != 0 ? errno : failure;
-}
-
 // Takes the lock that every writer of this program takes on a file that it writes in place, so that two never write
 // it at once, which would leave it part one's and part the other's. A writer that finds it held waits, trying again
 // every few milliseconds rather than blocking, so that a signal that comes meanwhile ends the wait (EINTR). A file
@@ -326,7 +326,11 @@ int lock(int file) {
 int write_in_place(int file, std::string_view content) {
     if (const int failure = lock(file)) return failure;
     struct stat before {};
-    if (::fstat(file, &before) != 0) return errno;
+    if (::fstat(file, &before) != 0) {
+        const int failure = errno;
+        ::flock(file, LOCK_UN);
+        return failure;
+    }
     const auto length = static_cast<off_t>(content.size());
     int failure = take_room(file, before.st_size, content);
     if (failure != 0) (void)::ftruncate(file, before.st_size);  // without what was written beyond the old length
