@@ -105,22 +105,22 @@ TEST_F(FilesTest, ASignalMidwayEndsTheProgramOnceTheFileIsWhole) {
         {SIGTERM, Way::beside},  {SIGINT, Way::beside},     {SIGQUIT, Way::beside}, {SIGTERM, Way::in_place},
         {SIGINT, Way::in_place}, {SIGRTMIN, Way::in_place}, {SIGTERM, Way::stored},
     };
-    for (const auto& [signal, way] : cases) {
+    for (const auto& each : cases) {
         SetUp();
         std::ofstream(place("pic.png")) << old_content;
         std::vector<std::string> left{"pic.png"};
-        if (way == Way::in_place) {
+        if (each.way == Way::in_place) {
             fs::create_hard_link(place("pic.png"), place("other.png"));
             left.insert(left.begin(), "other.png");
         }
-        midway_signal = signal;
+        midway_signal = each.signal;
         const int status = ending_of([&] {
             on_write_midway = [] { raise(midway_signal); };
-            way == Way::stored ? (void)replace_file(place("pic.png"), new_content, "\\unfinished-")
-                               : write_file(place("pic.png"), new_content);
+            each.way == Way::stored ? (void)replace_file(place("pic.png"), new_content, "\\unfinished-")
+                                    : write_file(place("pic.png"), new_content);
         });
-        const auto description = testing::Message() << strsignal(signal) << ", way " << static_cast<int>(way);
-        EXPECT_TRUE(killed_by(status, signal)) << description << ": status " << status;
+        const auto description = testing::Message() << strsignal(each.signal) << ", way " << static_cast<int>(each.way);
+        EXPECT_TRUE(killed_by(status, each.signal)) << description << ": status " << status;
         EXPECT_TRUE(holds("pic.png", new_content)) << description;
         EXPECT_EQ(names(), left) << description;
     }
