@@ -441,12 +441,19 @@ bool others_in_sticky_folder(const std::string& target, const struct stat& statu
            status.st_uid != ::geteuid() && folder.st_uid != ::geteuid();
 }
 
-// The name beside `target` that ends in `suffix`. It stays within the folder's limit on names however long the
-// target's own name is, by keeping as much of its end as fits, whole characters only.
-std::string name_beside(const std::string& target, const std::string& suffix) {
+// A file written beside its target: the folder that holds both, open, and the file's name in it, which is kept relative
+// to that folder so that a target whose path comes near the system's limit on paths may still have a name beside it.
+struct Beside {
+    int folder = -1;
+    std::string name;
+};
+
+// The name beside `target` that ends in `suffix`, in `folder`, which holds it. It stays within the folder's limit on
+// names however long the target's own name is, by keeping as much of its end as fits, whole characters only.
+std::string name_beside(int folder, const std::string& target, const std::string& suffix) {
     const std::size_t slash = target.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const long limit = ::pathconf(folder_of(target).c_str(), _PC_NAME_MAX);
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
     const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : 255;
     std::size_t keep = start;
     const std::size_t name = target.size() - start;
@@ -455,36 +462,47 @@ std::string name_beside(const std::string& target, const std::string& suffix) {
         keep = target.size() - (most - suffix.size());
         while (keep < target.size() && (target[keep] & 0xC0) == 0x80) ++keep;  // not in the middle of a character
     }
-    return target.substr(0, start) + target.substr(keep) + suffix;
+    return target.substr(keep) + suffix;
 }
 
 // A file of its own beside `target`, made under a name that nothing else has, to which its new content is first
 // written: the name followed by `mark` and the process id ("NAME.unfinished-PID"), or where a run that was killed left
 // that, as a run of the same process id in another container may have, the same followed by a random number. It is
-// made anew, so a link planted under that name is never followed. Gives the open file, or -1 with errno set.
-int open_beside(const std::string& target, std::string_view mark, std::string& unfinished) {
+// made anew, so a link planted under that name is never followed. Gives the open file, with its folder open in
+// `beside`, or -1 with errno set and nothing open.
+int open_beside(const std::string& target, std::string_view mark, Beside& beside) {
     constexpr int tries = 16;  // a random name meets a leftover at one chance in some four thousand million
+    beside.folder = ::open(folder_of(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (beside.folder < 0) return -1;
     const std::string suffix = std::string(mark) + std::to_string(::getpid());
-    unfinished = name_beside(target, suffix);
-    int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    for (int tried = 1; file < 0 && errno == EEXIST && tried < tries; ++tried) {
-        unfinished = name_beside(target, suffix + '-' + std::to_string(std::random_device()()));
-        file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const auto make = [&](const std::string& ending) {
+        beside.name = name_beside(beside.folder, target, ending);
+        return ::openat(beside.folder, beside.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    };
+    int file = make(suffix);
+    for (int tried = 1; file < 0 && errno == EEXIST && tried < tries; ++tried)
+        file = make(suffix + '-' + std::to_string(std::random_device()()));
+    if (file < 0) {
+        const int failure = errno;
+        ::close(beside.folder);
+        beside.folder = -1;
+        errno = failure;
     }
     return file;
 }
 
 // Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
-// `old` tells what the target was, the new file takes its mode. Gives the file, still open, or -1 with errno set and
-// nothing left beside.
+// `old` tells what the target was, the new file takes its mode. Gives the file, still open, with its folder open in
+// `beside`, or -1 with errno set, nothing open and nothing left beside.
 int write_beside(const std::string& target, std::string_view content, std::string_view mark, const struct stat* old,
-                 std::string& unfinished) {
-    const int file = open_beside(target, mark, unfinished);
+                 Beside& beside) {
+    const int file = open_beside(target, mark, beside);
     if (file < 0) return -1;
     if (old) ::fchmod(file, old->st_mode & 0777);
     if (const int failure = write_all(file, content, true)) {
         ::close(file);
-        ::unlink(unfinished.c_str());
+        ::unlinkat(beside.folder, beside.name.c_str(), 0);
+        ::close(beside.folder);
         errno = failure;
         return -1;
     }
@@ -492,19 +510,20 @@ int write_beside(const std::string& target, std::string_view content, std::strin
     return file;
 }
 
-// Renames the file written beside `target` over it, or removes it where that fails, and closes it. Once it stands in
-// the place of the one that `old` tells of, it takes that one's owner and group where the program may set them (or
-// the group alone, where it may set that), so that a user's file that root writes stays the user's; not before, as a
-// file given away could no longer be removed from a sticky folder where the rename is refused. Gives 0 or the error
-// number of the rename.
-int rename_over(int file, const std::string& unfinished, const std::string& target, const struct stat* old) {
-    const int refused = std::rename(unfinished.c_str(), target.c_str()) == 0 ? 0 : errno;
+// Renames the file written beside `target` over it, or removes it where that fails, and closes it and its folder. Once
+// it stands in the place of the one that `old` tells of, it takes that one's owner and group where the program may set
+// them (or the group alone, where it may set that), so that a user's file that root writes stays the user's; not
+// before, as a file given away could no longer be removed from a sticky folder where the rename is refused. Gives 0 or
+// the error number of the rename.
+int rename_over(int file, const Beside& beside, const std::string& target, const struct stat* old) {
+    const int refused = ::renameat(beside.folder, beside.name.c_str(), AT_FDCWD, target.c_str()) == 0 ? 0 : errno;
     if (refused != 0) {
-        ::unlink(unfinished.c_str());
+        ::unlinkat(beside.folder, beside.name.c_str(), 0);
     } else if (old && ::fchown(file, old->st_uid, old->st_gid) != 0) {
         (void)::fchown(file, static_cast<uid_t>(-1), old->st_gid);
     }
     ::close(file);  // after the sync, which told of any failure to write
+    ::close(beside.folder);
     return refused;
 }
 
@@ -516,10 +535,10 @@ int write_plain(const std::string& target, std::string_view content, const struc
     if (old && old->st_nlink > 1) {
         if (const int failure = write_over(target, content); failure != EACCES && failure != EPERM) return failure;
     }
-    std::string unfinished;
-    const int file = write_beside(target, content, ".unfinished-", old, unfinished);
+    Beside beside;
+    const int file = write_beside(target, content, ".unfinished-", old, beside);
     const int failure = file < 0 ? errno : 0;
-    const int refused = file >= 0 ? rename_over(file, unfinished, target, old) : 0;
+    const int refused = file >= 0 ? rename_over(file, beside, target, old) : 0;
     if (old && (refused == EPERM || refused == EBUSY)) {
         // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced, and so may a
         // file mounted over another (as a container is given one), which is busy as a mount point.
@@ -562,9 +581,9 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 
 bool replace_file(const std::string& path, std::string_view content, std::string_view mark) {
     const HeldSignals held;
-    std::string unfinished;
-    const int file = write_beside(path, content, mark, nullptr, unfinished);
-    return file >= 0 && rename_over(file, unfinished, path, nullptr) == 0;
+    Beside beside;
+    const int file = write_beside(path, content, mark, nullptr, beside);
+    return file >= 0 && rename_over(file, beside, path, nullptr) == 0;
 }
 
 void write_file(const std::string& path, std::string_view content) {
