@@ -530,8 +530,12 @@ int rename_over(int file, const Beside& beside, const std::string& target, const
 // Writes a plain file, or what is yet to be one, whose status is `old` where it exists: beside it and renamed over it,
 // or in place where it cannot be replaced so, or where it has more than one name.
 int write_plain(const std::string& target, std::string_view content, const struct stat* old) {
+    // A file that the program may not write is refused, as the shell refuses it, rather than replaced where the folder
+    // lets it be: its mode keeps it from the user, or it is another user's. Root passes here as it does there.
+    if (old && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
     // A file of several names is written where it stands, as editors write it, so that every name sees the new
-    // content; one that may not be written there is replaced as any other.
+    // content; one that the system still will not open so, though it lets the program write it, is replaced as any
+    // other.
     if (old && old->st_nlink > 1) {
         if (const int failure = write_over(target, content); failure != EACCES && failure != EPERM) return failure;
     }

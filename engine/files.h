@@ -55,20 +55,20 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // the link stays a link; that name keeps within the folder's limit on names, however long the file's own is, and one
 // that a killed run left there blocks nothing, as another is taken. The new file takes the mode of the one that it
 // replaces, and its owner and group where the program may set them (else the group alone, where it may set that), so
-// that a user's file that root writes stays the user's.
+// that a user's file that root writes stays the user's; a file that the program may not write (as `echo x >FILE` finds
+// it, root passing) is refused with the system's reason and left as it was, though its folder would let it be replaced.
 //
 // What is no plain file (a pipe, a device) is written in place, and so is a plain file in a folder that cannot be
 // written, or where the file may be written but not replaced (another user's, in a sticky folder such as /tmp, also
 // where the disk has no room for a file beside it, as writing over it may need none), or a file mounted over another,
 // as a container is given one, or a file of more than one name (a hard link), as editors write it, so that every name
-// sees the new content; one of those that may not be written where it stands is replaced as any other. A plain file
-// written in place is locked (flock) from before its length is read until its last sync, so that two writers of this
-// program take turns, the second waiting for the first, where they would leave it part one's and part the other's.
-// Before the first byte of the old content is overwritten, the room for the new one is taken on the disk, on every
-// file system, so a full disk leaves the file whole (one with holes too, where the file system tells where they lie,
-// though those under the new content then hold written zeros). In a program that ignores SIGXFSZ, a file past the
-// limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large", however long the old one is;
-// elsewhere the signal may end the program, once the old file is left whole.
+// sees the new content. A plain file written in place is locked (flock) from before its length is read until its last
+// sync, so that two writers of this program take turns, the second waiting for the first, where they would leave it
+// part one's and part the other's. Before the first byte of the old content is overwritten, the room for the new one is
+// taken on the disk, on every file system, so a full disk leaves the file whole (one with holes too, where the file
+// system tells where they lie, though those under the new content then hold written zeros). In a program that ignores
+// SIGXFSZ, a file past the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large",
+// however long the old one is; elsewhere the signal may end the program, once the old file is left whole.
 //
 // A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a chain of links to one)
 // is written through that descriptor, at its offset and with its flags, as the program writes its standard output:
