@@ -162,6 +162,7 @@ struct Followed {
     std::string path;        // where they lead, though what it names need not exist yet
     int descriptor = -1;     // or an open file of the program, named by its descriptor
     bool by_system = false;  // or a file that only the system reaches, which a link of the processes' folder names
+    int refused = 0;         // or the error number of a link that the system would not follow
 };
 
 // Whether a folder lies in the system's file system of processes (/proc), whose links may name an open file rather
@@ -186,15 +187,22 @@ bool own_descriptors(const std::filesystem::path& folder) {
 // Where a path leads once its links are followed, the last one too. A loop, or a chain longer than the system follows,
 // is left a link, which cannot be opened and so says why. A link of the processes' file system is not read as a path,
 // for it may name an open file that no path reaches ("pipe:[4321]", "/tmp/a.png (deleted)"): in the folder of the
-// program's own descriptors it names one of them, and any other one is left for the system to follow.
+// program's own descriptors it names one of them, and any other one is left for the system to follow. A link that the
+// system would not follow, as it guards links in sticky folders, is refused as the system refuses it, even where the
+// system followed the path a moment before: another user may have put it there since.
 Followed followed(std::string path) {
     constexpr int most_links = 40;  // as many as the system follows
+    static const bool guarded = read_file("/proc/sys/fs/protected_symlinks").value_or("0").starts_with('1');
     namespace fs = std::filesystem;
     for (int links = 0; links < most_links; ++links) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) break;
         const fs::path link(path);
         const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+        struct stat holder {};
+        if (guarded && ::stat(folder.c_str(), &holder) == 0 &&
+            !system_follows_link(guarded, ::geteuid(), status.st_uid, holder.st_mode, holder.st_uid))
+            return {.path = path, .refused = EACCES};
         if (of_processes(folder)) {
             const std::string name = link.filename();
             int descriptor = -1;
@@ -560,6 +568,11 @@ int write_plain(const std::string& target, std::string_view content, const struc
 
 }  // namespace
 
+bool system_follows_link(bool guarded, uid_t user, uid_t link_owner, mode_t folder_mode, uid_t folder_owner) {
+    const bool open_to_all = (folder_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !guarded || !open_to_all || link_owner == user || link_owner == folder_owner;
+}
+
 std::optional<std::string> read_file(const std::string& path, std::size_t most) {
     std::string content;
     if (read_all(path, most, content) != 0) return std::nullopt;
@@ -599,6 +612,7 @@ void write_file(const std::string& path, std::string_view content) {
     struct stat named {};
     const int unfollowed = ::stat(path.c_str(), &named) == 0 ? 0 : errno;
     const Followed destination = unfollowed == 0 || unfollowed == ENOENT ? followed(path) : Followed{.path = path};
+    if (destination.refused != 0) fail("cannot write " + path + ": " + std::strerror(destination.refused));
     if (destination.descriptor >= 0) {
         if (const int failure = write_to(destination.descriptor, content); failure != 0)
             fail("cannot write " + path + ": " + std::strerror(failure));

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace engine {
 
 // The whole content of a file anywhere on disk, or nothing if it cannot be read. Past `most` bytes no more is read.
@@ -98,6 +100,11 @@ void write_file(const std::string& path, std::string_view content);
 // gives. Signals are held as by `write_file`. Gives whether it was written; one that was not leaves the old file as it
 // was and nothing beside it.
 bool replace_file(const std::string& path, std::string_view content, std::string_view mark);
+
+// Whether the system follows, for the user `user`, a link of `link_owner` in a folder of that mode and owner, where
+// it guards links in sticky folders (`guarded`, as fs.protected_symlinks says): not one in a folder that is sticky
+// and that all may write (as /tmp is), unless the link is the user's or the folder's owner's.
+bool system_follows_link(bool guarded, uid_t user, uid_t link_owner, mode_t folder_mode, uid_t folder_owner);
 
 // While set, called in the middle of each write of a plain file by `write_file` or `replace_file`: once the new
 // content is written and synced beside the file and before it is renamed, or where it is written in place, once its
