@@ -85,8 +85,9 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // program by default and may be caught, unless the program ignores it or handles it itself) waits until the write has
 // ended, with the new file whole and nothing beside it (or, through a descriptor, all of it written), and then ends the
 // program as it would have; it ends a wait for another writer's lock at once, with the old file left as it was. A fault
-// of the program's own (SIGSEGV, say) ends it at once. A pipe or a device is written without holding them, so that
-// Ctrl-C ends a write that blocks.
+// of the program's own (SIGSEGV, say) ends it at once, and so do the two real-time signals that the C library keeps for
+// its own use (32 and 33, below SIGRTMIN), which no program may catch, as `kill -9` does. A pipe or a device is written
+// without holding them, so that Ctrl-C ends a write that blocks.
 //
 // An I/O error, a crash or a killed run (`kill -9`) in the middle of a write in place still leaves the file part new
 // and part old, which no writer in place can spare its reader, and so may a file system that copies what is written
