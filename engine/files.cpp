@@ -162,6 +162,7 @@ struct Followed {
     std::string path;        // where they lead, though what it names need not exist yet
     int descriptor = -1;     // or an open file of the program, named by its descriptor
     bool by_system = false;  // or a file that only the system reaches, which a link of the processes' folder names
+    int refused = 0;         // or the error number of a link that the system would not follow
 };
 
 // Whether a folder lies in the system's file system of processes (/proc), whose links may name an open file rather
@@ -186,15 +187,22 @@ bool own_descriptors(const std::filesystem::path& folder) {
 // Where a path leads once its links are followed, the last one too. A loop, or a chain longer than the system follows,
 // is left a link, which cannot be opened and so says why. A link of the processes' file system is not read as a path,
 // for it may name an open file that no path reaches ("pipe:[4321]", "/tmp/a.png (deleted)"): in the folder of the
-// program's own descriptors it names one of them, and any other one is left for the system to follow.
+// program's own descriptors it names one of them, and any other one is left for the system to follow. A link that the
+// system would not follow, as it guards links in sticky folders, is refused as the system refuses it, even where the
+// system followed the path a moment before: another user may have put it there since.
 Followed followed(std::string path) {
     constexpr int most_links = 40;  // as many as the system follows
+    static const bool guarded = read_file("/proc/sys/fs/protected_symlinks").value_or("0").starts_with('1');
     namespace fs = std::filesystem;
     for (int links = 0; links < most_links; ++links) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) break;
         const fs::path link(path);
         const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+        struct stat holder {};
+        if (guarded && ::stat(folder.c_str(), &holder) == 0 &&
+            !system_follows_link(guarded, ::geteuid(), status.st_uid, holder.st_mode, holder.st_uid))
+            return {.path = path, .refused = EACCES};
         if (of_processes(folder)) {
             const std::string name = link.filename();
             int descriptor = -1;
@@ -441,12 +449,19 @@ bool others_in_sticky_folder(const std::string& target, const struct stat& statu
            status.st_uid != ::geteuid() && folder.st_uid != ::geteuid();
 }
 
-// The name beside `target` that ends in `suffix`. It stays within the folder's limit on names however long the
-// target's own name is, by keeping as much of its end as fits, whole characters only.
-std::string name_beside(const std::string& target, const std::string& suffix) {
+// A file written beside its target: the folder that holds both, open, and the file's name in it, which is kept relative
+// to that folder so that a target whose path comes near the system's limit on paths may still have a name beside it.
+struct Beside {
+    int folder = -1;
+    std::string name;
+};
+
+// The name beside `target` that ends in `suffix`, in `folder`, which holds it. It stays within the folder's limit on
+// names however long the target's own name is, by keeping as much of its end as fits, whole characters only.
+std::string name_beside(int folder, const std::string& target, const std::string& suffix) {
     const std::size_t slash = target.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const long limit = ::pathconf(folder_of(target).c_str(), _PC_NAME_MAX);
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
     const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : 255;
     std::size_t keep = start;
     const std::size_t name = target.size() - start;
@@ -455,36 +470,47 @@ std::string name_beside(const std::string& target, const std::string& suffix) {
         keep = target.size() - (most - suffix.size());
         while (keep < target.size() && (target[keep] & 0xC0) == 0x80) ++keep;  // not in the middle of a character
     }
-    return target.substr(0, start) + target.substr(keep) + suffix;
+    return target.substr(keep) + suffix;
 }
 
 // A file of its own beside `target`, made under a name that nothing else has, to which its new content is first
 // written: the name followed by `mark` and the process id ("NAME.unfinished-PID"), or where a run that was killed left
 // that, as a run of the same process id in another container may have, the same followed by a random number. It is
-// made anew, so a link planted under that name is never followed. Gives the open file, or -1 with errno set.
-int open_beside(const std::string& target, std::string_view mark, std::string& unfinished) {
+// made anew, so a link planted under that name is never followed. Gives the open file, with its folder open in
+// `beside`, or -1 with errno set and nothing open.
+int open_beside(const std::string& target, std::string_view mark, Beside& beside) {
     constexpr int tries = 16;  // a random name meets a leftover at one chance in some four thousand million
+    beside.folder = ::open(folder_of(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (beside.folder < 0) return -1;
     const std::string suffix = std::string(mark) + std::to_string(::getpid());
-    unfinished = name_beside(target, suffix);
-    int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    for (int tried = 1; file < 0 && errno == EEXIST && tried < tries; ++tried) {
-        unfinished = name_beside(target, suffix + '-' + std::to_string(std::random_device()()));
-        file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    const auto make = [&](const std::string& ending) {
+        beside.name = name_beside(beside.folder, target, ending);
+        return ::openat(beside.folder, beside.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    };
+    int file = make(suffix);
+    for (int tried = 1; file < 0 && errno == EEXIST && tried < tries; ++tried)
+        file = make(suffix + '-' + std::to_string(std::random_device()()));
+    if (file < 0) {
+        const int failure = errno;
+        ::close(beside.folder);
+        beside.folder = -1;
+        errno = failure;
     }
     return file;
 }
 
 // Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
-// `old` tells what the target was, the new file takes its mode. Gives the file, still open, or -1 with errno set and
-// nothing left beside.
+// `old` tells what the target was, the new file takes its mode. Gives the file, still open, with its folder open in
+// `beside`, or -1 with errno set, nothing open and nothing left beside.
 int write_beside(const std::string& target, std::string_view content, std::string_view mark, const struct stat* old,
-                 std::string& unfinished) {
-    const int file = open_beside(target, mark, unfinished);
+                 Beside& beside) {
+    const int file = open_beside(target, mark, beside);
     if (file < 0) return -1;
     if (old) ::fchmod(file, old->st_mode & 0777);
     if (const int failure = write_all(file, content, true)) {
         ::close(file);
-        ::unlink(unfinished.c_str());
+        ::unlinkat(beside.folder, beside.name.c_str(), 0);
+        ::close(beside.folder);
         errno = failure;
         return -1;
     }
@@ -492,34 +518,39 @@ int write_beside(const std::string& target, std::string_view content, std::strin
     return file;
 }
 
-// Renames the file written beside `target` over it, or removes it where that fails, and closes it. Once it stands in
-// the place of the one that `old` tells of, it takes that one's owner and group where the program may set them (or
-// the group alone, where it may set that), so that a user's file that root writes stays the user's; not before, as a
-// file given away could no longer be removed from a sticky folder where the rename is refused. Gives 0 or the error
-// number of the rename.
-int rename_over(int file, const std::string& unfinished, const std::string& target, const struct stat* old) {
-    const int refused = std::rename(unfinished.c_str(), target.c_str()) == 0 ? 0 : errno;
+// Renames the file written beside `target` over it, or removes it where that fails, and closes it and its folder. Once
+// it stands in the place of the one that `old` tells of, it takes that one's owner and group where the program may set
+// them (or the group alone, where it may set that), so that a user's file that root writes stays the user's; not
+// before, as a file given away could no longer be removed from a sticky folder where the rename is refused. Gives 0 or
+// the error number of the rename.
+int rename_over(int file, const Beside& beside, const std::string& target, const struct stat* old) {
+    const int refused = ::renameat(beside.folder, beside.name.c_str(), AT_FDCWD, target.c_str()) == 0 ? 0 : errno;
     if (refused != 0) {
-        ::unlink(unfinished.c_str());
+        ::unlinkat(beside.folder, beside.name.c_str(), 0);
     } else if (old && ::fchown(file, old->st_uid, old->st_gid) != 0) {
         (void)::fchown(file, static_cast<uid_t>(-1), old->st_gid);
     }
     ::close(file);  // after the sync, which told of any failure to write
+    ::close(beside.folder);
     return refused;
 }
 
 // Writes a plain file, or what is yet to be one, whose status is `old` where it exists: beside it and renamed over it,
 // or in place where it cannot be replaced so, or where it has more than one name.
 int write_plain(const std::string& target, std::string_view content, const struct stat* old) {
+    // A file that the program may not write is refused, as the shell refuses it, rather than replaced where the folder
+    // lets it be: its mode keeps it from the user, or it is another user's. Root passes here as it does there.
+    if (old && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
     // A file of several names is written where it stands, as editors write it, so that every name sees the new
-    // content; one that may not be written there is replaced as any other.
+    // content; one that the system still will not open so, though it lets the program write it, is replaced as any
+    // other.
     if (old && old->st_nlink > 1) {
         if (const int failure = write_over(target, content); failure != EACCES && failure != EPERM) return failure;
     }
-    std::string unfinished;
-    const int file = write_beside(target, content, ".unfinished-", old, unfinished);
+    Beside beside;
+    const int file = write_beside(target, content, ".unfinished-", old, beside);
     const int failure = file < 0 ? errno : 0;
-    const int refused = file >= 0 ? rename_over(file, unfinished, target, old) : 0;
+    const int refused = file >= 0 ? rename_over(file, beside, target, old) : 0;
     if (old && (refused == EPERM || refused == EBUSY)) {
         // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced, and so may a
         // file mounted over another (as a container is given one), which is busy as a mount point.
@@ -536,6 +567,11 @@ int write_plain(const std::string& target, std::string_view content, const struc
 }
 
 }  // namespace
+
+bool system_follows_link(bool guarded, uid_t user, uid_t link_owner, mode_t folder_mode, uid_t folder_owner) {
+    const bool open_to_all = (folder_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    return !guarded || !open_to_all || link_owner == user || link_owner == folder_owner;
+}
 
 std::optional<std::string> read_file(const std::string& path, std::size_t most) {
     std::string content;
@@ -562,9 +598,9 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 
 bool replace_file(const std::string& path, std::string_view content, std::string_view mark) {
     const HeldSignals held;
-    std::string unfinished;
-    const int file = write_beside(path, content, mark, nullptr, unfinished);
-    return file >= 0 && rename_over(file, unfinished, path, nullptr) == 0;
+    Beside beside;
+    const int file = write_beside(path, content, mark, nullptr, beside);
+    return file >= 0 && rename_over(file, beside, path, nullptr) == 0;
 }
 
 void write_file(const std::string& path, std::string_view content) {
@@ -576,6 +612,7 @@ void write_file(const std::string& path, std::string_view content) {
     struct stat named {};
     const int unfollowed = ::stat(path.c_str(), &named) == 0 ? 0 : errno;
     const Followed destination = unfollowed == 0 || unfollowed == ENOENT ? followed(path) : Followed{.path = path};
+    if (destination.refused != 0) fail("cannot write " + path + ": " + std::strerror(destination.refused));
     if (destination.descriptor >= 0) {
         if (const int failure = write_to(destination.descriptor, content); failure != 0)
             fail("cannot write " + path + ": " + std::strerror(failure));

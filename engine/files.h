@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace engine {
 
 // The whole content of a file anywhere on disk, or nothing if it cannot be read. Past `most` bytes no more is read.
@@ -55,20 +57,20 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // the link stays a link; that name keeps within the folder's limit on names, however long the file's own is, and one
 // that a killed run left there blocks nothing, as another is taken. The new file takes the mode of the one that it
 // replaces, and its owner and group where the program may set them (else the group alone, where it may set that), so
-// that a user's file that root writes stays the user's.
+// that a user's file that root writes stays the user's; a file that the program may not write (as `echo x >FILE` finds
+// it, root passing) is refused with the system's reason and left as it was, though its folder would let it be replaced.
 //
 // What is no plain file (a pipe, a device) is written in place, and so is a plain file in a folder that cannot be
 // written, or where the file may be written but not replaced (another user's, in a sticky folder such as /tmp, also
 // where the disk has no room for a file beside it, as writing over it may need none), or a file mounted over another,
 // as a container is given one, or a file of more than one name (a hard link), as editors write it, so that every name
-// sees the new content; one of those that may not be written where it stands is replaced as any other. A plain file
-// written in place is locked (flock) from before its length is read until its last sync, so that two writers of this
-// program take turns, the second waiting for the first, where they would leave it part one's and part the other's.
-// Before the first byte of the old content is overwritten, the room for the new one is taken on the disk, on every
-// file system, so a full disk leaves the file whole (one with holes too, where the file system tells where they lie,
-// though those under the new content then hold written zeros). In a program that ignores SIGXFSZ, a file past the
-// limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large", however long the old one is;
-// elsewhere the signal may end the program, once the old file is left whole.
+// sees the new content. A plain file written in place is locked (flock) from before its length is read until its last
+// sync, so that two writers of this program take turns, the second waiting for the first, where they would leave it
+// part one's and part the other's. Before the first byte of the old content is overwritten, the room for the new one is
+// taken on the disk, on every file system, so a full disk leaves the file whole (one with holes too, where the file
+// system tells where they lie, though those under the new content then hold written zeros). In a program that ignores
+// SIGXFSZ, a file past the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large",
+// however long the old one is; elsewhere the signal may end the program, once the old file is left whole.
 //
 // A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a chain of links to one)
 // is written through that descriptor, at its offset and with its flags, as the program writes its standard output:
@@ -83,8 +85,9 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // program by default and may be caught, unless the program ignores it or handles it itself) waits until the write has
 // ended, with the new file whole and nothing beside it (or, through a descriptor, all of it written), and then ends the
 // program as it would have; it ends a wait for another writer's lock at once, with the old file left as it was. A fault
-// of the program's own (SIGSEGV, say) ends it at once. A pipe or a device is written without holding them, so that
-// Ctrl-C ends a write that blocks.
+// of the program's own (SIGSEGV, say) ends it at once, and so do the two real-time signals that the C library keeps for
+// its own use (32 and 33, below SIGRTMIN), which no program may catch, as `kill -9` does. A pipe or a device is written
+// without holding them, so that Ctrl-C ends a write that blocks.
 //
 // An I/O error, a crash or a killed run (`kill -9`) in the middle of a write in place still leaves the file part new
 // and part old, which no writer in place can spare its reader, and so may a file system that copies what is written
@@ -98,6 +101,11 @@ void write_file(const std::string& path, std::string_view content);
 // gives. Signals are held as by `write_file`. Gives whether it was written; one that was not leaves the old file as it
 // was and nothing beside it.
 bool replace_file(const std::string& path, std::string_view content, std::string_view mark);
+
+// Whether the system follows, for the user `user`, a link of `link_owner` in a folder of that mode and owner, where
+// it guards links in sticky folders (`guarded`, as fs.protected_symlinks says): not one in a folder that is sticky
+// and that all may write (as /tmp is), unless the link is the user's or the folder's owner's.
+bool system_follows_link(bool guarded, uid_t user, uid_t link_owner, mode_t folder_mode, uid_t folder_owner);
 
 // While set, called in the middle of each write of a plain file by `write_file` or `replace_file`: once the new
 // content is written and synced beside the file and before it is renamed, or where it is written in place, once its

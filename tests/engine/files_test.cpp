@@ -212,5 +212,33 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForTheLock) {
     }
 }
 
+// Where the system guards links in sticky folders, it follows none that another user left in one that all may write,
+// unless the folder is theirs; a folder owned by the user following the link does not let it through either.
+TEST(FilesLinkGuard, ALinkIsFollowedWhereTheSystemWouldFollowIt) {
+    constexpr uid_t user = 1000, root = 0, other = 65534;
+    constexpr mode_t like_tmp = S_IFDIR | 01777;
+    struct Case {
+        const char* name;
+        bool guarded;
+        uid_t link_owner;
+        mode_t folder_mode;
+        uid_t folder_owner;
+        bool follows;
+    };
+    for (const Case& each : {
+             Case{"the user's link", true, user, like_tmp, root, true},
+             Case{"the folder's owner's link", true, other, like_tmp, other, true},
+             Case{"another's, in a folder that is not sticky", true, other, S_IFDIR | 0777, root, true},
+             Case{"another's, in a sticky folder that not all may write", true, other, S_IFDIR | 01775, root, true},
+             Case{"another's, in a folder like /tmp", true, other, like_tmp, root, false},
+             Case{"another's, in a folder like /tmp that is the user's", true, root, like_tmp, user, false},
+             Case{"another's, in a folder like /tmp, where links are not guarded", false, other, like_tmp, root, true},
+         }) {
+        EXPECT_EQ(system_follows_link(each.guarded, user, each.link_owner, each.folder_mode, each.folder_owner),
+                  each.follows)
+            << each.name;
+    }
+}
+
 }  // namespace
 }  // namespace engine
