@@ -226,16 +226,27 @@ const Glyphs::Glyph& Glyphs::glyph(std::uint16_t index) {
     return glyph;
 }
 
+void Glyphs::start_frame(int width, int height) {
+    ++frame_;
+    bound_ = most_bytes(width, height);
+    // Nothing is painted between frames, so even what the last frames painted may go.
+    while (bytes_ > bound_) drop_oldest();
+}
+
 bool Glyphs::make_room(std::size_t bytes) {
-    while (bytes_ + bytes > most_bytes && !uses_.empty()) {
-        const auto oldest = cached_.find(uses_.front());
+    while (bytes_ + bytes > bound_ && !uses_.empty()) {
         // What is used longer ago was not painted by this frame or the one before either.
-        if (oldest->second.frame + 1 >= frame_) return false;
-        bytes_ -= oldest->second.bytes();
-        uses_.pop_front();
-        cached_.erase(oldest);
+        if (cached_.find(uses_.front())->second.frame + 1 >= frame_) return false;
+        drop_oldest();
     }
-    return bytes_ + bytes <= most_bytes;
+    return bytes_ + bytes <= bound_;
+}
+
+void Glyphs::drop_oldest() {
+    const auto oldest = cached_.find(uses_.front());
+    bytes_ -= oldest->second.bytes();
+    uses_.pop_front();
+    cached_.erase(oldest);
 }
 
 void Glyphs::paint(Canvas& canvas, std::span<const Placed> glyphs, std::int64_t x, int baseline,

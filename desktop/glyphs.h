@@ -25,10 +25,21 @@ namespace sablecrest {
 // text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels.
 class Glyphs {
 public:
-    // Of the glyphs' pixels: past it, those used longest ago are dropped, one at a time, but never one that this frame
-    // or the one before painted. A glyph that finds no room is rendered for the painting of its text only, so that a
-    // frame that shows more glyphs than the cache holds renders again only those that it has no room for.
-    static constexpr std::size_t most_bytes = std::size_t{16} << 20;
+    // Of the glyphs' pixels, on a screen of `width` by `height`: what the screen leaves of 128 MiB at 12 bytes a pixel,
+    // and at least the 16 MiB that the largest screen leaves. A larger screen costs more for each of its pixels, four
+    // bytes for its picture, four for the window's copy of it and some four that the values' boards take more, and
+    // draws its letters larger, so that a frame shows as many glyphs in more bytes; the cache takes what is left of a
+    // scenario's 512 MiB, and a frame of names on every screen up to 2560 by 1600 finds room for its glyphs.
+    //
+    // Past it, those used longest ago are dropped, one at a time, but never one that this frame or the one before
+    // painted. A glyph that finds no room is rendered for the painting of its text only, so that a frame that shows
+    // more glyphs than the cache holds renders again only those that it has no room for.
+    static constexpr std::size_t least_bytes = std::size_t{16} << 20;
+    static constexpr std::size_t most_bytes(int width, int height) {
+        constexpr std::size_t budget = std::size_t{128} << 20, per_pixel = 12;
+        const std::size_t taken = per_pixel * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        return taken < budget - least_bytes ? budget - taken : least_bytes;
+    }
 
     // A glyph of a laid-out text: its pen, in 64ths of a pixel from the start of the text, and the pixels that it is
     // raised by.
@@ -52,8 +63,9 @@ public:
     Glyphs& operator=(const Glyphs&) = delete;
     ~Glyphs();
 
-    // A painter starts each frame with it.
-    void start_frame() { ++frame_; }
+    // A painter starts each frame with it, with the size of the canvas that it paints. Where that leaves less room
+    // than the glyphs take, those used longest ago are dropped at once.
+    void start_frame(int width, int height);
     // A style of the library's (bold and underline); the rim is drawn `rim` pixels wide around the letters.
     void choose(int size, int style, int rim);
     const Metrics& metrics() const { return metrics_; }
@@ -72,6 +84,8 @@ public:
     void underline(Canvas& canvas, std::int64_t from, std::int64_t to, int baseline, engine::Colour colour);
 
     std::size_t bytes() const { return bytes_; }
+    // What the glyphs may take on the screen of this frame.
+    std::size_t bound() const { return bound_; }
     std::size_t count() const { return cached_.size(); }
     // How many glyphs have been rendered.
     std::size_t renderings() const { return renderings_; }
@@ -95,6 +109,7 @@ private:
     // Drops what was used longest ago and not painted by this frame or the one before, until `bytes` more fit; says
     // whether they do.
     bool make_room(std::size_t bytes);
+    void drop_oldest();
 
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
@@ -106,7 +121,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> cached_;   // by size, style and index
     std::list<std::uint64_t> uses_;                     // used longest ago first
     std::unordered_map<std::uint64_t, Glyph> passing_;  // rendered for the painting of one text, for want of room
-    std::size_t bytes_ = 0, renderings_ = 0;
+    std::size_t bytes_ = 0, renderings_ = 0, bound_ = least_bytes;
     std::uint64_t frame_ = 1;
     struct Shown {
         const Glyph* glyph;
