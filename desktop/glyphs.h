@@ -25,20 +25,20 @@ namespace sablecrest {
 // text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels.
 class Glyphs {
 public:
-    // Of the glyphs' pixels, on a screen of `width` by `height`: what the screen leaves of 128 MiB at 12 bytes a pixel,
-    // and at least the 16 MiB that the largest screen leaves. A larger screen costs more for each of its pixels, four
-    // bytes for its picture, four for the window's copy of it and some four that the values' boards take more, and
-    // draws its letters larger, so that a frame shows as many glyphs in more bytes; the cache takes what is left of a
-    // scenario's 512 MiB, and a frame of names on every screen up to 2560 by 1600 finds room for its glyphs.
+    // Of the glyphs' pixels, on a screen of `width` by `height`: the glyphs and the screen's picture, four bytes a pixel,
+    // share 80 MiB, so that the glyphs have 16 MiB on the largest screen, 4096 by 4096, and a scenario costs no more on
+    // a smaller screen than on that one. A larger screen draws its letters larger, and a frame shows as many glyphs in
+    // more bytes: what is left holds the glyphs of a frame full of names on every screen up to 2560 by 1600, some
+    // 15,000 that take 50 MB at its 41 pixels, and on a larger one a frame renders again those that find no room.
     //
     // Past it, those used longest ago are dropped, one at a time, but never one that this frame or the one before
     // painted. A glyph that finds no room is rendered for the painting of its text only, so that a frame that shows
     // more glyphs than the cache holds renders again only those that it has no room for.
     static constexpr std::size_t least_bytes = std::size_t{16} << 20;
     static constexpr std::size_t most_bytes(int width, int height) {
-        constexpr std::size_t budget = std::size_t{128} << 20, per_pixel = 12;
-        const std::size_t taken = per_pixel * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-        return taken < budget - least_bytes ? budget - taken : least_bytes;
+        constexpr std::size_t shared = std::size_t{80} << 20;
+        const std::size_t picture = 4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        return picture < shared - least_bytes ? shared - picture : least_bytes;
     }
 
     // A glyph of a laid-out text: its pen, in 64ths of a pixel from the start of the text, and the pixels that it is
