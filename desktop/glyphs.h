@@ -25,11 +25,11 @@ namespace sablecrest {
 // text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels.
 class Glyphs {
 public:
-    // Of the glyphs' pixels, on a screen of `width` by `height`: the glyphs and the screen's picture, four bytes a pixel,
-    // share 80 MiB, so that the glyphs have 16 MiB on the largest screen, 4096 by 4096, and a scenario costs no more on
-    // a smaller screen than on that one. A larger screen draws its letters larger, and a frame shows as many glyphs in
-    // more bytes: what is left holds the glyphs of a frame full of names on every screen up to 2560 by 1600, some
-    // 15,000 that take 50 MB at its 41 pixels, and on a larger one a frame renders again those that find no room.
+    // Of the glyphs' pixels, on a screen of `width` by `height`: the glyphs and the screen's picture, four bytes a
+    // pixel, share 80 MiB, so that the glyphs have 16 MiB on the largest screen, 4096 by 4096, and a scenario costs no
+    // more on a smaller screen than on that one. A larger screen draws its letters larger, and a frame shows as many
+    // glyphs in more bytes: what is left holds the glyphs of a frame full of names on every screen up to 2560 by 1600,
+    // some 15,000 that take 50 MB at its 41 pixels, and on a larger one a frame renders again those that find no room.
     //
     // Past it, those used longest ago are dropped, one at a time, but never one that this frame or the one before
     // painted. A glyph that finds no room is rendered for the painting of its text only, so that a frame that shows
