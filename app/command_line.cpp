@@ -98,8 +98,9 @@ void check_standard_output() {
 
 int run_program(Program program, int argc, char** argv, const std::function<void(const CommandLine&)>& body) try {
     // A write past the limit on a file's size (ulimit -f) then fails as "File too large", and is refused in one line
-    // with the old file left whole, where the signal would end the program at once, saying nothing and leaving a half
-    // file. Both programs write so: the window a picture or a download, either one its standard output.
+    // with the old file left whole, where the signal would end the program saying nothing, and in the middle of its
+    // standard output leave a half file. Both programs write so: the window a picture or a download, either one its
+    // standard output.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::ranges::count(arguments, "--help") > 0 ? print_help(program) : body(read_arguments(program, arguments));

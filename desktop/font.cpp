@@ -128,6 +128,25 @@ Font::Ruler Font::measure_blocks(Use use, std::string_view words, int size, int 
     return ruler;
 }
 
+// The library starts the image of a text where the ink of its first glyphs starts, where that is left of their pen,
+// as a combining mark or the tail of a `j` hangs, and the ruler measures each block as such a text: so each block's
+// first pen stands right of where its letters start by what its first glyphs overhang, those of as many characters as
+// the ruler measured past the block before. The first block's is where the image of the whole would start: only the
+// first glyphs of a text reach left of its start in practice, and those of later blocks are not looked at for it.
+void Font::place_blocks(std::string_view words, Ruler& ruler, int size, int style) {
+    words = as_read(words);
+    glyphs_->choose(size, style, rim_of(size));
+    std::vector<Glyphs::Placed> first;
+    for (std::size_t block = 0; block + 1 < ruler.starts.size(); ++block) {
+        const std::string_view from = words.substr(ruler.starts[block]);
+        first.clear();
+        std::size_t room = SIZE_MAX;
+        glyphs_->lay_out(from.substr(0, cut_point(from, step_bytes(size))), 0, std::numeric_limits<std::int64_t>::min(),
+                         std::numeric_limits<std::int64_t>::max(), room, first);
+        ruler.lefts[block] += glyphs_->overhang(first);
+    }
+}
+
 double Font::measure(std::string_view words, const engine::TextStyle& style) {
     const int chosen_style = style_of(style.size, style.bold, false);
     if (words.size() > block_bytes) {
@@ -253,6 +272,9 @@ void Font::draw_whole(Canvas& canvas, const engine::TextDraw& text, Rendered& re
         std::size_t room = SIZE_MAX;
         glyphs_->lay_out(as_read(text.text), 0, std::numeric_limits<std::int64_t>::min(),
                          std::numeric_limits<std::int64_t>::max(), room, rendered.glyphs);
+        // The image starts where the letters' ink does, where that is left of the first pen.
+        const std::int32_t overhang = glyphs_->overhang(rendered.glyphs) * 64;
+        for (Glyphs::Placed& placed : rendered.glyphs) placed.x += overhang;
         const std::size_t bytes = rendered.glyphs.capacity() * sizeof(Glyphs::Placed);
         if (rendered.kept && make_room(bytes, false)) resize(rendered, rendered.bytes + bytes, rendered.pixels);
     }
@@ -274,6 +296,7 @@ void Font::draw_piece(Canvas& canvas, const engine::TextDraw& text, Rendered& re
     std::unique_ptr<Ruler> passing;
     if (!rendered.ruler) {
         auto ruler = std::make_unique<Ruler>(measure_blocks(letters, text.text, size, style));
+        place_blocks(text.text, *ruler, size, style);
         const std::size_t bytes = ruler->starts.size() * (sizeof(std::uint32_t) + sizeof(std::int64_t));
         if (rendered.kept && make_room(bytes, false)) {
             resize(rendered, rendered.bytes + bytes, rendered.pixels);

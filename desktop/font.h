@@ -59,8 +59,8 @@ public:
 
 private:
     // Words measured a block at a time: where each block starts, with the words' length last, and where its letters
-    // start in those of the whole. A block is measured whole, so that the words' letters stand in it where they would
-    // stand in a text of that block alone.
+    // start in those of the whole, or once placed (`place_blocks`) where its first pen stands. A block is measured
+    // whole, so that the words' letters stand in it where they would stand in a text of that block alone.
     struct Ruler {
         std::vector<std::uint32_t> starts;
         std::vector<std::int64_t> lefts;
@@ -102,6 +102,7 @@ private:
     int width_of(std::string_view words);
     std::int64_t advance_of(std::string_view words, std::size_t start, std::size_t end, std::size_t step);
     Ruler measure_blocks(Use use, std::string_view words, int size, int style);
+    void place_blocks(std::string_view words, Ruler& ruler, int size, int style);
     Surface render(std::string_view words, int size, int style);
     // The entry of the words, used now; none where there is no room for it.
     Rendered* cached(int size, int style, std::string_view words);

@@ -258,10 +258,22 @@ void Glyphs::drop_oldest() {
     cached_.erase(oldest);
 }
 
+// As the library counts where a glyph stands in the image of its text: from the pixel of its pen and the left of its
+// letter's pixels.
+int Glyphs::overhang(std::span<const Placed> glyphs) {
+    std::int64_t left = 0;
+    for (const Placed& placed : glyphs) {
+        const std::int64_t pen = pixel_of(placed.x);
+        if (pen >= reach()) continue;
+        const Bitmap& letter = glyph(placed.index).letter;
+        if (!letter.pixels.empty()) left = std::min(left, pen + letter.left);
+    }
+    return static_cast<int>(-left);
+}
+
 void Glyphs::paint(Canvas& canvas, std::span<const Placed> glyphs, std::int64_t x, int baseline,
                    engine::Colour colour) {
-    // How far a glyph's pixels may stand from its pen.
-    const std::int64_t reach = 3 * std::int64_t{size_} + 2 * rim_;
+    const std::int64_t reach = this->reach();
     std::vector<Shown>& shown = shown_;
     shown.clear();
     for (const Placed& placed : glyphs) {

@@ -22,7 +22,9 @@ namespace sablecrest {
 // The layout is that of the text library: the same shaper over the same face, size and hinting, so that a glyph's pen
 // stands where it stands in a text that the library renders whole. The library renders each glyph at the fraction of
 // a pixel at which its pen stands; here a glyph is rendered at a whole pixel and placed at the nearest, so a composed
-// text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels.
+// text stands within half a pixel of a whole one, and the two are the same where letters stand on whole pixels. The
+// library starts the image of a text where its ink starts, where the first glyphs hang left of their pen, and a
+// composed text's pens are counted from there too (`overhang`).
 class Glyphs {
 public:
     // Of the glyphs' pixels, on a screen of `width` by `height`: the glyphs and the screen's picture, four bytes a
@@ -77,6 +79,10 @@ public:
     // a letter under thousands of accents costs a frame what one accent does.
     bool lay_out(std::string_view words, std::int64_t pen, std::int64_t from, std::int64_t to, std::size_t& room,
                  std::vector<Placed>& glyphs);
+    // How far the letters of the glyphs reach left of the pen of their text's start, in pixels: the library starts the
+    // image of a text there, where a combining mark or the tail of a `j` hangs so, and at the pen otherwise. Only the
+    // glyphs whose pens stand near enough to the start to reach it are looked at.
+    int overhang(std::span<const Placed> glyphs);
     // Paints the rims of the glyphs and then their letters, in `colour`, with the pen of the text's start at `x` and
     // its baseline at `baseline`. Only glyphs that fall on the canvas are looked at closely.
     void paint(Canvas& canvas, std::span<const Placed> glyphs, std::int64_t x, int baseline, engine::Colour colour);
@@ -104,6 +110,8 @@ private:
         std::size_t bytes() const;
     };
 
+    // How far a glyph's pixels may stand from its pen.
+    std::int64_t reach() const { return 3 * std::int64_t{size_} + 2 * rim_; }
     const Glyph& glyph(std::uint16_t index);
     Bitmap render(std::uint16_t index, int rim);
     // Drops what was used longest ago and not painted by this frame or the one before, until `bytes` more fit; says

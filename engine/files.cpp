@@ -2,18 +2,27 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <new>
 #include <random>
 
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include "engine/error.h"
@@ -135,36 +144,71 @@ std::optional<Bytes> snapshot_of(const std::string& path, int file, std::size_t 
 int write_all(int file, std::string_view content, bool to_disk) {
     for (std::size_t done = 0; done < content.size();) {
         const ssize_t wrote = ::write(file, content.data() + done, content.size() - done);
-        if (wrote < 0 && errno != EINTR) return errno;
+        if (wrote < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // An open file that another program shares and made not to block (a pipe, a terminal) is waited for.
+            pollfd ready{.fd = file, .events = POLLOUT, .revents = 0};
+            if (::poll(&ready, 1, -1) < 0 && errno != EINTR) return errno;
+        } else if (wrote < 0 && errno != EINTR) {
+            return errno;
+        }
         done += static_cast<std::size_t>(std::max<ssize_t>(wrote, 0));
     }
     if (to_disk && ::fsync(file) != 0) return errno;
     return 0;
 }
 
-int write_and_close(int file, std::string_view content, bool to_disk) {
-    const int failure = write_all(file, content, to_disk);
-    return ::close(file) != 0 && failure == 0 ? errno : failure;
+// What the links of a path lead to.
+struct Followed {
+    std::string path;        // where they lead, though what it names need not exist yet
+    int descriptor = -1;     // or an open file of the program, named by its descriptor
+    bool by_system = false;  // or a file that only the system reaches, which a link of the processes' folder names
+};
+
+// Whether a folder lies in the system's file system of processes (/proc), whose links may name an open file rather
+// than a path.
+bool of_processes(const std::filesystem::path& folder) {
+    struct statfs system {};
+    return ::statfs(folder.c_str(), &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
 }
 
-// Where a path leads once its links are followed, the last one too, though what it names need not exist yet. A loop
-// is left a link, which cannot be opened and so says why.
-std::string followed(std::string path) {
+// Whether a folder of the processes' file system is the one of the program's own descriptors, as /proc/self/fd and
+// /proc/thread-self/fd name it. It is told by what it is rather than by how it is named, so that every path to it is
+// known: /dev/fd, /proc/PID/fd, a link of the user's.
+bool own_descriptors(const std::filesystem::path& folder) {
+    struct stat status {};
+    if (::stat(folder.c_str(), &status) != 0) return false;
+    return std::ranges::any_of(std::array{"/proc/self/fd", "/proc/thread-self/fd"}, [&](const char* own) {
+        struct stat ours {};
+        return ::stat(own, &ours) == 0 && ours.st_dev == status.st_dev && ours.st_ino == status.st_ino;
+    });
+}
+
+// Where a path leads once its links are followed, the last one too. A loop, or a chain longer than the system follows,
+// is left a link, which cannot be opened and so says why. A link of the processes' file system is not read as a path,
+// for it may name an open file that no path reaches ("pipe:[4321]", "/tmp/a.png (deleted)"): in the folder of the
+// program's own descriptors it names one of them, and any other one is left for the system to follow.
+Followed followed(std::string path) {
     constexpr int most_links = 40;  // as many as the system follows
     namespace fs = std::filesystem;
-    std::error_code unknown;
-    for (int links = 0; links < most_links && fs::is_symlink(fs::symlink_status(path, unknown)); ++links) {
+    for (int links = 0; links < most_links; ++links) {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) break;
+        const fs::path link(path);
+        const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+        if (of_processes(folder)) {
+            const std::string name = link.filename();
+            int descriptor = -1;
+            const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), descriptor);
+            const bool numbered = error == std::errc() && end == name.data() + name.size() && descriptor >= 0;
+            if (numbered && own_descriptors(folder)) return {.path = path, .descriptor = descriptor};
+            return {.path = path, .by_system = true};
+        }
+        std::error_code unknown;
         const fs::path target = fs::read_symlink(path, unknown);
         if (unknown) break;
-        path = fs::path(path).parent_path() / target;  // an absolute target stands alone
+        path = folder / target;  // an absolute target stands alone
     }
-    return path;
-}
-
-// Writes to what is no plain file (a device, a pipe), which has no length to keep or cut.
-int write_through(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    return file < 0 ? errno : write_and_close(file, content, false);
+    return {.path = path};
 }
 
 // Writes the whole of `content` at `offset`, checking every write. Gives 0, or the error number of the one that failed.
@@ -214,24 +258,172 @@ int take_room(int file, off_t old_length, std::string_view content) {
     return failure == 0 && ::fsync(file) != 0 ? errno : failure;
 }
 
-// Writes over a plain file where it stands, checking every write. The room for the new content is taken before the
-// first old byte is overwritten, so that a full disk or the limit on a file's size leaves the file as it was.
-int write_over(const std::string& path, std::string_view content) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
-    if (file < 0) return errno;
+// The signals that end a program by default and may be caught.
+template <typename Each>
+void for_each_ending_signal(Each each) {
+    for (const int signal :
+         {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+          SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS})
+        each(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) each(signal);
+}
+
+// The first signal that came while held, or 0. Lock-free, so that a handler may set it.
+std::atomic<int> first_held{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void hold(int signal, siginfo_t* info, void* /*context*/) {
+    // A fault of the program's own cannot wait, as the instruction that made it would only make it again: it ends the
+    // program at once, as it would have.
+    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE ||
+                       signal == SIGTRAP || signal == SIGSYS;
+    if (fault && info->si_code > 0) {
+        struct sigaction ending {};
+        ending.sa_handler = SIG_DFL;
+        ::sigaction(signal, &ending, nullptr);
+        ::raise(signal);  // delivered as the handler returns
+        return;
+    }
+    int none = 0;
+    first_held.compare_exchange_strong(none, signal);
+}
+
+bool is_default(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
+}
+
+// While one is alive, a signal that would end the program waits until the plain files being written are whole, so
+// that none is left part old and part new, nor a file beside it: once the last write has ended, the dispositions are
+// restored and the first signal that came is raised again, which ends the program as it would have. Only the signals
+// whose disposition is the default are held: one that the program ignores (as SIGXFSZ) or handles itself (as a library
+// may SIGINT) reaches it as ever. A handler rather than a blocked mask holds them, since a signal sent to the process
+// may reach any of its threads. Writes in several threads at once share the one hold.
+class HeldSignals {
+public:
+    HeldSignals() {
+        const std::lock_guard lock(mutex_);
+        if (writers_++ > 0) return;
+        first_held = 0;
+        struct sigaction holding {};
+        holding.sa_sigaction = hold;
+        holding.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&holding.sa_mask);
+        for_each_ending_signal([&](int signal) {
+            held_[signal] = ::sigaction(signal, nullptr, &saved_[signal]) == 0 && is_default(saved_[signal]) &&
+                            ::sigaction(signal, &holding, nullptr) == 0;
+        });
+    }
+    ~HeldSignals() {
+        int signal = 0;
+        {
+            const std::lock_guard lock(mutex_);
+            if (--writers_ > 0) return;
+            for_each_ending_signal([&](int each) {
+                if (!held_[each]) return;
+                held_[each] = false;
+                struct sigaction meanwhile {};
+                ::sigaction(each, &saved_[each], &meanwhile);
+                // A handler that the program set while the signal was held stays.
+                if ((meanwhile.sa_flags & SA_SIGINFO) == 0 || meanwhile.sa_sigaction != hold)
+                    ::sigaction(each, &meanwhile, nullptr);
+            });
+            signal = first_held.exchange(0);
+        }
+        // To the process, as it was sent, so that any thread that takes it may end the program.
+        if (signal != 0) ::kill(::getpid(), signal);
+    }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+    // Whether a signal came meanwhile, which ends a wait.
+    static bool came() { return first_held != 0; }
+
+private:
+    static inline std::mutex mutex_;
+    static inline int writers_ = 0;
+    static inline std::array<struct sigaction, NSIG> saved_{};
+    static inline std::array<bool, NSIG> held_{};
+};
+
+// Takes the lock that every writer of this program takes on a file that it writes in place, so that two never write
+// it at once, which would leave it part one's and part the other's. A writer that finds it held waits, trying again
+// every few milliseconds rather than blocking, so that a signal that comes meanwhile ends the wait (EINTR). A file
+// system that keeps no locks has the file written without.
+int lock(int file) {
+    constexpr timespec pause{0, 5'000'000};
+    while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) return 0;
+        if (HeldSignals::came()) return EINTR;
+        ::nanosleep(&pause, nullptr);
+    }
+    return 0;
+}
+
+// Writes over an open plain file where it stands, checking every write. The lock is taken before its length is read
+// and held until the last sync. The room for the new content is taken before the first old byte is overwritten, so
+// that a full disk or the limit on a file's size leaves the file as it was.
+int write_in_place(int file, std::string_view content) {
+    if (const int failure = lock(file)) return failure;
     struct stat before {};
     if (::fstat(file, &before) != 0) {
         const int failure = errno;
-        ::close(file);
+        ::flock(file, LOCK_UN);
         return failure;
     }
     const auto length = static_cast<off_t>(content.size());
     int failure = take_room(file, before.st_size, content);
     if (failure != 0) (void)::ftruncate(file, before.st_size);  // without what was written beyond the old length
+    if (failure == 0 && on_write_midway) on_write_midway();
     const auto over_old = static_cast<std::size_t>(std::min(before.st_size, length));
     if (failure == 0) failure = write_at(file, content.substr(0, over_old), 0);
     if (failure == 0 && ::ftruncate(file, length) != 0) failure = errno;
     if (failure == 0 && ::fsync(file) != 0) failure = errno;
+    ::flock(file, LOCK_UN);  // which a copy of the descriptor in a child forked meanwhile would hold past the close
+    return failure;
+}
+
+int write_over(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    const int failure = write_in_place(file, content);
+    return ::close(file) != 0 && failure == 0 ? errno : failure;
+}
+
+// Writes to an open file of the program through its descriptor, at the descriptor's offset and with its flags, as the
+// program writes its standard output, and after what the program has buffered for that. Nothing is renamed or cut. In
+// a plain file, a content that would end past the limit on a file's size (`ulimit -f`) is refused before its first
+// byte rather than halfway, a signal that would end the program waits until all of it is written, and what is written
+// is synced, so that a disk that finds itself full only on writing back says so here.
+int write_to(int descriptor, std::string_view content) {
+    std::fflush(stdout);
+    struct stat status {};
+    const bool plain = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    rlimit limit{};
+    if (plain && ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        const int flags = ::fcntl(descriptor, F_GETFL);
+        const off_t offset = flags >= 0 && (flags & O_APPEND) != 0 ? status.st_size : ::lseek(descriptor, 0, SEEK_CUR);
+        if (offset >= 0 && static_cast<std::uintmax_t>(offset) + content.size() > limit.rlim_cur) return EFBIG;
+    }
+    std::optional<HeldSignals> held;
+    if (plain) held.emplace();
+    if (const int failure = write_all(descriptor, content, false)) return failure;
+    return plain && ::fsync(descriptor) != 0 && errno != EINVAL ? errno : 0;
+}
+
+// Writes through a path as the system follows it. What it reaches is looked at once open: what is no plain file (a
+// device, a pipe) has no length to keep or cut, and a plain file (another process's open file, or one put where the
+// path led elsewhere a moment before) is written in place as a whole, never left with old bytes past the new end.
+int write_through(const std::string& path, std::string_view content) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) return errno;
+    struct stat status {};
+    int failure = ::fstat(file, &status) != 0 ? errno : 0;
+    if (failure == 0 && S_ISREG(status.st_mode)) {
+        const HeldSignals held;
+        failure = write_in_place(file, content);
+    } else if (failure == 0) {
+        failure = write_all(file, content, false);
+    }
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
@@ -267,11 +459,12 @@ std::string name_beside(const std::string& target, const std::string& suffix) {
 }
 
 // A file of its own beside `target`, made under a name that nothing else has, to which its new content is first
-// written: "NAME.unfinished-PID", or where a run that was killed left that, as a run of the same process id in another
-// container may have, the same followed by a random number. Gives the open file, or -1 with errno set.
-int open_beside(const std::string& target, std::string& unfinished) {
+// written: the name followed by `mark` and the process id ("NAME.unfinished-PID"), or where a run that was killed left
+// that, as a run of the same process id in another container may have, the same followed by a random number. It is
+// made anew, so a link planted under that name is never followed. Gives the open file, or -1 with errno set.
+int open_beside(const std::string& target, std::string_view mark, std::string& unfinished) {
     constexpr int tries = 16;  // a random name meets a leftover at one chance in some four thousand million
-    const std::string suffix = ".unfinished-" + std::to_string(::getpid());
+    const std::string suffix = std::string(mark) + std::to_string(::getpid());
     unfinished = name_beside(target, suffix);
     int file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     for (int tried = 1; file < 0 && errno == EEXIST && tried < tries; ++tried) {
@@ -279,6 +472,67 @@ int open_beside(const std::string& target, std::string& unfinished) {
         file = ::open(unfinished.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     }
     return file;
+}
+
+// Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
+// `old` tells what the target was, the new file takes its mode. Gives the file, still open, or -1 with errno set and
+// nothing left beside.
+int write_beside(const std::string& target, std::string_view content, std::string_view mark, const struct stat* old,
+                 std::string& unfinished) {
+    const int file = open_beside(target, mark, unfinished);
+    if (file < 0) return -1;
+    if (old) ::fchmod(file, old->st_mode & 0777);
+    if (const int failure = write_all(file, content, true)) {
+        ::close(file);
+        ::unlink(unfinished.c_str());
+        errno = failure;
+        return -1;
+    }
+    if (on_write_midway) on_write_midway();
+    return file;
+}
+
+// Renames the file written beside `target` over it, or removes it where that fails, and closes it. Once it stands in
+// the place of the one that `old` tells of, it takes that one's owner and group where the program may set them (or
+// the group alone, where it may set that), so that a user's file that root writes stays the user's; not before, as a
+// file given away could no longer be removed from a sticky folder where the rename is refused. Gives 0 or the error
+// number of the rename.
+int rename_over(int file, const std::string& unfinished, const std::string& target, const struct stat* old) {
+    const int refused = std::rename(unfinished.c_str(), target.c_str()) == 0 ? 0 : errno;
+    if (refused != 0) {
+        ::unlink(unfinished.c_str());
+    } else if (old && ::fchown(file, old->st_uid, old->st_gid) != 0) {
+        (void)::fchown(file, static_cast<uid_t>(-1), old->st_gid);
+    }
+    ::close(file);  // after the sync, which told of any failure to write
+    return refused;
+}
+
+// Writes a plain file, or what is yet to be one, whose status is `old` where it exists: beside it and renamed over it,
+// or in place where it cannot be replaced so, or where it has more than one name.
+int write_plain(const std::string& target, std::string_view content, const struct stat* old) {
+    // A file of several names is written where it stands, as editors write it, so that every name sees the new
+    // content; one that may not be written there is replaced as any other.
+    if (old && old->st_nlink > 1) {
+        if (const int failure = write_over(target, content); failure != EACCES && failure != EPERM) return failure;
+    }
+    std::string unfinished;
+    const int file = write_beside(target, content, ".unfinished-", old, unfinished);
+    const int failure = file < 0 ? errno : 0;
+    const int refused = file >= 0 ? rename_over(file, unfinished, target, old) : 0;
+    if (old && (refused == EPERM || refused == EBUSY)) {
+        // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced, and so may a
+        // file mounted over another (as a container is given one), which is busy as a mount point.
+        return write_over(target, content);
+    }
+    if (old &&
+        (failure == EACCES || ((failure == ENOSPC || failure == EDQUOT) && others_in_sticky_folder(target, *old)))) {
+        // The folder cannot be written, or has no room for a name beside another user's file in it that it keeps
+        // sticky, which could never have replaced it but may still have room to write over it; the file may be
+        // written, and the user named it.
+        return write_over(target, content);
+    }
+    return failure != 0 ? failure : refused;
 }
 
 }  // namespace
@@ -306,43 +560,37 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
     return content;
 }
 
+bool replace_file(const std::string& path, std::string_view content, std::string_view mark) {
+    const HeldSignals held;
+    std::string unfinished;
+    const int file = write_beside(path, content, mark, nullptr, unfinished);
+    return file >= 0 && rename_over(file, unfinished, path, nullptr) == 0;
+}
+
 void write_file(const std::string& path, std::string_view content) {
-    // What is no plain file is written through the path as the system follows it, which knows the links that name an
-    // open file rather than a path, as /dev/stdout does into a pipe ("pipe:[4321]"); and so is a path that the system
-    // will not follow, which then says why: a link that another user left in a sticky folder, where the system guards
-    // links so (fs.protected_symlinks), is followed no further than the system would.
+    // A path that the system will not follow is left to it, which then says why: a chain of more links than it follows
+    // and a link that another user left in a sticky folder, where the system guards links so (fs.protected_symlinks).
+    // An open file of the program that the path names is written through its descriptor. What is no plain file, and
+    // a file that a link of the processes' folder names (another process's open file), is written through the path as
+    // the system follows it.
     struct stat named {};
-    const bool through = ::stat(path.c_str(), &named) == 0 ? !S_ISREG(named.st_mode) : errno == EACCES;
-    const std::string target = through ? path : followed(path);
+    const int unfollowed = ::stat(path.c_str(), &named) == 0 ? 0 : errno;
+    const Followed destination = unfollowed == 0 || unfollowed == ENOENT ? followed(path) : Followed{.path = path};
+    if (destination.descriptor >= 0) {
+        if (const int failure = write_to(destination.descriptor, content); failure != 0)
+            fail("cannot write " + path + ": " + std::strerror(failure));
+        return;
+    }
+    const bool through = destination.by_system || (unfollowed == 0 ? !S_ISREG(named.st_mode) : unfollowed != ENOENT);
+    const std::string target = through ? path : destination.path;
     struct stat status {};
     const bool found = ::lstat(target.c_str(), &status) == 0;
-    // A disk without room for a file beside another user's in a sticky folder, which could never have replaced it, may
-    // still have room to write over it.
-    const auto write_over_instead = [&](int failure) {
-        return found && (failure == ENOSPC || failure == EDQUOT) && others_in_sticky_folder(target, status);
-    };
-    std::string unfinished;
     int failure = 0;
     if (found && !S_ISREG(status.st_mode)) {
         failure = write_through(target, content);  // a device or a pipe, which a rename would replace
-    } else if (const int file = open_beside(target, unfinished); file >= 0) {
-        if (found) ::fchmod(file, status.st_mode & 0777);  // as open as the file that it replaces
-        failure = write_and_close(file, content, true);
-        const int refused = failure == 0 && std::rename(unfinished.c_str(), target.c_str()) != 0 ? errno : 0;
-        if (failure != 0 || refused != 0) ::unlink(unfinished.c_str());
-        if (((refused == EPERM || refused == EBUSY) && found) || write_over_instead(failure)) {
-            // In a sticky folder (as /tmp is) another user's file may be written over, though not replaced, and so may
-            // a file mounted over another (as a container is given one), which is busy as a mount point.
-            failure = write_over(target, content);
-        } else if (refused != 0) {
-            failure = refused;
-        }
-    } else if (const int refused = errno; (refused == EACCES && found) || write_over_instead(refused)) {
-        // The folder cannot be written, or has no room for a name beside another user's file in it that it keeps
-        // sticky, but the file may be written, and the user named it.
-        failure = write_over(target, content);
     } else {
-        failure = refused;
+        const HeldSignals held;
+        failure = write_plain(target, content, found ? &status : nullptr);
     }
     if (failure != 0) fail("cannot write " + path + ": " + std::strerror(failure));
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include "engine/files.h"
 
@@ -31,18 +30,14 @@ bool LocalStorage::write(std::string_view name, std::string_view content) {
         in_memory_[std::string(name)] = content;
         return true;
     }
-    // Written under a name that no caller can ask for, then renamed: a full disk or a crash leaves no half file, and
-    // one that fails (a full disk, the limit on a file's size) leaves nothing of it.
-    const std::string unfinished = location("\\unfinished");
+    // Written beside the file under a name of its own, which no caller can ask for (as "\\" is refused), synced and
+    // then renamed over it: two programs storing one file at once each store the whole of theirs, the last one stays,
+    // and neither takes the other's for its own; a full disk or a crash leaves no half file, and a write that fails (a
+    // full disk, the limit on a file's size) leaves nothing of it. A link planted in the folder is replaced, never
+    // followed.
     std::error_code failure;
     std::filesystem::create_directories(folder_, failure);
-    std::ofstream file(unfinished, std::ios::binary);
-    file.write(content.data(), static_cast<std::streamsize>(content.size()));
-    file.close();
-    if (file) std::filesystem::rename(unfinished, location(name), failure);
-    std::error_code gone;
-    if (!file || failure) std::filesystem::remove(unfinished, gone);
-    return file && !failure;
+    return replace_file(location(name), content, "\\unfinished-");
 }
 
 }  // namespace engine

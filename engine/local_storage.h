@@ -20,7 +20,9 @@ public:
 
     bool exists(std::string_view name) const;
     std::optional<std::string> read(std::string_view name) const;
-    // Stores the whole content or nothing.
+    // Stores the whole content or nothing: written beside the file under a name of its own and synced, then renamed
+    // over it, so that two programs storing one file at once each store theirs whole and the last one stays. Signals
+    // are held meanwhile, as by `write_file`.
     bool write(std::string_view name, std::string_view content);
     std::string location(std::string_view name) const { return folder_ + '/' + std::string(name); }
 

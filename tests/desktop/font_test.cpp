@@ -71,21 +71,39 @@ Canvas frame_of(Font& font, int width, Texts texts, int height = 320) {
 
 // The shift of `part` against `whole` from `offset` at which the two agree best, by the light of each column.
 int best_shift(const Canvas& part, const Canvas& whole, int offset) {
-    const auto light = [](const Canvas& canvas, int x) {
-        int sum = 0;
-        for (int y = 0; y < canvas.height(); ++y) sum += canvas.pixel(x, y) & 0xFF;
-        return sum;
-    };
     constexpr int most = 8;
     // The columns that `whole` has at every shift.
     const int first = std::max(0, most - offset), last = std::min(part.width(), whole.width() - offset - most);
+    // The light of each column from `from`, as far as `count` columns.
+    const auto light = [](const Canvas& canvas, int from, int count) {
+        std::vector<int> sums(std::max(count, 0));
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < count; ++x) sums[x] += canvas.pixel(from + x, y) & 0xFF;
+        }
+        return sums;
+    };
+    const std::vector<int> of_part = light(part, first, last - first),
+                           of_whole = light(whole, first + offset - most, last - first + 2 * most);
     int best = 0, least = std::numeric_limits<int>::max();
     for (int shift = -most; shift <= most; ++shift) {
         int apart = 0;
-        for (int x = first; x < last; ++x) apart += std::abs(light(part, x) - light(whole, x + offset + shift));
+        for (int x = 0; x < last - first; ++x) apart += std::abs(of_part[x] - of_whole[x + most + shift]);
         if (apart < least) std::tie(best, least) = std::pair(shift, apart);
     }
     return best;
+}
+
+// Fills the room for pixels that this frame leaves with texts ever smaller, so that a text drawn next in the frame
+// finds none and is composed of glyphs.
+void crowd(Font& font) {
+    Canvas canvas(4000, 320);
+    for (const double size : {256.0, 32.0, 4.0}) {
+        for (std::size_t renderings = SIZE_MAX, i = 0; renderings != font.renderings(); ++i) {
+            renderings = font.renderings();
+            font.draw(canvas,
+                      {"WWWWWWWWWW" + std::to_string(i), Rect::sized(0, 0, 10 * size, 1.2 * size), size, white});
+        }
+    }
 }
 
 long peak_kilobytes() {
@@ -156,6 +174,79 @@ TEST(FontTest, APieceOfALongTextStandsWithinAPixelOfWhereTheWholeWouldStand) {
             EXPECT_LE(std::abs(best), 1) << "bold " << bold << ", from " << shown_from;
         }
     }
+}
+
+// The library starts the image of a text where its ink starts, where that is left of the first pen (a combining mark
+// hangs so, and the tail of a `j`), and centres it by its whole width. A composed text stands where it does, its rims
+// with it, whether it is long, far past an edge or without room for its pixels: on the same pixels where the letters
+// stand on whole pixels, and with the same columns lit where some stand at fractions of a pixel, which the library
+// renders them at. A grey canvas shows the rims too.
+TEST(FontTest, AComposedTextStandsWhereTheWholeStands) {
+    struct Case {
+        const char* what;
+        std::string text;
+        double size;
+        bool whole_pixels;
+        bool bold = false, underline = false;
+    };
+    const std::string acute = "\xCC\x81";
+    const Case cases[] = {
+        {"a mark first", acute + "镖局一键扫荡", 20, true},
+        {"a j first", "jiang", 20, false},
+        {"Chinese", "镖局一键扫荡", 20, true},
+        {"a letter that starts right of its pen", "Minerva", 20, false},
+        {"a space first", " Minerva", 20, false},
+        {"marks alone", acute + acute, 20, true},
+        {"bold, a mark first", acute + "镖局", 18, true, true},
+        {"underlined, a j first", "jade", 24, false, false, true},
+        {"large, a j first", "jade", 96, false},
+    };
+    constexpr engine::Colour grey = 0xFF808080;
+    Canvas blank(400, 160);
+    blank.clear(grey);
+    Font font, crowded;
+    crowded.start_frame(blank);
+    crowd(crowded);
+    for (const Case& c : cases) {
+        const Rect box = Rect::sized(100, 20, font.measure(c.text, {.size = c.size, .bold = c.bold}), 1.2 * c.size);
+        const auto draw = [&](Font& with, std::string_view words, const Rect& target) {
+            Canvas canvas(blank.width(), blank.height());
+            canvas.clear(grey);
+            with.draw(canvas, {words, target, c.size, white, c.bold, c.underline});
+            return canvas;
+        };
+        const Canvas whole = draw(font, c.text, box);
+        const std::size_t renderings = crowded.renderings();
+        const std::pair<const char*, Canvas> composed[] = {
+            {"long", draw(font, c.text + std::string(1, '\0') + std::string(17'000, 'a'), box)},
+            {"far past an edge", draw(font, c.text, {box.x1 - 10'000, box.y1, box.x2 + 10'000, box.y2})},
+            {"without room", draw(crowded, c.text, box)},
+        };
+        EXPECT_EQ(crowded.renderings(), renderings) << c.what;
+        EXPECT_GT(differing(whole, blank), 20) << c.what;
+        for (const auto& [how, canvas] : composed) {
+            EXPECT_EQ(best_shift(canvas, whole, 0), 0) << c.what << ", " << how;
+            if (c.whole_pixels) {
+                EXPECT_EQ(differing(canvas, whole, 0, blitters_rounding), 0) << c.what << ", " << how;
+            }
+        }
+    }
+}
+
+// Each block of a long text is shaped alone, so a combining mark that starts one hangs left of its first pen, as the
+// library hangs it at the start of a text; the letters after it stand where they stand without it.
+TEST(FontTest, AMarkThatStartsABlockOfALongTextMovesNothingAfterIt) {
+    // The first block, whole pixels wide: four letters of 10 pixels, and Chinese characters of 20.
+    const std::string first = "xxxx" + repeated("一", (Font::block_bytes - 4) / 3), then = repeated("一", 8);
+    ASSERT_EQ(first.size(), Font::block_bytes);
+    Font font;
+    const auto draw = [&](const std::string& text) {
+        const double width = font.measure(text, {.size = 20});
+        return painted(font, 300, {text, Rect::sized(100 - (width - 160), 20, width, 24), 20, white});
+    };
+    const Canvas plain = draw(first + then), marked = draw(first + "\xCC\x81" + then);
+    EXPECT_GT(differing(marked, plain), 10);
+    EXPECT_EQ(best_shift(marked, plain, 0), 0);
 }
 
 // Bytes that are no text show each as a character of its own, and a run of them is cut to the canvas as text is.
