@@ -48,6 +48,7 @@ void paint_frames(benchmark::State& state, const Scenario& scenario) {
     for (auto _ : state) frame();
     state.counters["texts"] = static_cast<double>(client.renderer.draw_list.texts().size());
     state.counters["cached MB"] = static_cast<double>(font.rendered_bytes()) / 1e6;
+    state.counters["glyphs MB"] = static_cast<double>(font.glyphs().bytes()) / 1e6;
     // Rendered again at each frame, of the texts and of the glyphs.
     state.counters["renderings"] = static_cast<double>(font.renderings() - renderings) / state.iterations();
     state.counters["glyph renderings"] =
@@ -92,6 +93,31 @@ void paint_chinese_names(benchmark::State& state) {
                             4096, 4096));
 }
 BENCHMARK(paint_chinese_names)->ArgsProduct({{40}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// Carts on a phone's or a tablet's screen, each named with 200 Chinese characters of its own, and with the first of
+// them: name `i` holds U+4E00 + (200 i + k) mod 20902 for k from 0 to 199. The names are drawn larger the larger the
+// screen, and a frame shows some 60 characters of each, of 20,902 in all: 300 names show some 15,000. The last two
+// screens are larger than a tablet's, and leave the glyphs less room than such a frame takes.
+void paint_tablet_names(benchmark::State& state) {
+    constexpr int screens[][2] = {{1136, 640},  {1334, 750},  {1920, 1080}, {2048, 1536},
+                                  {2560, 1440}, {2560, 1600}, {3840, 2160}, {4096, 4096}};
+    const bool long_names = state.range(1) != 0;
+    const auto [width, height] = screens[state.range(2)];
+    const auto name = [&](std::int64_t i) {
+        std::string text;
+        for (std::int64_t k = 0; k < (long_names ? 200 : 1); ++k) {
+            const std::int64_t c = 0x4E00 + (200 * i + k) % 20902;
+            text += {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                     static_cast<char>(0x80 | (c & 0x3F))};
+        }
+        return text;
+    };
+    state.SetLabel(format("%dx%d", width, height));
+    paint_frames(state, carts(state.range(0), name, width, height));
+}
+BENCHMARK(paint_tablet_names)
+    ->ArgsProduct({{100, 300}, {0, 1}, {0, 1, 2, 3, 4, 5, 6, 7}})
+    ->Unit(benchmark::kMillisecond);
 
 // The carts with short names that a scenario may hold, where they stand by default, and the last with a name that
 // fills the rest of the scenario's 16 MiB, or a short one: the pixels of the short names leave no room for its words.

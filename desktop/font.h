@@ -44,10 +44,10 @@ public:
 
     // For `Stage::measure_text`.
     double measure(std::string_view words, const engine::TextStyle& style);
-    // A painter starts each frame with it.
-    void start_frame() {
+    // A painter starts each frame with it, with the canvas that it paints.
+    void start_frame(const Canvas& canvas) {
         ++frame_;
-        glyphs_->start_frame();
+        glyphs_->start_frame(canvas.width(), canvas.height());
     }
     void draw(Canvas& canvas, const engine::TextDraw& text);
 

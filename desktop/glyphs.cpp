@@ -28,8 +28,9 @@ int ceiling_of(FT_Pos x) {
     return floor_of(x + 63);
 }
 
-unsigned divided_by_255(unsigned x) {
-    return (x + 1 + (x >> 8)) >> 8;
+// Exact for a product of two bytes. In 16 bits, so that the compiler blends eight pixels at once.
+std::uint16_t divided_by_255(std::uint16_t x) {
+    return static_cast<std::uint16_t>(x + 1 + (x >> 8)) >> 8;
 }
 
 // The nearest whole pixel.
@@ -41,26 +42,34 @@ struct Box {
     std::int64_t x1, y1, x2, y2;
 };
 
-// Blends `cover` (a byte a pixel, `width` to a row) at `opacity` over `target` in `rgb`, its top left at `box`'s.
+// Blends a row of `cover` at `opacity` over `to`, in `rgb`. A pixel that nothing covers is blended as the others are,
+// and keeps its colour: passing it over would keep the compiler from blending several pixels at once.
+void blend_row(const std::uint8_t* __restrict cover, std::uint32_t* __restrict to, std::size_t count, std::uint32_t rgb,
+               std::uint16_t opacity) {
+    const std::uint16_t red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::uint16_t alpha = divided_by_255(cover[n] * opacity), keep = 255 - alpha;
+        const auto mixed = [&](std::uint16_t colour, std::uint16_t under) -> std::uint32_t {
+            return divided_by_255(colour * alpha) + divided_by_255(keep * under);
+        };
+        const std::uint32_t was = to[n];
+        to[n] = mixed(red, was >> 16 & 0xFF) << 16 | mixed(green, was >> 8 & 0xFF) << 8 | mixed(blue, was & 0xFF) |
+                (was & 0xFF000000);
+    }
+}
+
+// Blends `cover` (a byte a pixel, `width` to a row; full where there is none) at `opacity` over `target` in `rgb`, its
+// top left at `box`'s.
 void blend(SDL_Surface& target, const std::uint8_t* cover, int width, const Box& box, std::uint32_t rgb,
            unsigned opacity) {
     const std::int64_t x1 = std::max<std::int64_t>(box.x1, 0), x2 = std::min<std::int64_t>(box.x2, target.w);
     const std::int64_t y1 = std::max<std::int64_t>(box.y1, 0), y2 = std::min<std::int64_t>(box.y2, target.h);
     if (x1 >= x2 || y1 >= y2) return;
-    const unsigned red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
+    const std::vector<std::uint8_t> full(cover ? 0 : x2 - x1, 255);
     for (std::int64_t y = y1; y < y2; ++y) {
-        const std::uint8_t* from = cover ? cover + (y - box.y1) * width + (x1 - box.x1) : nullptr;
+        const std::uint8_t* from = cover ? cover + (y - box.y1) * width + (x1 - box.x1) : full.data();
         auto* to = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target.pixels) + y * target.pitch) + x1;
-        for (std::int64_t n = 0; n < x2 - x1; ++n) {
-            unsigned alpha = from ? from[n] : 255;
-            if (alpha == 0) continue;
-            if (opacity != 255) alpha = alpha * opacity / 255;
-            const unsigned keep = 255 - alpha;
-            const std::uint32_t was = to[n];
-            to[n] = (red * alpha / 255 + keep * (was >> 16 & 0xFF) / 255) << 16 |
-                    (green * alpha / 255 + keep * (was >> 8 & 0xFF) / 255) << 8 |
-                    (blue * alpha / 255 + keep * (was & 0xFF) / 255) | (was & 0xFF000000);
-        }
+        blend_row(from, to, static_cast<std::size_t>(x2 - x1), rgb, opacity);
     }
 }
 
@@ -226,16 +235,27 @@ const Glyphs::Glyph& Glyphs::glyph(std::uint16_t index) {
     return glyph;
 }
 
+void Glyphs::start_frame(int width, int height) {
+    ++frame_;
+    bound_ = most_bytes(width, height);
+    // Nothing is painted between frames, so even what the last frames painted may go.
+    while (bytes_ > bound_) drop_oldest();
+}
+
 bool Glyphs::make_room(std::size_t bytes) {
-    while (bytes_ + bytes > most_bytes && !uses_.empty()) {
-        const auto oldest = cached_.find(uses_.front());
+    while (bytes_ + bytes > bound_ && !uses_.empty()) {
         // What is used longer ago was not painted by this frame or the one before either.
-        if (oldest->second.frame + 1 >= frame_) return false;
-        bytes_ -= oldest->second.bytes();
-        uses_.pop_front();
-        cached_.erase(oldest);
+        if (cached_.find(uses_.front())->second.frame + 1 >= frame_) return false;
+        drop_oldest();
     }
-    return bytes_ + bytes <= most_bytes;
+    return bytes_ + bytes <= bound_;
+}
+
+void Glyphs::drop_oldest() {
+    const auto oldest = cached_.find(uses_.front());
+    bytes_ -= oldest->second.bytes();
+    uses_.pop_front();
+    cached_.erase(oldest);
 }
 
 // As the library counts where a glyph stands in the image of its text: from the pixel of its pen and the left of its

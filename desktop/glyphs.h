@@ -27,10 +27,21 @@ namespace sablecrest {
 // composed text's pens are counted from there too (`overhang`).
 class Glyphs {
 public:
-    // Of the glyphs' pixels: past it, those used longest ago are dropped, one at a time, but never one that this frame
-    // or the one before painted. A glyph that finds no room is rendered for the painting of its text only, so that a
-    // frame that shows more glyphs than the cache holds renders again only those that it has no room for.
-    static constexpr std::size_t most_bytes = std::size_t{16} << 20;
+    // Of the glyphs' pixels, on a screen of `width` by `height`: the glyphs and the screen's picture, four bytes a
+    // pixel, share 80 MiB, so that the glyphs have 16 MiB on the largest screen, 4096 by 4096, and a scenario costs no
+    // more on a smaller screen than on that one. A larger screen draws its letters larger, and a frame shows as many
+    // glyphs in more bytes: what is left holds the glyphs of a frame full of names on every screen up to 2560 by 1600,
+    // some 15,000 that take 50 MB at its 41 pixels, and on a larger one a frame renders again those that find no room.
+    //
+    // Past it, those used longest ago are dropped, one at a time, but never one that this frame or the one before
+    // painted. A glyph that finds no room is rendered for the painting of its text only, so that a frame that shows
+    // more glyphs than the cache holds renders again only those that it has no room for.
+    static constexpr std::size_t least_bytes = std::size_t{16} << 20;
+    static constexpr std::size_t most_bytes(int width, int height) {
+        constexpr std::size_t shared = std::size_t{80} << 20;
+        const std::size_t picture = 4 * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+        return picture < shared - least_bytes ? shared - picture : least_bytes;
+    }
 
     // A glyph of a laid-out text: its pen, in 64ths of a pixel from the start of the text, and the pixels that it is
     // raised by.
@@ -54,8 +65,9 @@ public:
     Glyphs& operator=(const Glyphs&) = delete;
     ~Glyphs();
 
-    // A painter starts each frame with it.
-    void start_frame() { ++frame_; }
+    // A painter starts each frame with it, with the size of the canvas that it paints. Where that leaves less room
+    // than the glyphs take, those used longest ago are dropped at once.
+    void start_frame(int width, int height);
     // A style of the library's (bold and underline); the rim is drawn `rim` pixels wide around the letters.
     void choose(int size, int style, int rim);
     const Metrics& metrics() const { return metrics_; }
@@ -78,6 +90,8 @@ public:
     void underline(Canvas& canvas, std::int64_t from, std::int64_t to, int baseline, engine::Colour colour);
 
     std::size_t bytes() const { return bytes_; }
+    // What the glyphs may take on the screen of this frame.
+    std::size_t bound() const { return bound_; }
     std::size_t count() const { return cached_.size(); }
     // How many glyphs have been rendered.
     std::size_t renderings() const { return renderings_; }
@@ -103,6 +117,7 @@ private:
     // Drops what was used longest ago and not painted by this frame or the one before, until `bytes` more fit; says
     // whether they do.
     bool make_room(std::size_t bytes);
+    void drop_oldest();
 
     FT_LibraryRec_* library_ = nullptr;
     FT_FaceRec_* face_ = nullptr;
@@ -114,7 +129,7 @@ private:
     std::unordered_map<std::uint64_t, Glyph> cached_;   // by size, style and index
     std::list<std::uint64_t> uses_;                     // used longest ago first
     std::unordered_map<std::uint64_t, Glyph> passing_;  // rendered for the painting of one text, for want of room
-    std::size_t bytes_ = 0, renderings_ = 0;
+    std::size_t bytes_ = 0, renderings_ = 0, bound_ = least_bytes;
     std::uint64_t frame_ = 1;
     struct Shown {
         const Glyph* glyph;

@@ -41,7 +41,7 @@ void paint_ring(const engine::RingDraw& ring, Canvas& canvas) {
 }  // namespace
 
 void Painter::paint(const engine::DrawList& list, Canvas& canvas) {
-    font_.start_frame();
+    font_.start_frame(canvas);
     paint_ground(list, canvas);
     for (const engine::RingDraw& ring : list.rings()) paint_ring(ring, canvas);
     paint_bodies(list, canvas);

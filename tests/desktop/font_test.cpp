@@ -59,12 +59,12 @@ int inked(const Canvas& canvas) {
     return differing(canvas, blank);
 }
 
-// A frame on a black canvas 320 pixels high, of what `texts` draws with the font.
+// A frame on a black canvas, 320 pixels high unless said otherwise, of what `texts` draws with the font.
 template <class Texts>
-Canvas frame_of(Font& font, int width, Texts texts) {
-    Canvas canvas(width, 320);
+Canvas frame_of(Font& font, int width, Texts texts, int height = 320) {
+    Canvas canvas(width, height);
     canvas.clear(black);
-    font.start_frame();
+    font.start_frame(canvas);
     texts(canvas);
     return canvas;
 }
@@ -205,7 +205,7 @@ TEST(FontTest, AComposedTextStandsWhereTheWholeStands) {
     Canvas blank(400, 160);
     blank.clear(grey);
     Font font, crowded;
-    crowded.start_frame();
+    crowded.start_frame(blank);
     crowd(crowded);
     for (const Case& c : cases) {
         const Rect box = Rect::sized(100, 20, font.measure(c.text, {.size = c.size, .bold = c.bold}), 1.2 * c.size);
@@ -285,7 +285,7 @@ TEST(FontTest, TheCacheStaysWithinItsBytes) {
     Font font;
     Canvas canvas(4000, 320);
     const auto draw = [&](const TextDraw& text) {
-        font.start_frame();
+        font.start_frame(canvas);
         font.draw(canvas, text);
         EXPECT_LE(font.rendered_bytes(), Font::most_rendered_bytes) << text.text.substr(0, 20);
     };
@@ -336,9 +336,10 @@ TEST(FontTest, AFrameThatShowsMoreThanTheCacheHoldsRendersNothingAgain) {
 }
 
 // Twelve texts of sixteen Chinese characters of their own, each repeated past the canvas's edges, at the largest size:
-// more glyphs than the glyphs' cache holds. What the frame before painted is kept, so the next frame renders again
-// only those that found no room, where dropping the one used longest ago to make room rendered every glyph again at
-// every frame.
+// more glyphs than the glyphs' cache holds on the largest screen, and fewer than it holds on a smaller one. What the
+// frame before painted is kept, so the next frame renders again only those that found no room, where dropping the one
+// used longest ago to make room rendered every glyph again at every frame; and a larger screen, which leaves the
+// cache less room, takes it at once, though the frame before painted every glyph.
 TEST(FontTest, AFrameThatShowsMoreGlyphsThanTheCacheHoldsRendersOnlyThoseThatFindNoRoom) {
     Font font;
     std::vector<std::string> texts;
@@ -350,20 +351,31 @@ TEST(FontTest, AFrameThatShowsMoreGlyphsThanTheCacheHoldsRendersOnlyThoseThatFin
         }
         texts.push_back(repeated(cycle, 8));
     }
-    const auto frame = [&] {
-        return frame_of(font, 4096, [&](Canvas& canvas) {
-            for (const std::string& text : texts) {
-                font.draw(canvas, {text, Rect::sized(-6000, 10, 32768, 300), 256, white});
-            }
-            EXPECT_LE(font.glyphs().bytes(), Glyphs::most_bytes);
-        });
-    };
-    const Canvas first = frame();
-    const std::size_t renderings = font.glyphs().renderings(), cached = font.glyphs().count();
-    EXPECT_GT(renderings, cached + 20);
-    const Canvas second = frame();
-    EXPECT_EQ(font.glyphs().renderings() - renderings, renderings - cached);
-    EXPECT_EQ(differing(first, second), 0);
+    for (const int height : {800, 4096}) {
+        const auto frame = [&] {
+            return frame_of(
+                font, 4096,
+                [&](Canvas& canvas) {
+                    for (const std::string& text : texts) {
+                        font.draw(canvas, {text, Rect::sized(-6000, 10, 32768, 300), 256, white});
+                    }
+                    EXPECT_LE(font.glyphs().bytes(), font.glyphs().bound()) << height;
+                },
+                height);
+        };
+        const std::size_t before = font.glyphs().renderings();
+        const Canvas first = frame();
+        const std::size_t renderings = font.glyphs().renderings(), cached = font.glyphs().count();
+        const Canvas second = frame();
+        if (font.glyphs().bound() > Glyphs::least_bytes) {
+            EXPECT_EQ(renderings - before, cached) << height;
+            EXPECT_EQ(font.glyphs().renderings(), renderings) << height;
+        } else {
+            EXPECT_GT(renderings, cached + 20) << height;
+            EXPECT_EQ(font.glyphs().renderings() - renderings, 12 * 16 - cached) << height;
+        }
+        EXPECT_EQ(differing(first, second), 0) << height;
+    }
 }
 
 // A long text whose words find no room beside the pixels of a frame's texts takes the room of those drawn longest ago,
