@@ -28,8 +28,8 @@ namespace sablecrest {
 class Glyphs {
 public:
     // Of the glyphs' pixels, on a screen of `width` by `height`: the glyphs and the screen's picture, four bytes a
-    // pixel, share 80 MiB, so that the glyphs have 16 MiB on the largest screen, 4096 by 4096, and a scenario costs no
-    // more on a smaller screen than on that one. A larger screen draws its letters larger, and a frame shows as many
+    // pixel, share 80 MiB, so that the glyphs have 16 MiB on the largest screen, 4096 by 4096, and the two together
+    // cost no more on a smaller screen than there. A larger screen draws its letters larger, and a frame shows as many
     // glyphs in more bytes: what is left holds the glyphs of a frame full of names on every screen up to 2560 by 1600,
     // some 15,000 that take 50 MB at its 41 pixels, and on a larger one a frame renders again those that find no room.
     //
