@@ -102,6 +102,9 @@ int run_program(Program program, int argc, char** argv, const std::function<void
     // standard output leave a half file. Both programs write so: the window a picture or a download, either one its
     // standard output.
     std::signal(SIGXFSZ, SIG_IGN);
+    engine::on_long_wait = [program](const std::string& path) {
+        std::fprintf(stderr, "%s: %s\n", name_of(program), printable("waiting for another writer of " + path).c_str());
+    };
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::ranges::count(arguments, "--help") > 0 ? print_help(program) : body(read_arguments(program, arguments));
     check_standard_output();

@@ -2,23 +2,21 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
 #include <new>
 #include <random>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <poll.h>
-#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -26,6 +24,8 @@
 #include <unistd.h>
 
 #include "engine/error.h"
+#include "engine/held_signals.h"
+#include "engine/write_lock.h"
 
 namespace engine {
 
@@ -266,116 +266,16 @@ int take_room(int file, off_t old_length, std::string_view content) {
     return failure == 0 && ::fsync(file) != 0 ? errno : failure;
 }
 
-// The signals that end a program by default and may be caught.
-template <typename Each>
-void for_each_ending_signal(Each each) {
-    for (const int signal :
-         {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
-          SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS})
-        each(signal);
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) each(signal);
-}
-
-// The first signal that came while held, or 0. Lock-free, so that a handler may set it.
-std::atomic<int> first_held{0};
-static_assert(std::atomic<int>::is_always_lock_free);
-
-void hold(int signal, siginfo_t* info, void* /*context*/) {
-    // A fault of the program's own cannot wait, as the instruction that made it would only make it again: it ends the
-    // program at once, as it would have.
-    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE ||
-                       signal == SIGTRAP || signal == SIGSYS;
-    if (fault && info->si_code > 0) {
-        struct sigaction ending {};
-        ending.sa_handler = SIG_DFL;
-        ::sigaction(signal, &ending, nullptr);
-        ::raise(signal);  // delivered as the handler returns
-        return;
-    }
-    int none = 0;
-    first_held.compare_exchange_strong(none, signal);
-}
-
-bool is_default(const struct sigaction& action) {
-    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
-}
-
-// While one is alive, a signal that would end the program waits until the plain files being written are whole, so
-// that none is left part old and part new, nor a file beside it: once the last write has ended, the dispositions are
-// restored and the first signal that came is raised again, which ends the program as it would have. Only the signals
-// whose disposition is the default are held: one that the program ignores (as SIGXFSZ) or handles itself (as a library
-// may SIGINT) reaches it as ever. A handler rather than a blocked mask holds them, since a signal sent to the process
-// may reach any of its threads. Writes in several threads at once share the one hold.
-class HeldSignals {
-public:
-    HeldSignals() {
-        const std::lock_guard lock(mutex_);
-        if (writers_++ > 0) return;
-        first_held = 0;
-        struct sigaction holding {};
-        holding.sa_sigaction = hold;
-        holding.sa_flags = SA_SIGINFO | SA_RESTART;
-        sigemptyset(&holding.sa_mask);
-        for_each_ending_signal([&](int signal) {
-            held_[signal] = ::sigaction(signal, nullptr, &saved_[signal]) == 0 && is_default(saved_[signal]) &&
-                            ::sigaction(signal, &holding, nullptr) == 0;
-        });
-    }
-    ~HeldSignals() {
-        int signal = 0;
-        {
-            const std::lock_guard lock(mutex_);
-            if (--writers_ > 0) return;
-            for_each_ending_signal([&](int each) {
-                if (!held_[each]) return;
-                held_[each] = false;
-                struct sigaction meanwhile {};
-                ::sigaction(each, &saved_[each], &meanwhile);
-                // A handler that the program set while the signal was held stays.
-                if ((meanwhile.sa_flags & SA_SIGINFO) == 0 || meanwhile.sa_sigaction != hold)
-                    ::sigaction(each, &meanwhile, nullptr);
-            });
-            signal = first_held.exchange(0);
-        }
-        // To the process, as it was sent, so that any thread that takes it may end the program.
-        if (signal != 0) ::kill(::getpid(), signal);
-    }
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
-
-    // Whether a signal came meanwhile, which ends a wait.
-    static bool came() { return first_held != 0; }
-
-private:
-    static inline std::mutex mutex_;
-    static inline int writers_ = 0;
-    static inline std::array<struct sigaction, NSIG> saved_{};
-    static inline std::array<bool, NSIG> held_{};
-};
-
-// Takes the lock that every writer of this program takes on a file that it writes in place, so that two never write
-// it at once, which would leave it part one's and part the other's. A writer that finds it held waits, trying again
-// every few milliseconds rather than blocking, so that a signal that comes meanwhile ends the wait (EINTR). A file
-// system that keeps no locks has the file written without.
-int lock(int file) {
-    constexpr timespec pause{0, 5'000'000};
-    while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EWOULDBLOCK && errno != EINTR) return 0;
-        if (HeldSignals::came()) return EINTR;
-        ::nanosleep(&pause, nullptr);
-    }
-    return 0;
-}
-
-// Writes over an open plain file where it stands, checking every write. The lock is taken before its length is read
-// and held until the last sync. The room for the new content is taken before the first old byte is overwritten, so
-// that a full disk or the limit on a file's size leaves the file as it was.
-int write_in_place(int file, std::string_view content) {
-    if (const int failure = lock(file)) return failure;
+// Writes over an open plain file at `path` where it stands, checking every write. The lock is taken before its length
+// is read and held until the last sync, so that two writers of this program take turns, where they would leave it part
+// one's and part the other's. The room for the new content is taken before the first old byte is overwritten, so that
+// a full disk or the limit on a file's size leaves the file as it was.
+int write_in_place(int file, const std::string& path, std::string_view content) {
+    if (const int failure = wait_for_turn(file, path)) return failure;
     struct stat before {};
     if (::fstat(file, &before) != 0) {
         const int failure = errno;
-        ::flock(file, LOCK_UN);
+        end_turn(file);
         return failure;
     }
     const auto length = static_cast<off_t>(content.size());
@@ -386,14 +286,14 @@ int write_in_place(int file, std::string_view content) {
     if (failure == 0) failure = write_at(file, content.substr(0, over_old), 0);
     if (failure == 0 && ::ftruncate(file, length) != 0) failure = errno;
     if (failure == 0 && ::fsync(file) != 0) failure = errno;
-    ::flock(file, LOCK_UN);  // which a copy of the descriptor in a child forked meanwhile would hold past the close
+    end_turn(file);
     return failure;
 }
 
 int write_over(const std::string& path, std::string_view content) {
     const int file = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (file < 0) return errno;
-    const int failure = write_in_place(file, content);
+    const int failure = write_in_place(file, path, content);
     return ::close(file) != 0 && failure == 0 ? errno : failure;
 }
 
@@ -428,7 +328,7 @@ int write_through(const std::string& path, std::string_view content) {
     int failure = ::fstat(file, &status) != 0 ? errno : 0;
     if (failure == 0 && S_ISREG(status.st_mode)) {
         const HeldSignals held;
-        failure = write_in_place(file, content);
+        failure = write_in_place(file, path, content);
     } else if (failure == 0) {
         failure = write_all(file, content, false);
     }
@@ -456,13 +356,17 @@ struct Beside {
     std::string name;
 };
 
-// The name beside `target` that ends in `suffix`, in `folder`, which holds it. It stays within the folder's limit on
-// names however long the target's own name is, by keeping as much of its end as fits, whole characters only.
-std::string name_beside(int folder, const std::string& target, const std::string& suffix) {
+// The longest name that a folder takes.
+std::size_t longest_name(int folder) {
+    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : 255;
+}
+
+// The name beside `target` that ends in `suffix`, in a folder whose names are at most `most` bytes. It stays within
+// that however long the target's own name is, by keeping as much of its end as fits, whole characters only.
+std::string name_beside(std::size_t most, const std::string& target, std::string_view suffix) {
     const std::size_t slash = target.rfind('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const long limit = ::fpathconf(folder, _PC_NAME_MAX);
-    const std::size_t most = limit > 0 ? static_cast<std::size_t>(limit) : 255;
     std::size_t keep = start;
     const std::size_t name = target.size() - start;
     // A name past the limit is left so, for the system to refuse, and so is any where the limit leaves no room.
@@ -470,26 +374,89 @@ std::string name_beside(int folder, const std::string& target, const std::string
         keep = target.size() - (most - suffix.size());
         while (keep < target.size() && (target[keep] & 0xC0) == 0x80) ++keep;  // not in the middle of a character
     }
-    return target.substr(keep) + suffix;
+    return target.substr(keep) + std::string(suffix);
+}
+
+// Whether a name of the folder is one that `open_beside` gives a file beside `target`: the name beside it with `mark`,
+// a process id, and maybe a random number after a '-'.
+bool is_name_beside(std::size_t most, const std::string& target, std::string_view mark, std::string_view name) {
+    const std::size_t at = name.rfind(mark);
+    if (at == std::string_view::npos) return false;
+    const std::string_view number = name.substr(at + mark.size());
+    const std::size_t dash = number.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digits(number.substr(0, dash)) || (dash != std::string_view::npos && !digits(number.substr(dash + 1))))
+        return false;
+    return name_beside(most, target, name.substr(at)) == name;
+}
+
+// Whether `name` in `folder` still names the file open as `file`.
+bool still_names(int folder, const std::string& name, int file) {
+    struct stat named {
+    }, opened{};
+    return ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(file, &opened) == 0 &&
+           named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+// Removes a file beside a target that a killed run left: one that no writer holds the lock of. A writer holds it from
+// the moment that it has made the file until it has renamed it, and the file is removed only while the lock is held
+// here in its place, and only while the name is still that file's, so that no writer's file under way is taken for a
+// leftover. What is no plain file is left alone, and so is a file that the program may not open for writing.
+void remove_leftover(int folder, const std::string& name) {
+    struct stat named {};
+    if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
+    const int file = ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file < 0) return;
+    if (try_turn(file) == Turn::taken && still_names(folder, name, file)) ::unlinkat(folder, name.c_str(), 0);
+    ::close(file);
+}
+
+// Removes the files that killed runs left beside `target` under the names that `open_beside` gives them, as
+// `remove_leftover` tells them from those of writers still under way. The files beside other targets are left alone.
+void remove_leftovers(int folder, const std::string& target, std::string_view mark, std::size_t most) {
+    const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* entries = ::fdopendir(listed);
+    if (!entries) {
+        ::close(listed);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (is_name_beside(most, target, mark, entry->d_name)) leftovers.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
+    for (const std::string& name : leftovers) remove_leftover(folder, name);
 }
 
 // A file of its own beside `target`, made under a name that nothing else has, to which its new content is first
-// written: the name followed by `mark` and the process id ("NAME.unfinished-PID"), or where a run that was killed left
-// that, as a run of the same process id in another container may have, the same followed by a random number. It is
-// made anew, so a link planted under that name is never followed. Gives the open file, with its folder open in
-// `beside`, or -1 with errno set and nothing open.
+// written: the name followed by `mark` and the process id ("NAME.unfinished-PID"), or where that is taken (as by a run
+// of the same process id in another container) the same followed by a random number. It is made anew, so a link
+// planted under that name is never followed, and it is locked as the writer's own until it is closed. The leftovers of
+// killed runs beside the target are removed first. Gives the open file, with its folder open in `beside`, or -1 with
+// errno set and nothing open.
 int open_beside(const std::string& target, std::string_view mark, Beside& beside) {
     constexpr int tries = 16;  // a random name meets a leftover at one chance in some four thousand million
     beside.folder = ::open(folder_of(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (beside.folder < 0) return -1;
+    const std::size_t most = longest_name(beside.folder);
+    remove_leftovers(beside.folder, target, mark, most);
     const std::string suffix = std::string(mark) + std::to_string(::getpid());
-    const auto make = [&](const std::string& ending) {
-        beside.name = name_beside(beside.folder, target, ending);
-        return ::openat(beside.folder, beside.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    };
-    int file = make(suffix);
-    for (int tried = 1; file < 0 && errno == EEXIST && tried < tries; ++tried)
-        file = make(suffix + '-' + std::to_string(std::random_device()()));
+    int file = -1;
+    for (int tried = 0; tried < tries; ++tried) {
+        const std::string ending = tried == 0 ? suffix : suffix + '-' + std::to_string(std::random_device()());
+        beside.name = name_beside(most, target, ending);
+        file = ::openat(beside.folder, beside.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (file < 0 && errno != EEXIST) break;
+        // Another write's cleaning may have found the file in the moment before it was locked, and be removing it as a
+        // leftover: it is left to that one, and another name is taken. Where no lock can be had, none is removed.
+        if (file >= 0 && try_turn(file) != Turn::busy && still_names(beside.folder, beside.name, file)) break;
+        if (file >= 0) ::close(file);
+        file = -1;
+        errno = EEXIST;
+    }
     if (file < 0) {
         const int failure = errno;
         ::close(beside.folder);
@@ -500,16 +467,19 @@ int open_beside(const std::string& target, std::string_view mark, Beside& beside
 }
 
 // Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
-// `old` tells what the target was, the new file takes its mode. Gives the file, still open, with its folder open in
-// `beside`, or -1 with errno set, nothing open and nothing left beside.
+// `old` tells what the target was, the new file takes its mode, once written, so that a leftover of a killed run may
+// still be opened to be removed. Gives the file, still open, with its folder open in `beside`, or -1 with errno set,
+// nothing open and nothing left beside.
 int write_beside(const std::string& target, std::string_view content, std::string_view mark, const struct stat* old,
                  Beside& beside) {
     const int file = open_beside(target, mark, beside);
     if (file < 0) return -1;
-    if (old) ::fchmod(file, old->st_mode & 0777);
-    if (const int failure = write_all(file, content, true)) {
+    int failure = write_all(file, content, false);
+    if (failure == 0 && old) ::fchmod(file, old->st_mode & 0777);
+    if (failure == 0 && ::fsync(file) != 0) failure = errno;
+    if (failure != 0) {
+        ::unlinkat(beside.folder, beside.name.c_str(), 0);  // while the lock keeps the name from being taken again
         ::close(file);
-        ::unlinkat(beside.folder, beside.name.c_str(), 0);
         ::close(beside.folder);
         errno = failure;
         return -1;
@@ -539,8 +509,11 @@ int rename_over(int file, const Beside& beside, const std::string& target, const
 // or in place where it cannot be replaced so, or where it has more than one name.
 int write_plain(const std::string& target, std::string_view content, const struct stat* old) {
     // A file that the program may not write is refused, as the shell refuses it, rather than replaced where the folder
-    // lets it be: its mode keeps it from the user, or it is another user's. Root passes here as it does there.
-    if (old && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    // lets it be: its mode keeps it from the user, or it is another user's, or its disk is read-only. Root passes here
+    // as it does there. Any other answer tells nothing of the file (a sandbox may answer a call that it does not know
+    // with EPERM), and the open and the rename decide.
+    if (old && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
+        return errno;
     // A file of several names is written where it stands, as editors write it, so that every name sees the new
     // content; one that the system still will not open so, though it lets the program write it, is replaced as any
     // other.

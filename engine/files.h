@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,56 +53,45 @@ std::optional<Bytes> read_snapshot(const std::string& path, std::size_t most, st
 // test changes it under the read.
 inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 
-// Writes the whole content or fails with a line that says why. A link is followed to the file that it names, where the
-// system would follow it (not one that another user left in a sticky folder, where the system guards links so), which
-// is written under a name of its own beside it and then renamed, so that a full disk or a crash leaves no half file and
-// the link stays a link; that name keeps within the folder's limit on names, however long the file's own is, and one
-// that a killed run left there blocks nothing, as another is taken. The new file takes the mode of the one that it
-// replaces, and its owner and group where the program may set them (else the group alone, where it may set that), so
-// that a user's file that root writes stays the user's; a file that the program may not write (as `echo x >FILE` finds
-// it, root passing) is refused with the system's reason and left as it was, though its folder would let it be replaced.
+// Writes the whole content or fails with a line that says why ("cannot write PATH: No space left on device"), leaving
+// the file as it was.
 //
-// What is no plain file (a pipe, a device) is written in place, and so is a plain file in a folder that cannot be
-// written, or where the file may be written but not replaced (another user's, in a sticky folder such as /tmp, also
-// where the disk has no room for a file beside it, as writing over it may need none), or a file mounted over another,
-// as a container is given one, or a file of more than one name (a hard link), as editors write it, so that every name
-// sees the new content. A plain file written in place is locked (flock) from before its length is read until its last
-// sync, so that two writers of this program take turns, the second waiting for the first, where they would leave it
-// part one's and part the other's. Before the first byte of the old content is overwritten, the room for the new one is
-// taken on the disk, on every file system, so a full disk leaves the file whole (one with holes too, where the file
-// system tells where they lie, though those under the new content then hold written zeros). In a program that ignores
-// SIGXFSZ, a file past the limit on a file's size (`ulimit -f`) is refused in the same way, as "File too large",
-// however long the old one is; elsewhere the signal may end the program, once the old file is left whole.
+// A plain file is replaced whole: the content is written beside it under a name of its own ("NAME.unfinished-PID"),
+// synced and renamed over it, so that a full disk or a crash leaves no half file. A link is followed where the system
+// would follow it, and stays a link. The new file keeps the old one's mode, and its owner and group where the program
+// may set them. A file that the program may not write (for its mode, its owner or a read-only disk) is refused, as the
+// shell refuses it. A file that cannot be replaced (in a folder that cannot be written, another user's in a sticky
+// folder, one mounted over another) or that has several names is written in place, once the room for the new content
+// is taken, so that a full disk or the limit on a file's size (`ulimit -f`, where SIGXFSZ is ignored) leaves it whole.
+// Two writers of this program take turns at a file written in place, and a wait for the other that lasts more than a
+// second says so, once (`on_long_wait`); a lock that another program holds on the file delays the write by a second
+// at most. The file that a killed run left beside a target is removed by the target's next write, but never the file
+// of a write still under way. What is no plain file (a pipe, a device) is written as it stands.
 //
-// A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a chain of links to one)
-// is written through that descriptor, at its offset and with its flags, as the program writes its standard output:
-// after what was written there before, appended where it appends, into a file that has no name left, and nothing is
-// renamed or cut. One opened for reading only is refused, and so is, before its first byte, a content that would end
-// past the limit on a file's size; a full disk may leave part of it written, as under any output. Another process's
-// open file is written through the path as the system follows it, a plain file so reached in place and whole. A path
-// that the system will not follow (a chain of more than the 40 links that it follows) is refused with its reason, and
-// the file at the end of the chain is left whole.
+// A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a link to one) is written
+// through that descriptor, as the program writes its standard output: at its offset, appended where it appends, and
+// with nothing renamed or cut. One opened for reading only is refused, and so is, before its first byte, a content
+// that would end past the limit on a file's size; a full disk may leave part of it written, as under any output.
 //
-// A signal that would end the program while a plain file is written (SIGINT, SIGTERM and every other that ends a
-// program by default and may be caught, unless the program ignores it or handles it itself) waits until the write has
-// ended, with the new file whole and nothing beside it (or, through a descriptor, all of it written), and then ends the
-// program as it would have; it ends a wait for another writer's lock at once, with the old file left as it was. A fault
-// of the program's own (SIGSEGV, say) ends it at once, and so do the two real-time signals that the C library keeps for
-// its own use (32 and 33, below SIGRTMIN), which no program may catch, as `kill -9` does. A pipe or a device is written
-// without holding them, so that Ctrl-C ends a write that blocks.
-//
-// An I/O error, a crash or a killed run (`kill -9`) in the middle of a write in place still leaves the file part new
-// and part old, which no writer in place can spare its reader, and so may a file system that copies what is written
-// over (one that keeps snapshots, or compresses), where the room taken beforehand does not cover the overwritten part;
-// in the middle of a write beside the file, they leave that one there.
+// A signal that would end the program while a plain file is written waits, as `HeldSignals` (held_signals.h) holds it,
+// until the write has ended with the file whole and nothing beside it, and then ends the program; it ends a wait for
+// another writer at once, with the old file as it was. A fault of the program's own ends it at once, and so do
+// `kill -9` and the two real-time signals that the C library keeps for its own use (32 and 33): in the middle of a
+// write in place they leave the file part new and part old, as they would leave it with any writer in place.
 void write_file(const std::string& path, std::string_view content);
 
 // Writes the whole content under a name of its own beside `path`, the name followed by `mark` and the process id (and a
-// random number, where a killed run left that), syncs it and renames it over `path`, replacing what is there as it
-// stands: a link there is replaced, not followed, and the file is the program's own with the mode that its umask
-// gives. Signals are held as by `write_file`. Gives whether it was written; one that was not leaves the old file as it
-// was and nothing beside it.
+// random number, where that is taken), syncs it and renames it over `path`, replacing what is there as it stands: a
+// link there is replaced, not followed, and the file is the program's own with the mode that its umask gives. The
+// leftovers of killed runs beside it are removed first, as by `write_file`, and signals are held in the same way. Gives
+// whether it was written; one that was not leaves the old file as it was and nothing beside it.
 bool replace_file(const std::string& path, std::string_view content, std::string_view mark);
+
+// Called once where a write of the file at `path` (as its links lead) has waited more than a second for another writer
+// of this program, to say so. By default it writes "waiting for another writer of PATH" to standard error.
+inline std::function<void(const std::string& path)> on_long_wait = [](const std::string& path) {
+    std::fprintf(stderr, "waiting for another writer of %s\n", path.c_str());
+};
 
 // Whether the system follows, for the user `user`, a link of `link_owner` in a folder of that mode and owner, where
 // it guards links in sticky folders (`guarded`, as fs.protected_symlinks says): not one in a folder that is sticky

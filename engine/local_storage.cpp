@@ -34,7 +34,7 @@ bool LocalStorage::write(std::string_view name, std::string_view content) {
     // then renamed over it: two programs storing one file at once each store the whole of theirs, the last one stays,
     // and neither takes the other's for its own; a full disk or a crash leaves no half file, and a write that fails (a
     // full disk, the limit on a file's size) leaves nothing of it. A link planted in the folder is replaced, never
-    // followed.
+    // followed. The leftovers of killed runs under that name are removed as it is written.
     std::error_code failure;
     std::filesystem::create_directories(folder_, failure);
     return replace_file(location(name), content, "\\unfinished-");

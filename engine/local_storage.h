@@ -22,7 +22,10 @@ public:
     std::optional<std::string> read(std::string_view name) const;
     // Stores the whole content or nothing: written beside the file under a name of its own and synced, then renamed
     // over it, so that two programs storing one file at once each store theirs whole and the last one stays. Signals
-    // are held meanwhile, as by `write_file`.
+    // are held meanwhile, as by `write_file`. What a run killed in the middle of storing a file left beside it (as a
+    // phone's system kills a game in the background) is removed by the next write of that name, but never what a
+    // write still under way has written, in this program or another: each holds a lock on its file while it writes,
+    // which dies with it.
     bool write(std::string_view name, std::string_view content);
     std::string location(std::string_view name) const { return folder_ + '/' + std::string(name); }
 

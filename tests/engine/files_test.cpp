@@ -1,23 +1,32 @@
 #include "engine/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/error.h"
+#include "engine/write_lock.h"
 
 namespace engine {
 namespace {
@@ -162,6 +171,65 @@ TEST_F(FilesTest, WritesInTwoThreadsShareTheHold) {
     EXPECT_EQ(names(), (std::vector<std::string>{"first.png", "second.png"}));
 }
 
+// Of two signals sent at once in the middle of a write, the first ends the program, where the second came inside the
+// first one's handler and took its place; and where the program has come to handle the first one itself meanwhile,
+// the second still reaches it once the write has ended.
+TEST_F(FilesTest, TheFirstOfTwoSignalsAtOnceEndsTheProgram) {
+    const struct {
+        const char* name;
+        bool handled_first;
+        int ending;
+    } cases[] = {
+        {"neither handled", false, SIGUSR1},
+        {"the first handled meanwhile", true, SIGTERM},
+    };
+    for (const auto& each : cases) {
+        SetUp();
+        static bool handle_first;
+        handle_first = each.handled_first;
+        const int status = ending_of([&] {
+            on_write_midway = [] {
+                if (handle_first) std::signal(SIGUSR1, [](int) {});
+                // Both pending at once: the first is taken, and the second as soon as nothing blocks it.
+                sigset_t both;
+                sigemptyset(&both);
+                sigaddset(&both, SIGUSR1);
+                sigaddset(&both, SIGTERM);
+                sigprocmask(SIG_BLOCK, &both, nullptr);
+                kill(getpid(), SIGUSR1);
+                kill(getpid(), SIGTERM);
+                sigprocmask(SIG_UNBLOCK, &both, nullptr);
+            };
+            write_file(place("pic.png"), new_content);
+        });
+        EXPECT_TRUE(killed_by(status, each.ending)) << each.name << ": status " << status;
+        EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
+        EXPECT_EQ(names(), std::vector<std::string>{"pic.png"}) << each.name;
+    }
+}
+
+// A write that begins after a signal is held does not keep it waiting: it writes nothing, and the signal ends the
+// program as soon as the write that was under way when it came has ended.
+TEST_F(FilesTest, AWriteBegunAfterAHeldSignalDoesNotKeepItWaiting) {
+    static std::string second;
+    second = place("second.png");
+    std::ofstream(second) << old_content;
+    const int status = ending_of([&] {
+        on_write_midway = [] {
+            static std::atomic<bool> first = true;
+            if (!first.exchange(false)) return;
+            raise(SIGTERM);
+            std::thread([] { write_file(second, new_content); }).detach();
+            std::this_thread::sleep_for(300ms);
+        };
+        write_file(place("first.png"), new_content);
+    });
+    EXPECT_TRUE(killed_by(status, SIGTERM)) << status;
+    EXPECT_TRUE(holds("first.png", new_content));
+    EXPECT_TRUE(holds("second.png", old_content));
+    EXPECT_EQ(names(), (std::vector<std::string>{"first.png", "second.png"}));
+}
+
 // A fault of the program's own in the middle of a write ends it at once, where a handler that only returned would
 // meet the same fault again and again.
 TEST_F(FilesTest, AFaultMidwayEndsTheProgramAtOnce) {
@@ -172,17 +240,72 @@ TEST_F(FilesTest, AFaultMidwayEndsTheProgramAtOnce) {
     EXPECT_TRUE(killed_by(status, SIGILL)) << status;
 }
 
-// A writer in place finds the file locked by another and waits for it, writing nothing meanwhile; and a signal that
-// comes during the wait ends the program at once, with the file as it was.
-TEST_F(FilesTest, AWriterInPlaceWaitsForTheLock) {
-    std::ofstream(place("pic.png")) << old_content;
-    fs::create_hard_link(place("pic.png"), place("other.png"));
-    for (const bool signalled : {false, true}) {
-        const int held = open(place("pic.png").c_str(), O_RDONLY | O_CLOEXEC);
-        ASSERT_EQ(flock(held, LOCK_EX), 0);
+// A child that holds a file open and locked, as `lock` locks it, until it is killed.
+template <typename Lock>
+pid_t holding(const std::string& path, Lock lock) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+        const bool locked = file >= 0 && lock(file);
+        (void)!write(ready[1], locked ? "y" : "n", 1);
+        while (true) pause();
+    }
+    char answer = 'n';
+    close(ready[1]);
+    (void)!read(ready[0], &answer, 1);
+    close(ready[0]);
+    if (answer == 'y') return child;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return -1;
+}
+
+void end(pid_t child) {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+// What `on_long_wait` said in a child, a line each, written to a pipe that outlives the child.
+int said_to = -1;
+
+std::string read_said(int from) {
+    std::string said;
+    char block[256];
+    for (ssize_t got; (got = read(from, block, sizeof block)) > 0;) said.append(block, static_cast<std::size_t>(got));
+    return said;
+}
+
+// A writer in place waits for another writer of this program that holds the file, writing nothing meanwhile, and
+// says so, once, where the wait lasts more than a second; a signal that comes during the wait ends the program at
+// once, with the file as it was.
+TEST_F(FilesTest, AWriterInPlaceWaitsForAnotherWriter) {
+    const struct {
+        const char* name;
+        std::chrono::milliseconds held;
+        bool signalled;
+        std::size_t lines_said;
+    } cases[] = {
+        {"a short wait", 300ms, false, 0},
+        {"a wait of more than a second", 1600ms, false, 1},
+        {"a signal in the wait", 300ms, true, 0},
+    };
+    for (const auto& each : cases) {
+        SetUp();
+        std::ofstream(place("pic.png")) << old_content;
+        fs::create_hard_link(place("pic.png"), place("other.png"));
+        const pid_t writer = holding(place("pic.png"), [](int file) { return try_turn(file) == Turn::taken; });
+        ASSERT_GT(writer, 0);
+        int said[2];
+        ASSERT_EQ(pipe(said), 0);
         const pid_t child = fork();
         if (child == 0) {
-            close(held);  // which shares the lock that it takes
+            close(said[0]);
+            said_to = said[1];
+            on_long_wait = [](const std::string& path) {
+                (void)!write(said_to, (path + '\n').data(), path.size() + 1);
+            };
             try {
                 write_file(place("pic.png"), new_content);
             } catch (const Error&) {
@@ -190,25 +313,195 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForTheLock) {
             }
             _exit(0);
         }
-        std::this_thread::sleep_for(300ms);
+        close(said[1]);
+        std::this_thread::sleep_for(each.held);
         int status = 0;
-        EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << "the writer did not wait";
-        EXPECT_TRUE(holds("pic.png", old_content));
-        if (signalled) kill(child, SIGTERM);
+        EXPECT_EQ(waitpid(child, &status, WNOHANG), 0) << each.name << ": the writer did not wait";
+        EXPECT_TRUE(holds("pic.png", old_content)) << each.name;
         const auto asked = std::chrono::steady_clock::now();
-        if (!signalled) close(held);
-        waitpid(child, &status, 0);
-        if (signalled) {
-            EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s);
-            EXPECT_TRUE(killed_by(status, SIGTERM)) << status;
-            EXPECT_TRUE(holds("pic.png", old_content));
-            close(held);
-        } else {
-            EXPECT_EQ(status, 0);
-            EXPECT_TRUE(holds("pic.png", new_content));
+        if (each.signalled) {
+            kill(child, SIGTERM);
+            waitpid(child, &status, 0);
         }
-        EXPECT_EQ(names(), (std::vector<std::string>{"other.png", "pic.png"}));
+        end(writer);
+        if (!each.signalled) waitpid(child, &status, 0);
+        if (each.signalled) {
+            EXPECT_LT(std::chrono::steady_clock::now() - asked, 2s) << each.name;
+            EXPECT_TRUE(killed_by(status, SIGTERM)) << each.name << ": status " << status;
+            EXPECT_TRUE(holds("pic.png", old_content)) << each.name;
+        } else {
+            EXPECT_EQ(status, 0) << each.name;
+            EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
+        }
+        const std::string lines = read_said(said[0]);
+        close(said[0]);
+        EXPECT_EQ(std::ranges::count(lines, '\n'), each.lines_said) << each.name << ": " << lines;
+        if (each.lines_said > 0) {
+            EXPECT_EQ(lines, place("pic.png") + '\n') << each.name;
+        }
+        EXPECT_EQ(names(), (std::vector<std::string>{"other.png", "pic.png"})) << each.name;
+    }
+}
+
+// A lock that another program holds on the file, of whatever kind, keeps a write in place waiting a second at most,
+// and says nothing.
+TEST_F(FilesTest, AnotherProgramsLockDelaysAWriteByASecondAtMost) {
+    const auto whole = [](short type, int command) {
+        return [=](int file) {
+            struct flock lock {};
+            lock.l_type = type;
+            lock.l_whence = SEEK_SET;
+            return fcntl(file, command, &lock) == 0;
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<bool(int)> lock;
+    } cases[] = {
+        {"flock", [](int file) { return flock(file, LOCK_EX) == 0; }},
+        {"a reader's shared flock", [](int file) { return flock(file, LOCK_SH) == 0; }},
+        {"a lock of the whole file", whole(F_WRLCK, F_SETLK)},
+        {"a reader's lock of the whole file", whole(F_RDLCK, F_SETLK)},
+        {"an open file's lock of the whole file", whole(F_WRLCK, F_OFD_SETLK)},
+    };
+    for (const auto& each : cases) {
+        SetUp();
         std::ofstream(place("pic.png")) << old_content;
+        fs::create_hard_link(place("pic.png"), place("other.png"));
+        const pid_t other = holding(place("pic.png"), each.lock);
+        ASSERT_GT(other, 0) << each.name;
+        const int status = ending_of([&] {
+            on_long_wait = [](const std::string&) { _exit(2); };
+            write_file(place("pic.png"), new_content);
+        });
+        end(other);
+        EXPECT_EQ(status, 0) << each.name;
+        EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
+    }
+}
+
+// What a write killed in its middle (kill -9) leaves beside its target is removed by the next write of the target, by
+// `write_file` and by `replace_file` as the user folder stores its files, and so is a leftover beside a name as long as
+// a folder allows, where its end is cut. The file that a writer still under way holds is kept, and so are the files
+// beside other names, and a name that only looks like a leftover's.
+TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
+    const std::string longest(251, 'p');
+    const struct {
+        const char* name;
+        std::string target;
+        const char* mark;
+    } cases[] = {
+        {"a picture", "pic.png", ".unfinished-"},
+        {"a stored file", "pic.png", "\\unfinished-"},
+        {"a picture of the longest name", longest + ".png", ".unfinished-"},
+    };
+    for (const auto& each : cases) {
+        SetUp();
+        static std::string mark;
+        mark = each.mark;
+        const auto write = [&] {
+            mark == ".unfinished-" ? write_file(place(each.target), new_content)
+                                   : (void)replace_file(place(each.target), new_content, mark);
+        };
+        for (int killed = 0; killed < 3; ++killed) {
+            const int status = ending_of([&] {
+                on_write_midway = [] { raise(SIGKILL); };
+                write();
+            });
+            ASSERT_TRUE(killed_by(status, SIGKILL)) << each.name;
+        }
+        // Each one removed the one before it.
+        ASSERT_EQ(names().size(), 1) << each.name;
+        // Beside the short name: another name's leftover, a name that only looks like one, and a writer's under way.
+        const bool short_name = each.target == "pic.png";
+        std::vector<std::string> left{each.target};
+        if (short_name) left = {"other.png" + mark + "12", each.target, "pic.png" + mark + "7", "pic.png" + mark + "x"};
+        for (const std::string& name : left) {
+            if (name != each.target) std::ofstream(place(name)) << old_content;
+        }
+        const pid_t live =
+            short_name ? holding(place("pic.png" + mark + "7"), [](int file) { return try_turn(file) == Turn::taken; })
+                       : 0;
+        ASSERT_GE(live, 0);
+        write();
+        if (live > 0) end(live);
+        std::ranges::sort(left);
+        EXPECT_EQ(names(), left) << each.name;
+        EXPECT_TRUE(holds(each.target, new_content)) << each.name;
+    }
+}
+
+// Has the system answer every call `call` (of the command `command`, as fcntl's second argument, where it is not -1)
+// with the error `error`, as a sandbox's filter answers a call that it does not know. Gives whether it could.
+bool refuse_call(long call, long command, int error) {
+#if defined(__x86_64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    const auto at = [](auto offset) { return static_cast<std::uint32_t>(offset); };
+    const std::uint32_t answer = SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA);
+    std::vector<sock_filter> filter{
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at(offsetof(seccomp_data, arch))),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at(offsetof(seccomp_data, nr))),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1),
+    };
+    if (command >= 0) {
+        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at(offsetof(seccomp_data, args[1]))));
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(command), 0, 1));
+        filter[4].jf = 3;  // past the command's test and the answer, to the allowing return
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, answer));
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog program{.len = static_cast<unsigned short>(filter.size()), .filter = filter.data()};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Where a sandbox answers a call with an error that tells nothing of the file, the write goes on as the system lets
+// it: the check of whether the file may be written (faccessat2) answered EPERM, and the lock asked for a file written
+// in place answered EPERM, or EINTR again and again. Where no lock can be had, a file beside the target that looks like
+// a killed run's leftover cannot be told from a live writer's, and is kept.
+TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
+    enum class Kind { replaced, in_place, beside_a_leftover };
+    const struct {
+        const char* name;
+        long call, command;
+        int error;
+        Kind kind;
+    } cases[] = {
+        {"the check's EPERM, a file replaced", SYS_faccessat2, -1, EPERM, Kind::replaced},
+        {"the check's EPERM, a file written in place", SYS_faccessat2, -1, EPERM, Kind::in_place},
+        {"the lock's EPERM", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::in_place},
+        {"the lock's EINTR", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::in_place},
+        {"the lock's EPERM, beside a leftover", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::beside_a_leftover},
+    };
+    for (const auto& each : cases) {
+        SetUp();
+        std::ofstream(place("pic.png")) << old_content;
+        fs::permissions(place("pic.png"), fs::perms(0640));
+        std::vector<std::string> left{"pic.png"};
+        if (each.kind == Kind::in_place) {
+            fs::create_hard_link(place("pic.png"), place("other.png"));
+            left.insert(left.begin(), "other.png");
+        }
+        if (each.kind == Kind::beside_a_leftover) {
+            std::ofstream(place("pic.png.unfinished-7")) << old_content;
+            left.push_back("pic.png.unfinished-7");
+        }
+        const int status = ending_of([&] {
+            if (!refuse_call(each.call, each.command, each.error)) _exit(3);
+            on_long_wait = [](const std::string&) { _exit(2); };
+            write_file(place("pic.png"), new_content);
+        });
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no call can be refused here";
+        EXPECT_EQ(status, 0) << each.name;
+        EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
+        EXPECT_EQ(fs::status(place("pic.png")).permissions(), fs::perms(0640)) << each.name;
+        EXPECT_EQ(names(), left) << each.name;
     }
 }
 

@@ -1,0 +1,136 @@
+#include "engine/held_signals.h"
+
+#include <atomic>
+#include <cstdint>
+
+#include <pthread.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+// The signals that end a program by default and may be caught.
+template <typename Each>
+void for_each_ending_signal(Each each) {
+    for (const int signal :
+         {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2,
+          SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS})
+        each(signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) each(signal);
+}
+
+sigset_t ending_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for_each_ending_signal([&](int signal) { sigaddset(&set, signal); });
+    return set;
+}
+
+// The first signal that came while held, or 0, and every one that came, a bit each (signal N at bit N - 1). Lock-free,
+// so that a handler may set them.
+std::atomic<int> first_held{0};
+std::atomic<std::uint64_t> all_held{0};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<std::uint64_t>::is_always_lock_free);
+static_assert(NSIG - 1 <= 64);
+
+constexpr std::uint64_t bit(int signal) {
+    return std::uint64_t{1} << (signal - 1);
+}
+
+void hold(int signal, siginfo_t* info, void* /*context*/) {
+    // A fault of the program's own cannot wait, as the instruction that made it would only make it again: it ends the
+    // program at once, as it would have.
+    const bool fault = signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE ||
+                       signal == SIGTRAP || signal == SIGSYS;
+    if (fault && info->si_code > 0) {
+        struct sigaction ending {};
+        ending.sa_handler = SIG_DFL;
+        ::sigaction(signal, &ending, nullptr);
+        ::raise(signal);  // delivered as the handler returns
+        return;
+    }
+    all_held.fetch_or(bit(signal));
+    int none = 0;
+    first_held.compare_exchange_strong(none, signal);
+}
+
+bool is_default(const struct sigaction& action) {
+    return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
+}
+
+}  // namespace
+
+HeldSignals::HeldSignals() {
+    std::unique_lock lock(mutex_);
+    // A signal held for the writes under way, or being raised as they end, does not wait for this one.
+    raised_.wait(lock, [] { return !raising_ && (writers_ == 0 || first_held == 0); });
+    if (writers_++ == 0) hold_all();
+}
+
+HeldSignals::~HeldSignals() {
+    std::unique_lock lock(mutex_);
+    if (--writers_ > 0) return;
+    // The signals are blocked in this thread while they are given back their dispositions, so that none that comes
+    // meanwhile ends the program before the first one held.
+    const sigset_t ending = ending_signals();
+    sigset_t before;
+    ::pthread_sigmask(SIG_BLOCK, &ending, &before);
+    end_hold();
+    const int first = first_held.exchange(0);
+    std::uint64_t others = all_held.exchange(0) & ~(first != 0 ? bit(first) : 0);
+    raising_ = first != 0 || others != 0;
+    lock.unlock();
+    // To the process, as they were sent, so that any thread that takes them may end the program: the first one alone
+    // reaches this thread first.
+    if (first != 0) {
+        ::kill(::getpid(), first);
+        sigset_t only;
+        sigemptyset(&only);
+        sigaddset(&only, first);
+        ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    }
+    for (int signal = 1; others != 0; ++signal, others >>= 1)
+        if ((others & 1) != 0) ::kill(::getpid(), signal);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (!raising_) return;
+    // The program lives on, as it handles or ignores them now: the writes that waited go on.
+    lock.lock();
+    raising_ = false;
+    raised_.notify_all();
+}
+
+bool HeldSignals::came() {
+    return first_held != 0;
+}
+
+void HeldSignals::hold_all() {
+    // Where a signal came to the last hold's handler as that hold ended, too late to be raised with it, it is raised
+    // now, as its disposition is the program's own again.
+    if (const int late = first_held.exchange(0); late != 0) ::kill(::getpid(), late);
+    all_held = 0;
+    struct sigaction holding {};
+    holding.sa_sigaction = hold;
+    // Each signal that is held blocks the others while it is, so that a second one cannot come in the middle of the
+    // first one's handler and take its place as the first.
+    holding.sa_flags = SA_SIGINFO | SA_RESTART;
+    holding.sa_mask = ending_signals();
+    for_each_ending_signal([&](int signal) {
+        held_[signal] = ::sigaction(signal, nullptr, &saved_[signal]) == 0 && is_default(saved_[signal]) &&
+                        ::sigaction(signal, &holding, nullptr) == 0;
+    });
+}
+
+void HeldSignals::end_hold() {
+    for_each_ending_signal([&](int signal) {
+        if (!held_[signal]) return;
+        held_[signal] = false;
+        struct sigaction meanwhile {};
+        ::sigaction(signal, &saved_[signal], &meanwhile);
+        // A handler that the program set while the signal was held stays.
+        if ((meanwhile.sa_flags & SA_SIGINFO) == 0 || meanwhile.sa_sigaction != hold)
+            ::sigaction(signal, &meanwhile, nullptr);
+    });
+}
+
+}  // namespace engine
