@@ -65,8 +65,11 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // is taken, so that a full disk or the limit on a file's size (`ulimit -f`, where SIGXFSZ is ignored) leaves it whole.
 // Two writers of this program take turns at a file written in place, and a wait for the other that lasts more than a
 // second says so, once (`on_long_wait`); a lock that another program holds on the file delays the write by a second
-// at most. The file that a killed run left beside a target is removed by the target's next write, but never the file
-// of a write still under way. What is no plain file (a pipe, a device) is written as it stands.
+// at most, after which the file is written without the lock. The file that a killed run left beside a target is
+// removed by the target's next write, but never the file of a write still under way: a writer holds a lock on its file
+// beside the target (write_lock.h) until it has renamed it, so a plain file under such a name that no writer holds is
+// taken for a leftover, and where the file system or a sandbox keeps no locks, none is removed. What is no plain file
+// (a pipe, a device) is written as it stands.
 //
 // A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a link to one) is written
 // through that descriptor, as the program writes its standard output: at its offset, appended where it appends, and
