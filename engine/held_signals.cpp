@@ -71,29 +71,38 @@ HeldSignals::HeldSignals() {
 HeldSignals::~HeldSignals() {
     std::unique_lock lock(mutex_);
     if (--writers_ > 0) return;
-    // The signals are blocked in this thread while they are given back their dispositions, so that none that comes
-    // meanwhile ends the program before the first one held.
+    // The signals are blocked in this thread while they are given back their dispositions and raised again, and no
+    // write begins meanwhile.
     const sigset_t ending = ending_signals();
     sigset_t before;
     ::pthread_sigmask(SIG_BLOCK, &ending, &before);
-    end_hold();
-    const int first = first_held.exchange(0);
-    std::uint64_t others = all_held.exchange(0) & ~(first != 0 ? bit(first) : 0);
-    raising_ = first != 0 || others != 0;
+    raising_ = true;
     lock.unlock();
-    // To the process, as they were sent, so that any thread that takes them may end the program: the first one alone
-    // reaches this thread first.
-    if (first != 0) {
+    // To the process, as they were sent, so that any thread that takes them may end the program. The first one is
+    // given back its disposition and raised while the others are still held, as one given back before it could come
+    // to another thread and end the program in its place.
+    const auto raise_first = [](int first) {
         ::kill(::getpid(), first);
         sigset_t only;
         sigemptyset(&only);
         sigaddset(&only, first);
         ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    };
+    int first = first_held;
+    if (first != 0) {
+        end_hold(first);
+        raise_first(first);
     }
+    for_each_ending_signal(end_hold);
+    // Where none had come before, one may have come while they were given back.
+    if (const int late = first_held.exchange(0); first == 0 && late != 0) {
+        first = late;
+        raise_first(first);
+    }
+    std::uint64_t others = all_held.exchange(0) & ~(first != 0 ? bit(first) : 0);
     for (int signal = 1; others != 0; ++signal, others >>= 1)
         if ((others & 1) != 0) ::kill(::getpid(), signal);
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    if (!raising_) return;
     // The program lives on, as it handles or ignores them now: the writes that waited go on.
     lock.lock();
     raising_ = false;
@@ -121,16 +130,14 @@ void HeldSignals::hold_all() {
     });
 }
 
-void HeldSignals::end_hold() {
-    for_each_ending_signal([&](int signal) {
-        if (!held_[signal]) return;
-        held_[signal] = false;
-        struct sigaction meanwhile {};
-        ::sigaction(signal, &saved_[signal], &meanwhile);
-        // A handler that the program set while the signal was held stays.
-        if ((meanwhile.sa_flags & SA_SIGINFO) == 0 || meanwhile.sa_sigaction != hold)
-            ::sigaction(signal, &meanwhile, nullptr);
-    });
+void HeldSignals::end_hold(int signal) {
+    if (!held_[signal]) return;
+    held_[signal] = false;
+    struct sigaction meanwhile {};
+    ::sigaction(signal, &saved_[signal], &meanwhile);
+    // A handler that the program set while the signal was held stays.
+    if ((meanwhile.sa_flags & SA_SIGINFO) == 0 || meanwhile.sa_sigaction != hold)
+        ::sigaction(signal, &meanwhile, nullptr);
 }
 
 }  // namespace engine

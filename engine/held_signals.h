@@ -30,7 +30,8 @@ public:
 
 private:
     static void hold_all();
-    static void end_hold();
+    // Gives the signal back the disposition that it had, or the one that the program set meanwhile.
+    static void end_hold(int signal);
 
     static inline std::mutex mutex_;
     static inline std::condition_variable raised_;

@@ -172,24 +172,37 @@ TEST_F(FilesTest, WritesInTwoThreadsShareTheHold) {
 }
 
 // Of two signals sent at once in the middle of a write, the first ends the program, where the second came inside the
-// first one's handler and took its place; and where the program has come to handle the first one itself meanwhile,
-// the second still reaches it once the write has ended.
+// first one's handler and took its place; and so it does where the second keeps coming to another thread until the
+// program ends, where it came as the hold ended, before the first was raised. Where the program has come to handle
+// the first one itself meanwhile, the second still reaches it once the write has ended.
 TEST_F(FilesTest, TheFirstOfTwoSignalsAtOnceEndsTheProgram) {
     const struct {
         const char* name;
         bool handled_first;
+        bool second_without_cease;
         int ending;
     } cases[] = {
-        {"neither handled", false, SIGUSR1},
-        {"the first handled meanwhile", true, SIGTERM},
+        {"neither handled", false, false, SIGUSR1},
+        {"the second sent without cease from another thread", false, true, SIGUSR1},
+        {"the first handled meanwhile", true, false, SIGTERM},
     };
     for (const auto& each : cases) {
         SetUp();
-        static bool handle_first;
+        static bool handle_first, second_without_cease;
         handle_first = each.handled_first;
+        second_without_cease = each.second_without_cease;
         const int status = ending_of([&] {
             on_write_midway = [] {
                 if (handle_first) std::signal(SIGUSR1, [](int) {});
+                if (second_without_cease) {
+                    raise(SIGUSR1);
+                    static std::atomic<bool> sending = false;
+                    std::thread([] {
+                        for (;; sending = true) kill(getpid(), SIGTERM);
+                    }).detach();
+                    while (!sending) std::this_thread::yield();
+                    return;
+                }
                 // Both pending at once: the first is taken, and the second as soon as nothing blocks it.
                 sigset_t both;
                 sigemptyset(&both);
