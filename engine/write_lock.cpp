@@ -44,6 +44,9 @@ bool busy(int refusal) {
 
 Turn try_turn(int file) {
     const int refusal = ask(file);
+    // An interrupted call tells of no holder. Taken for one, a system that kept answering so would have every file
+    // made beside a target left there for a holder that there is not, and the write refused.
+    if (refusal == EINTR) return Turn::unavailable;
     return refusal == 0 ? Turn::taken : busy(refusal) ? Turn::busy : Turn::unavailable;
 }
 

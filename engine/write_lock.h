@@ -9,7 +9,8 @@ namespace engine {
 enum class Turn {
     taken,        // the file is the caller's until it ends its turn, or closes the file
     busy,         // a writer holds it
-    unavailable,  // the file system keeps no such locks, or a sandbox refuses them: the file is written without
+    unavailable,  // the file system keeps no such locks, a sandbox refuses them, or the call was interrupted: the
+                  // file is written without
 };
 
 // Asks for the lock of a file open for writing, without waiting. It is an open file description lock (F_OFD_SETLK)

@@ -477,7 +477,9 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         {"the check's EPERM, a file written in place", SYS_faccessat2, -1, EPERM, Kind::in_place},
         {"the lock's EPERM", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::in_place},
         {"the lock's EINTR", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::in_place},
+        {"the lock's EINTR, a file replaced", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::replaced},
         {"the lock's EPERM, beside a leftover", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::beside_a_leftover},
+        {"the lock's EINTR, beside a leftover", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::beside_a_leftover},
     };
     for (const auto& each : cases) {
         SetUp();
