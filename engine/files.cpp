@@ -529,11 +529,12 @@ int write_plain(const std::string& target, std::string_view content, const struc
         // file mounted over another (as a container is given one), which is busy as a mount point.
         return write_over(target, content);
     }
-    if (old &&
-        (failure == EACCES || ((failure == ENOSPC || failure == EDQUOT) && others_in_sticky_folder(target, *old)))) {
-        // The folder cannot be written, or has no room for a name beside another user's file in it that it keeps
-        // sticky, which could never have replaced it but may still have room to write over it; the file may be
-        // written, and the user named it.
+    if (old && (failure == EACCES || failure == EPERM || failure == EROFS ||
+                ((failure == ENOSPC || failure == EDQUOT) && others_in_sticky_folder(target, *old)))) {
+        // The folder cannot be written (for its mode, as it is immutable, or as it lies on a read-only disk while the
+        // file is mounted there from another, as a container is given one), or has no room for a name beside another
+        // user's file in it that it keeps sticky, which could never have replaced it but may still have room to write
+        // over it; the file may be written, and the user named it.
         return write_over(target, content);
     }
     return failure != 0 ? failure : refused;

@@ -22,12 +22,18 @@ struct flock lock_of(short type) {
     return {.l_type = type, .l_whence = SEEK_SET, .l_start = lock_byte, .l_len = 1, .l_pid = 0};
 }
 
-// Whether what keeps the lock from the file is a writer of this program: a lock of that one byte alone. A lock of
-// another program's that covers it covers more.
-bool held_by_a_writer(int file) {
+// What keeps the lock from a file, as the system tells.
+enum class Holder {
+    none,    // no lock: the one asked for was refused for another reason, or the holder has just ended its turn
+    writer,  // a writer of this program: a lock of that one byte alone
+    other,   // a lock of another program's, which covers more; or the system will not tell
+};
+
+Holder holder_of(int file) {
     struct flock found = lock_of(F_WRLCK);
-    return ::fcntl(file, F_OFD_GETLK, &found) == 0 &&
-           (found.l_type == F_UNLCK || (found.l_start == lock_byte && found.l_len == 1));
+    if (::fcntl(file, F_OFD_GETLK, &found) != 0) return Holder::other;
+    if (found.l_type == F_UNLCK) return Holder::none;
+    return found.l_start == lock_byte && found.l_len == 1 ? Holder::writer : Holder::other;
 }
 
 // Gives 0 where the lock is taken, or the error number of the refusal.
@@ -36,15 +42,20 @@ int ask(int file) {
     return ::fcntl(file, F_OFD_SETLK, &wanted) == 0 ? 0 : errno;
 }
 
-bool busy(int refusal) {
-    return refusal == EAGAIN || refusal == EACCES || refusal == EINTR;
+// Whether a refusal leaves the file to the holder of a lock: EAGAIN, as the system answers where one is held, or
+// EACCES, as some file systems answer so, though a security policy that keeps the program from locking a file answers
+// so too, and then no lock is found.
+bool held(int file, int refusal) {
+    return refusal == EAGAIN || (refusal == EACCES && holder_of(file) != Holder::none);
 }
 
 }  // namespace
 
 Turn try_turn(int file) {
     const int refusal = ask(file);
-    return refusal == 0 ? Turn::taken : busy(refusal) ? Turn::busy : Turn::unavailable;
+    // An interrupted call tells of no holder. Taken for one, a system that kept answering so would have every file
+    // made beside a target left there for a holder that there is not, and the write refused.
+    return refusal == 0 ? Turn::taken : held(file, refusal) ? Turn::busy : Turn::unavailable;
 }
 
 int wait_for_turn(int file, const std::string& path) {
@@ -56,11 +67,12 @@ int wait_for_turn(int file, const std::string& path) {
     bool said = false;
     for (;;) {
         const int refusal = ask(file);
-        if (!busy(refusal)) return 0;  // taken, or written without
+        if (refusal != EINTR && !held(file, refusal)) return 0;  // taken, or written without
         if (HeldSignals::came()) return EINTR;
         if (std::chrono::steady_clock::now() - began >= patience) {
-            if (refusal == EINTR || !held_by_a_writer(file)) return 0;
-            if (!std::exchange(said, true) && on_long_wait) on_long_wait(path);
+            const Holder holder = refusal == EINTR ? Holder::other : holder_of(file);
+            if (holder == Holder::other) return 0;
+            if (holder == Holder::writer && !std::exchange(said, true) && on_long_wait) on_long_wait(path);
         }
         ::nanosleep(&pause, nullptr);
     }

@@ -9,7 +9,8 @@ namespace engine {
 enum class Turn {
     taken,        // the file is the caller's until it ends its turn, or closes the file
     busy,         // a writer holds it
-    unavailable,  // the file system keeps no such locks, or a sandbox refuses them: the file is written without
+    unavailable,  // the file system keeps no such locks, a sandbox or a security policy refuses them, or the call
+                  // was interrupted: the file is written without
 };
 
 // Asks for the lock of a file open for writing, without waiting. It is an open file description lock (F_OFD_SETLK)
@@ -23,8 +24,9 @@ Turn try_turn(int file);
 // this program that holds it is waited for as long as it does, and where that lasts longer than a second
 // `on_long_wait` says so, once. A lock of another program's that meets this one (a lock of the whole file, as some
 // file systems make of every flock) is waited for a second at most, and so is a system that keeps answering the call
-// with EINTR: the file is then written without it. Gives 0 where the file may be written, or EINTR where a held signal
-// came meanwhile (`HeldSignals::came`), which ends the wait.
+// with EINTR: the file is then written without it, as it is at once where the lock is refused though none is held (as
+// a security policy refuses it). Gives 0 where the file may be written, or EINTR where a held signal came meanwhile
+// (`HeldSignals::came`), which ends the wait.
 int wait_for_turn(int file, const std::string& path);
 
 // Ends the caller's turn, where a copy of the descriptor (in a child forked meanwhile) would hold it past the close.

@@ -475,9 +475,9 @@ bool refuse_call(long call, long command, int error) {
 }
 
 // Where a sandbox answers a call with an error that tells nothing of the file, the write goes on as the system lets
-// it: the check of whether the file may be written (faccessat2) answered EPERM, and the lock asked for a file written
-// in place answered EPERM, or EINTR again and again. Where no lock can be had, a file beside the target that looks like
-// a killed run's leftover cannot be told from a live writer's, and is kept.
+// it: the check of whether the file may be written (faccessat2) answered EPERM, and the lock asked for a file answered
+// EPERM, EACCES, or EINTR again and again. Where no lock can be had, a file beside the target that looks like a killed
+// run's leftover cannot be told from a live writer's, and is kept.
 TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
     enum class Kind { replaced, in_place, beside_a_leftover };
     const struct {
@@ -490,7 +490,12 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         {"the check's EPERM, a file written in place", SYS_faccessat2, -1, EPERM, Kind::in_place},
         {"the lock's EPERM", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::in_place},
         {"the lock's EINTR", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::in_place},
+        {"the lock's EINTR, a file replaced", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::replaced},
         {"the lock's EPERM, beside a leftover", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::beside_a_leftover},
+        {"the lock's EINTR, beside a leftover", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::beside_a_leftover},
+        // As a security policy refuses a lock that it does not let the program take, though no one holds one.
+        {"the lock's EACCES", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::in_place},
+        {"the lock's EACCES, a file replaced", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::replaced},
     };
     for (const auto& each : cases) {
         SetUp();
