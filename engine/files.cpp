@@ -505,15 +505,28 @@ int rename_over(int file, const Beside& beside, const std::string& target, const
     return refused;
 }
 
+// Why the program may not write an existing file, as the shell finds it, or 0: its mode keeps it from the user, or it
+// is another user's, or its disk is read-only. Root passes here as it does there. Such a file is refused rather than
+// replaced where its folder would let it be. Where the check answers otherwise, which tells nothing of the file (a
+// sandbox may answer a call that it does not know with EPERM), the file is opened for writing, as the shell opens it,
+// and only the same refusals count: any other is left to the write to meet.
+int refusal_to_write(const std::string& target) {
+    if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return 0;
+    int refusal = errno;
+    if (refusal != EACCES && refusal != EROFS) {
+        const int file = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        refusal = file < 0 ? errno : 0;
+        if (file >= 0) ::close(file);
+    }
+    return refusal == EACCES || refusal == EROFS ? refusal : 0;
+}
+
 // Writes a plain file, or what is yet to be one, whose status is `old` where it exists: beside it and renamed over it,
 // or in place where it cannot be replaced so, or where it has more than one name.
 int write_plain(const std::string& target, std::string_view content, const struct stat* old) {
-    // A file that the program may not write is refused, as the shell refuses it, rather than replaced where the folder
-    // lets it be: its mode keeps it from the user, or it is another user's, or its disk is read-only. Root passes here
-    // as it does there. Any other answer tells nothing of the file (a sandbox may answer a call that it does not know
-    // with EPERM), and the open and the rename decide.
-    if (old && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
-        return errno;
+    if (old) {
+        if (const int refusal = refusal_to_write(target)) return refusal;
+    }
     // A file of several names is written where it stands, as editors write it, so that every name sees the new
     // content; one that the system still will not open so, though it lets the program write it, is replaced as any
     // other.

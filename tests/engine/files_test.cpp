@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/audit.h>
+#include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/file.h>
@@ -474,12 +475,20 @@ bool refuse_call(long call, long command, int error) {
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
+// Gives up every right that passes over the system's checks (root's among them). Gives whether it could.
+bool give_up_rights() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    return syscall(SYS_capset, &header, none) == 0;
+}
+
 // Where a sandbox answers a call with an error that tells nothing of the file, the write goes on as the system lets
 // it: the check of whether the file may be written (faccessat2) answered EPERM, and the lock asked for a file answered
 // EPERM, EACCES, or EINTR again and again. Where no lock can be had, a file beside the target that looks like a killed
-// run's leftover cannot be told from a live writer's, and is kept.
+// run's leftover cannot be told from a live writer's, and is kept. A file that its mode keeps from the program is still
+// refused, and left as it was with all its names, as the open tells.
 TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
-    enum class Kind { replaced, in_place, beside_a_leftover };
+    enum class Kind { replaced, in_place, beside_a_leftover, read_only, read_only_in_place };
     const struct {
         const char* name;
         long call, command;
@@ -496,13 +505,18 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         // As a security policy refuses a lock that it does not let the program take, though no one holds one.
         {"the lock's EACCES", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::in_place},
         {"the lock's EACCES, a file replaced", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::replaced},
+        // The open then tells, as the shell's does, that the mode keeps the program out.
+        {"the check's EPERM, a file of mode 444", SYS_faccessat2, -1, EPERM, Kind::read_only},
+        {"the check's EPERM, a file of mode 444 and two names", SYS_faccessat2, -1, EPERM, Kind::read_only_in_place},
     };
     for (const auto& each : cases) {
         SetUp();
+        const bool read_only = each.kind == Kind::read_only || each.kind == Kind::read_only_in_place;
+        const auto mode = fs::perms(read_only ? 0444 : 0640);
         std::ofstream(place("pic.png")) << old_content;
-        fs::permissions(place("pic.png"), fs::perms(0640));
+        fs::permissions(place("pic.png"), mode);
         std::vector<std::string> left{"pic.png"};
-        if (each.kind == Kind::in_place) {
+        if (each.kind == Kind::in_place || each.kind == Kind::read_only_in_place) {
             fs::create_hard_link(place("pic.png"), place("other.png"));
             left.insert(left.begin(), "other.png");
         }
@@ -511,14 +525,16 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
             left.push_back("pic.png.unfinished-7");
         }
         const int status = ending_of([&] {
+            // Root passes over modes, unless it gives up the right to.
+            if (read_only && !give_up_rights()) _exit(3);
             if (!refuse_call(each.call, each.command, each.error)) _exit(3);
             on_long_wait = [](const std::string&) { _exit(2); };
             write_file(place("pic.png"), new_content);
         });
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no call can be refused here";
-        EXPECT_EQ(status, 0) << each.name;
-        EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
-        EXPECT_EQ(fs::status(place("pic.png")).permissions(), fs::perms(0640)) << each.name;
+        EXPECT_EQ(status, read_only ? 1 << 8 : 0) << each.name;
+        EXPECT_TRUE(holds("pic.png", read_only ? old_content : new_content)) << each.name;
+        EXPECT_EQ(fs::status(place("pic.png")).permissions(), mode) << each.name;
         EXPECT_EQ(names(), left) << each.name;
     }
 }
