@@ -61,11 +61,12 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // would follow it, and stays a link. The new file keeps the old one's mode, and its owner and group where the program
 // may set them. A file that the program may not write (for its mode, its owner or a read-only disk) is refused, as the
 // shell refuses it. A file that cannot be replaced (in a folder that cannot be written, another user's in a sticky
-// folder, one mounted over another) or that has several names is written in place, once the room for the new content
-// is taken, so that a full disk or the limit on a file's size (`ulimit -f`, where SIGXFSZ is ignored) leaves it whole.
-// Two writers of this program take turns at a file written in place, and a wait for the other that lasts more than a
-// second says so, once (`on_long_wait`); a lock that another program holds on the file delays the write by a second
-// at most, after which the file is written without the lock. The file that a killed run left beside a target is
+// folder, one mounted over another) or that has several names is written in place, once the room for the new content is
+// taken, so that a full disk or the limit on a file's size (`ulimit -f`, where SIGXFSZ is ignored) leaves it whole. Two
+// writers of this program take turns at a file written in place, and a wait for the other that lasts more than a second
+// says so, once (`on_long_wait`); a lock that another program holds on the file delays the write by a second at most,
+// after which the file is written without the lock (so that, while another program holds a lock of the whole file for
+// longer, two writers of this program no longer take turns at it). The file that a killed run left beside a target is
 // removed by the target's next write, but never the file of a write still under way: a writer holds a lock on its file
 // beside the target (write_lock.h) until it has renamed it, so a plain file under such a name that no writer holds is
 // taken for a leftover, and where the file system or a sandbox keeps no locks, none is removed. What is no plain file
