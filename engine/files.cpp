@@ -403,13 +403,18 @@ bool still_names(int folder, const std::string& name, int file) {
 // Removes a file beside a target that a killed run left: one that no writer holds the lock of. A writer holds it from
 // the moment that it has made the file until it has renamed it, and the file is removed only while the lock is held
 // here in its place, and only while the name is still that file's, so that no writer's file under way is taken for a
-// leftover. What is no plain file is left alone, and so is a file that the program may not open for writing.
+// leftover. What is no plain file is left alone, and so is a file that the program may neither write nor read. One
+// that it may only read (as a writer's file is where the umask or the target's mode leaves its owner no right to
+// write) is locked as readers lock it, which keeps its writer out all the same.
 void remove_leftover(int folder, const std::string& name) {
     struct stat named {};
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
-    const int file = ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    constexpr int how = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int file = ::openat(folder, name.c_str(), O_WRONLY | how);
+    const bool reading = file < 0 && errno == EACCES;
+    if (reading) file = ::openat(folder, name.c_str(), O_RDONLY | how);
     if (file < 0) return;
-    if (try_turn(file) == Turn::taken && still_names(folder, name, file)) ::unlinkat(folder, name.c_str(), 0);
+    if (try_turn(file, reading) == Turn::taken && still_names(folder, name, file)) ::unlinkat(folder, name.c_str(), 0);
     ::close(file);
 }
 

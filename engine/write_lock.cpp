@@ -31,8 +31,8 @@ bool held_by_a_writer(int file) {
 }
 
 // Gives 0 where the lock is taken, or the error number of the refusal.
-int ask(int file) {
-    struct flock wanted = lock_of(F_WRLCK);
+int ask(int file, short type = F_WRLCK) {
+    struct flock wanted = lock_of(type);
     return ::fcntl(file, F_OFD_SETLK, &wanted) == 0 ? 0 : errno;
 }
 
@@ -42,8 +42,8 @@ bool busy(int refusal) {
 
 }  // namespace
 
-Turn try_turn(int file) {
-    const int refusal = ask(file);
+Turn try_turn(int file, bool reading) {
+    const int refusal = ask(file, reading ? F_RDLCK : F_WRLCK);
     return refusal == 0 ? Turn::taken : busy(refusal) ? Turn::busy : Turn::unavailable;
 }
 
