@@ -471,6 +471,14 @@ int open_beside(const std::string& target, std::string_view mark, Beside& beside
     return file;
 }
 
+// Removes the files that killed runs left beside `target`, where it is written in place and nothing is made beside it.
+void remove_leftovers_beside(const std::string& target, std::string_view mark) {
+    const int folder = ::open(folder_of(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    remove_leftovers(folder, target, mark, longest_name(folder));
+    ::close(folder);
+}
+
 // Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
 // `old` tells what the target was, the new file takes its mode, once written, so that a leftover of a killed run may
 // still be opened to be removed. Gives the file, still open, with its folder open in `beside`, or -1 with errno set,
@@ -519,14 +527,16 @@ int write_plain(const std::string& target, std::string_view content, const struc
     // with EPERM), and the open and the rename decide.
     if (old && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS))
         return errno;
+    constexpr std::string_view mark = ".unfinished-";
     // A file of several names is written where it stands, as editors write it, so that every name sees the new
-    // content; one that the system still will not open so, though it lets the program write it, is replaced as any
-    // other.
+    // content, and what killed runs left beside it before it had them is removed all the same; one that the system
+    // still will not open so, though it lets the program write it, is replaced as any other.
     if (old && old->st_nlink > 1) {
+        remove_leftovers_beside(target, mark);
         if (const int failure = write_over(target, content); failure != EACCES && failure != EPERM) return failure;
     }
     Beside beside;
-    const int file = write_beside(target, content, ".unfinished-", old, beside);
+    const int file = write_beside(target, content, mark, old, beside);
     const int failure = file < 0 ? errno : 0;
     const int refused = file >= 0 ? rename_over(file, beside, target, old) : 0;
     if (old && (refused == EPERM || refused == EBUSY)) {
