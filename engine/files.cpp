@@ -403,13 +403,18 @@ bool still_names(int folder, const std::string& name, int file) {
 // Removes a file beside a target that a killed run left: one that no writer holds the lock of. A writer holds it from
 // the moment that it has made the file until it has renamed it, and the file is removed only while the lock is held
 // here in its place, and only while the name is still that file's, so that no writer's file under way is taken for a
-// leftover. What is no plain file is left alone, and so is a file that the program may not open for writing.
+// leftover. What is no plain file is left alone, and so is a file that the program may neither write nor read. One
+// that it may only read (as a writer's file is where the umask or the target's mode leaves its owner no right to
+// write) is locked as readers lock it, which keeps its writer out all the same.
 void remove_leftover(int folder, const std::string& name) {
     struct stat named {};
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
-    const int file = ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    constexpr int how = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int file = ::openat(folder, name.c_str(), O_WRONLY | how);
+    const bool reading = file < 0 && errno == EACCES;
+    if (reading) file = ::openat(folder, name.c_str(), O_RDONLY | how);
     if (file < 0) return;
-    if (try_turn(file) == Turn::taken && still_names(folder, name, file)) ::unlinkat(folder, name.c_str(), 0);
+    if (try_turn(file, reading) == Turn::taken && still_names(folder, name, file)) ::unlinkat(folder, name.c_str(), 0);
     ::close(file);
 }
 
@@ -464,6 +469,14 @@ int open_beside(const std::string& target, std::string_view mark, Beside& beside
         errno = failure;
     }
     return file;
+}
+
+// Removes the files that killed runs left beside `target`, where it is written in place and nothing is made beside it.
+void remove_leftovers_beside(const std::string& target, std::string_view mark) {
+    const int folder = ::open(folder_of(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    remove_leftovers(folder, target, mark, longest_name(folder));
+    ::close(folder);
 }
 
 // Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
@@ -527,14 +540,16 @@ int write_plain(const std::string& target, std::string_view content, const struc
     if (old) {
         if (const int refusal = refusal_to_write(target)) return refusal;
     }
+    constexpr std::string_view mark = ".unfinished-";
     // A file of several names is written where it stands, as editors write it, so that every name sees the new
-    // content; one that the system still will not open so, though it lets the program write it, is replaced as any
-    // other.
+    // content, and what killed runs left beside it before it had them is removed all the same; one that the system
+    // still will not open so, though it lets the program write it, is replaced as any other.
     if (old && old->st_nlink > 1) {
+        remove_leftovers_beside(target, mark);
         if (const int failure = write_over(target, content); failure != EACCES && failure != EPERM) return failure;
     }
     Beside beside;
-    const int file = write_beside(target, content, ".unfinished-", old, beside);
+    const int file = write_beside(target, content, mark, old, beside);
     const int failure = file < 0 ? errno : 0;
     const int refused = file >= 0 ? rename_over(file, beside, target, old) : 0;
     if (old && (refused == EPERM || refused == EBUSY)) {

@@ -37,8 +37,8 @@ Holder holder_of(int file) {
 }
 
 // Gives 0 where the lock is taken, or the error number of the refusal.
-int ask(int file) {
-    struct flock wanted = lock_of(F_WRLCK);
+int ask(int file, short type = F_WRLCK) {
+    struct flock wanted = lock_of(type);
     return ::fcntl(file, F_OFD_SETLK, &wanted) == 0 ? 0 : errno;
 }
 
@@ -51,8 +51,8 @@ bool held(int file, int refusal) {
 
 }  // namespace
 
-Turn try_turn(int file) {
-    const int refusal = ask(file);
+Turn try_turn(int file, bool reading) {
+    const int refusal = ask(file, reading ? F_RDLCK : F_WRLCK);
     // An interrupted call tells of no holder. Taken for one, a system that kept answering so would have every file
     // made beside a target left there for a holder that there is not, and the write refused.
     return refusal == 0 ? Turn::taken : held(file, refusal) ? Turn::busy : Turn::unavailable;

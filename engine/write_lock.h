@@ -17,8 +17,9 @@ enum class Turn {
 // on one byte far past the end of any file, where no other program takes one: a lock that another program holds on
 // the file (flock, a reader's shared lock, a database's lock on its bytes) neither keeps it nor is kept by it. Being
 // the open file's, it is held by every thread, and by a child that shares the descriptor, until the caller ends it or
-// the last descriptor of that open file is closed, as when the program dies.
-Turn try_turn(int file);
+// the last descriptor of that open file is closed, as when the program dies. A file open for reading only (`reading`)
+// is asked for the lock that readers share, which keeps a writer from its turn as well, and is kept from it.
+Turn try_turn(int file, bool reading = false);
 
 // Waits for the lock of a file open for writing, written at `path` (which only names it in what is said). A writer of
 // this program that holds it is waited for as long as it does, and where that lasts longer than a second
