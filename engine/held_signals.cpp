@@ -27,15 +27,24 @@ sigset_t ending_signals() {
     return set;
 }
 
-// The first signal that came while held, or 0, and every one that came, a bit each (signal N at bit N - 1). Lock-free,
-// so that a handler may set them.
+// The first signal that came while held, or 0, and every one that came, a bit each (signal N at bit N - 1), until it
+// is raised again; and whether the signals are held, which is cleared once their dispositions are given back.
+// Lock-free, so that a handler may use them.
 std::atomic<int> first_held{0};
 std::atomic<std::uint64_t> all_held{0};
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<std::uint64_t>::is_always_lock_free);
+std::atomic<bool> holding{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<std::uint64_t>::is_always_lock_free &&
+              std::atomic<bool>::is_always_lock_free);
 static_assert(NSIG - 1 <= 64);
 
 constexpr std::uint64_t bit(int signal) {
     return std::uint64_t{1} << (signal - 1);
+}
+
+// Takes a signal from those held, to raise it again: whether the caller is the one to, where the end of a hold and a
+// late handler may both come to it.
+bool take(int signal) {
+    return (all_held.fetch_and(~bit(signal)) & bit(signal)) != 0;
 }
 
 void hold(int signal, siginfo_t* info, void* /*context*/) {
@@ -53,6 +62,14 @@ void hold(int signal, siginfo_t* info, void* /*context*/) {
     all_held.fetch_or(bit(signal));
     int none = 0;
     first_held.compare_exchange_strong(none, signal);
+    // The hold may have ended while this handler was on its way (the system was slow to run it, or a handler of the
+    // program's own came in before it), too late for its end to raise the signal: it is raised here, with the
+    // disposition given back, and no longer counts as held.
+    if (!holding && take(signal)) {
+        int mine = signal;
+        first_held.compare_exchange_strong(mine, 0);
+        ::kill(::getpid(), signal);
+    }
 }
 
 bool is_default(const struct sigaction& action) {
@@ -91,15 +108,16 @@ HeldSignals::~HeldSignals() {
     int first = first_held;
     if (first != 0) {
         end_hold(first);
-        raise_first(first);
+        if (take(first)) raise_first(first);
     }
     for_each_ending_signal(end_hold);
-    // Where none had come before, one may have come while they were given back.
+    holding = false;
+    // Where none had come before, one may have come while they were given back, unless its handler raised it.
     if (const int late = first_held.exchange(0); first == 0 && late != 0) {
         first = late;
-        raise_first(first);
+        if (take(first)) raise_first(first);
     }
-    std::uint64_t others = all_held.exchange(0) & ~(first != 0 ? bit(first) : 0);
+    std::uint64_t others = all_held.exchange(0);
     for (int signal = 1; others != 0; ++signal, others >>= 1)
         if ((others & 1) != 0) ::kill(::getpid(), signal);
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -114,19 +132,19 @@ bool HeldSignals::came() {
 }
 
 void HeldSignals::hold_all() {
-    // Where a signal came to the last hold's handler as that hold ended, too late to be raised with it, it is raised
-    // now, as its disposition is the program's own again.
-    if (const int late = first_held.exchange(0); late != 0) ::kill(::getpid(), late);
-    all_held = 0;
-    struct sigaction holding {};
-    holding.sa_sigaction = hold;
+    // Where a signal came to the last hold's handler as that hold ended, too late to be raised with it, and the handler
+    // has not raised it itself, it is raised now, as its disposition is the program's own again.
+    if (const int late = first_held.exchange(0); late != 0 && take(late)) ::kill(::getpid(), late);
+    holding = true;
+    struct sigaction handler {};
+    handler.sa_sigaction = hold;
     // Each signal that is held blocks the others while it is, so that a second one cannot come in the middle of the
     // first one's handler and take its place as the first.
-    holding.sa_flags = SA_SIGINFO | SA_RESTART;
-    holding.sa_mask = ending_signals();
+    handler.sa_flags = SA_SIGINFO | SA_RESTART;
+    handler.sa_mask = ending_signals();
     for_each_ending_signal([&](int signal) {
         held_[signal] = ::sigaction(signal, nullptr, &saved_[signal]) == 0 && is_default(saved_[signal]) &&
-                        ::sigaction(signal, &holding, nullptr) == 0;
+                        ::sigaction(signal, &handler, nullptr) == 0;
     });
 }
 

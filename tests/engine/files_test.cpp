@@ -20,6 +20,7 @@
 #include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
@@ -220,6 +221,40 @@ TEST_F(FilesTest, TheFirstOfTwoSignalsAtOnceEndsTheProgram) {
         EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
         EXPECT_EQ(names(), std::vector<std::string>{"pic.png"}) << each.name;
     }
+}
+
+// A signal sent in the middle of a write to a thread whose handler of it runs late, after the hold has ended, still
+// ends the program, where it was kept until the next write began, and for good where none did. Here the handler is
+// late as a handler of the program's own, of a signal that came with it, runs first.
+TEST_F(FilesTest, ASignalWhoseHandlerIsLateForTheEndOfTheHoldStillEndsTheProgram) {
+    static std::atomic<bool> sent = false;
+    static pthread_t late;
+    const int status = ending_of([&] {
+        std::signal(SIGWINCH, [](int) { std::this_thread::sleep_for(300ms); });
+        sigset_t both;
+        sigemptyset(&both);
+        sigaddset(&both, SIGTERM);
+        sigaddset(&both, SIGWINCH);
+        pthread_sigmask(SIG_BLOCK, &both, nullptr);  // here and in the thread, until the thread takes them
+        std::thread taker([both] {
+            while (!sent) std::this_thread::yield();
+            pthread_sigmask(SIG_UNBLOCK, &both, nullptr);
+            while (true) pause();
+        });
+        late = taker.native_handle();
+        taker.detach();
+        on_write_midway = [] {
+            pthread_kill(late, SIGTERM);
+            pthread_kill(late, SIGWINCH);
+            sent = true;
+            std::this_thread::sleep_for(50ms);
+        };
+        write_file(place("pic.png"), new_content);
+        std::this_thread::sleep_for(1s);
+    });
+    EXPECT_TRUE(killed_by(status, SIGTERM)) << status;
+    EXPECT_TRUE(holds("pic.png", new_content));
+    EXPECT_EQ(names(), std::vector<std::string>{"pic.png"});
 }
 
 // A write that begins after a signal is held does not keep it waiting: it writes nothing, and the signal ends the
