@@ -1,4 +1,5 @@
-// The lock by which two writers of this program take turns at a file, which no other program's lock meets.
+// The lock by which two writers of this program take turns at a file, which only another program's lock of the whole
+// file meets.
 #pragma once
 
 #include <string>
@@ -13,12 +14,14 @@ enum class Turn {
                   // was interrupted: the file is written without
 };
 
-// Asks for the lock of a file open for writing, without waiting. It is an open file description lock (F_OFD_SETLK)
-// on one byte far past the end of any file, where no other program takes one: a lock that another program holds on
-// the file (flock, a reader's shared lock, a database's lock on its bytes) neither keeps it nor is kept by it. Being
-// the open file's, it is held by every thread, and by a child that shares the descriptor, until the caller ends it or
-// the last descriptor of that open file is closed, as when the program dies. A file open for reading only (`reading`)
-// is asked for the lock that readers share, which keeps a writer from its turn as well, and is kept from it.
+// Asks for the lock of a file open for writing, without waiting. It is an open file description lock (F_OFD_SETLK) on
+// one byte far past the end of any file, where no other program takes one: a flock (shared or not) that another program
+// holds on the file, or its lock of some of the file's bytes (as a database locks them), neither keeps it nor is kept
+// by it; only a lock of the whole file, or of all past some byte (as lockf takes one, and as some file systems make of
+// every flock), does both, a reader's too. Being the open file's, it is held by every thread, and by a child that
+// shares the descriptor, until the caller ends it or the last descriptor of that open file is closed, as when the
+// program dies. A file open for reading only (`reading`) is asked for the lock that readers share, which keeps a writer
+// from its turn as well, and is kept from it.
 Turn try_turn(int file, bool reading = false);
 
 // Waits for the lock of a file open for writing, written at `path` (which only names it in what is said). A writer of
