@@ -268,8 +268,9 @@ int take_room(int file, off_t old_length, std::string_view content) {
 
 // Writes over an open plain file at `path` where it stands, checking every write. The lock is taken before its length
 // is read and held until the last sync, so that two writers of this program take turns, where they would leave it part
-// one's and part the other's. The room for the new content is taken before the first old byte is overwritten, so that
-// a full disk or the limit on a file's size leaves the file as it was.
+// one's and part the other's; where none can be had (`wait_for_turn`), the file is written without it. The room for the
+// new content is taken before the first old byte is overwritten, so that a full disk or the limit on a file's size
+// leaves the file as it was.
 int write_in_place(int file, const std::string& path, std::string_view content) {
     if (const int failure = wait_for_turn(file, path)) return failure;
     struct stat before {};

@@ -79,11 +79,12 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 //
 // A signal that would end the program while a plain file is written waits, as `HeldSignals` (held_signals.h) holds it,
 // until the write has ended with the file whole and nothing beside it, and then ends the program; it ends a wait for
-// another writer at once, with the old file as it was. A fault of the program's own ends it at once, and so do
-// `kill -9` and the two real-time signals that the C library keeps for its own use (32 and 33): in the middle of a
-// write in place they leave the file part new and part old, as they would leave it with any writer in place. So do an
-// I/O error and a crash there, and so may a file system that copies what is written over (one that keeps snapshots,
-// or compresses), where the room taken beforehand does not cover the part overwritten.
+// another writer at once, with the old file as it was. A fault of the program's own ends it at once, and so does
+// `kill -9`; the two real-time signals that the C library keeps for its own use (32 and 33) are left to it, which ends
+// the program at one of them where it has no handler there. In the middle of a write in place these leave the file part
+// new and part old, as they would leave it with any writer in place. So do an I/O error and a crash there, and so may a
+// file system that copies what is written over (one that keeps snapshots, or compresses), where the room taken
+// beforehand does not cover the part overwritten.
 void write_file(const std::string& path, std::string_view content);
 
 // Writes the whole content under a name of its own beside `path`, the name followed by `mark` and the process id (and a

@@ -24,14 +24,15 @@ struct flock lock_of(short type) {
 
 // What keeps the lock from a file, as the system tells.
 enum class Holder {
-    none,    // no lock: the one asked for was refused for another reason, or the holder has just ended its turn
-    writer,  // a writer of this program: a lock of that one byte alone
-    other,   // a lock of another program's, which covers more; or the system will not tell
+    none,     // no lock: the one asked for was refused for another reason, or the holder has just ended its turn
+    writer,   // a writer of this program: a lock of that one byte alone
+    other,    // a lock of another program's, which covers more
+    unknown,  // the system will not tell
 };
 
 Holder holder_of(int file) {
     struct flock found = lock_of(F_WRLCK);
-    if (::fcntl(file, F_OFD_GETLK, &found) != 0) return Holder::other;
+    if (::fcntl(file, F_OFD_GETLK, &found) != 0) return Holder::unknown;
     if (found.l_type == F_UNLCK) return Holder::none;
     return found.l_start == lock_byte && found.l_len == 1 ? Holder::writer : Holder::other;
 }
@@ -43,10 +44,12 @@ int ask(int file, short type = F_WRLCK) {
 }
 
 // Whether a refusal leaves the file to the holder of a lock: EAGAIN, as the system answers where one is held, or
-// EACCES, as some file systems answer so, though a security policy that keeps the program from locking a file answers
-// so too, and then no lock is found.
+// EACCES where a lock is found, as some file systems answer so, though a security policy or a sandbox that keeps the
+// program from locking a file answers so too, and then none is found.
 bool held(int file, int refusal) {
-    return refusal == EAGAIN || (refusal == EACCES && holder_of(file) != Holder::none);
+    if (refusal != EACCES) return refusal == EAGAIN;
+    const Holder holder = holder_of(file);
+    return holder == Holder::writer || holder == Holder::other;
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ int wait_for_turn(int file, const std::string& path) {
         if (HeldSignals::came()) return EINTR;
         if (std::chrono::steady_clock::now() - began >= patience) {
             const Holder holder = refusal == EINTR ? Holder::other : holder_of(file);
-            if (holder == Holder::other) return 0;
+            if (holder == Holder::other || holder == Holder::unknown) return 0;
             if (holder == Holder::writer && !std::exchange(said, true) && on_long_wait) on_long_wait(path);
         }
         ::nanosleep(&pause, nullptr);

@@ -529,6 +529,7 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         long call, command;
         int error;
         Kind kind;
+        long also_command = -1;  // refused in the same way
     } cases[] = {
         {"the check's EPERM, a file replaced", SYS_faccessat2, -1, EPERM, Kind::replaced},
         {"the check's EPERM, a file written in place", SYS_faccessat2, -1, EPERM, Kind::in_place},
@@ -540,6 +541,8 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         // As a security policy refuses a lock that it does not let the program take, though no one holds one.
         {"the lock's EACCES", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::in_place},
         {"the lock's EACCES, a file replaced", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::replaced},
+        {"the lock's and the question's EACCES, a file replaced", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::replaced,
+         F_OFD_GETLK},
         // The open then tells, as the shell's does, that the mode keeps the program out.
         {"the check's EPERM, a file of mode 444", SYS_faccessat2, -1, EPERM, Kind::read_only},
         {"the check's EPERM, a file of mode 444 and two names", SYS_faccessat2, -1, EPERM, Kind::read_only_in_place},
@@ -563,6 +566,7 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
             // Root passes over modes, unless it gives up the right to.
             if (read_only && !give_up_rights()) _exit(3);
             if (!refuse_call(each.call, each.command, each.error)) _exit(3);
+            if (each.also_command >= 0 && !refuse_call(each.call, each.also_command, each.error)) _exit(3);
             on_long_wait = [](const std::string&) { _exit(2); };
             write_file(place("pic.png"), new_content);
         });
