@@ -378,19 +378,33 @@ std::string name_beside(std::size_t most, const std::string& target, std::string
     return target.substr(keep) + std::string(suffix);
 }
 
-// Whether a name of the folder is one that `open_beside` gives a file beside `target`: the name beside it with `mark`,
-// a process id, and maybe a random number after a '-'.
-bool is_name_beside(std::size_t most, const std::string& target, std::string_view mark, std::string_view name) {
+// The process id that a name of the folder bears where it is one that `open_beside` gives a file beside `target`: the
+// name beside it with `mark`, a process id, and maybe a random number after a '-'. Gives nothing where it is not one.
+std::optional<std::string_view> writer_beside(std::size_t most, const std::string& target, std::string_view mark,
+                                              std::string_view name) {
     const std::size_t at = name.rfind(mark);
-    if (at == std::string_view::npos) return false;
+    if (at == std::string_view::npos) return std::nullopt;
     const std::string_view number = name.substr(at + mark.size());
     const std::size_t dash = number.find('-');
     const auto digits = [](std::string_view part) {
         return !part.empty() && std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
     };
     if (!digits(number.substr(0, dash)) || (dash != std::string_view::npos && !digits(number.substr(dash + 1))))
-        return false;
-    return name_beside(most, target, name.substr(at)) == name;
+        return std::nullopt;
+    if (name_beside(most, target, name.substr(at)) != name) return std::nullopt;
+    return number.substr(0, dash);
+}
+
+// Whether the process of that id runs on this system and is another than this one, so that a file beside a target
+// that bears its id may be the file of a write still under way, though none holds its lock: a writer that takes no
+// lock (an earlier version of this program), or a file system that grants every lock, so that a lock tells nothing.
+// A process that the program may not signal runs all the same. The program's own id tells nothing: in a process
+// namespace of its own, as a container runs it, every run has the same id, and an earlier run's file bears it.
+bool runs_elsewhere(std::string_view id) {
+    pid_t process = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), process);
+    if (error != std::errc() || process <= 0 || process == ::getpid()) return false;  // no other process has such an id
+    return ::kill(process, 0) == 0 || errno != ESRCH;
 }
 
 // Whether `name` in `folder` still names the file open as `file`.
@@ -404,9 +418,9 @@ bool still_names(int folder, const std::string& name, int file) {
 // Removes a file beside a target that a killed run left: one that no writer holds the lock of. A writer holds it from
 // the moment that it has made the file until it has renamed it, and the file is removed only while the lock is held
 // here in its place, and only while the name is still that file's, so that no writer's file under way is taken for a
-// leftover. What is no plain file is left alone, and so is a file that the program may neither write nor read. One
-// that it may only read (as a writer's file is where the umask or the target's mode leaves its owner no right to
-// write) is locked as readers lock it, which keeps its writer out all the same.
+// leftover. What is no plain file is left alone, and so is a file that the program may neither write nor read. One that
+// it may only read (as a writer's file is where the umask or the target's mode leaves its owner no right to write) is
+// locked as readers lock it, which keeps its writer out all the same.
 void remove_leftover(int folder, const std::string& name) {
     struct stat named {};
     if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) return;
@@ -420,7 +434,9 @@ void remove_leftover(int folder, const std::string& name) {
 }
 
 // Removes the files that killed runs left beside `target` under the names that `open_beside` gives them, as
-// `remove_leftover` tells them from those of writers still under way. The files beside other targets are left alone.
+// `remove_leftover` tells them from those of writers still under way, of which a writer that takes no lock is told by
+// its process id (`runs_elsewhere`): its file is left until a write after it has ended. The files beside other
+// targets are left alone.
 void remove_leftovers(int folder, const std::string& target, std::string_view mark, std::size_t most) {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listed < 0) return;
@@ -431,7 +447,8 @@ void remove_leftovers(int folder, const std::string& target, std::string_view ma
     }
     std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(entries)) {
-        if (is_name_beside(most, target, mark, entry->d_name)) leftovers.emplace_back(entry->d_name);
+        const std::optional<std::string_view> writer = writer_beside(most, target, mark, entry->d_name);
+        if (writer && !runs_elsewhere(*writer)) leftovers.emplace_back(entry->d_name);
     }
     ::closedir(entries);
     for (const std::string& name : leftovers) remove_leftover(folder, name);
@@ -439,10 +456,11 @@ void remove_leftovers(int folder, const std::string& target, std::string_view ma
 
 // A file of its own beside `target`, made under a name that nothing else has, to which its new content is first
 // written: the name followed by `mark` and the process id ("NAME.unfinished-PID"), or where that is taken (as by a run
-// of the same process id in another container) the same followed by a random number. It is made anew, so a link
-// planted under that name is never followed, and it is locked as the writer's own until it is closed. The leftovers of
-// killed runs beside the target are removed first. Gives the open file, with its folder open in `beside`, or -1 with
-// errno set and nothing open.
+// of the same process id in another container) the same followed by a random number. It is made anew, so a link planted
+// under that name is never followed, with the owner's rights alone, so that what is written to it is no more open to
+// others than the target, also where a killed run leaves it; and it is locked as the writer's own until it is closed.
+// The leftovers of killed runs beside the target are removed first. Gives the open file, with its folder open in
+// `beside`, or -1 with errno set and nothing open.
 int open_beside(const std::string& target, std::string_view mark, Beside& beside) {
     constexpr int tries = 16;  // a random name meets a leftover at one chance in some four thousand million
     beside.folder = ::open(folder_of(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
@@ -454,7 +472,7 @@ int open_beside(const std::string& target, std::string_view mark, Beside& beside
     for (int tried = 0; tried < tries; ++tried) {
         const std::string ending = tried == 0 ? suffix : suffix + '-' + std::to_string(std::random_device()());
         beside.name = name_beside(most, target, ending);
-        file = ::openat(beside.folder, beside.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        file = ::openat(beside.folder, beside.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (file < 0 && errno != EEXIST) break;
         // Another write's cleaning may have found the file in the moment before it was locked, and be removing it as a
         // leftover: it is left to that one, and another name is taken. Where no lock can be had, none is removed.
@@ -480,16 +498,31 @@ void remove_leftovers_beside(const std::string& target, std::string_view mark) {
     ::close(folder);
 }
 
-// Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
-// `old` tells what the target was, the new file takes its mode, once written, so that a leftover of a killed run may
-// still be opened to be removed. Gives the file, still open, with its folder open in `beside`, or -1 with errno set,
-// nothing open and nothing left beside.
+// The mode that the umask gives a new file, as the system tells it of the process: asking the umask itself means
+// setting it, which a file that another thread makes meanwhile would meet. Gives nothing where it cannot be told.
+std::optional<mode_t> mode_of_new_file() {
+    const std::optional<std::string> status = read_file("/proc/self/status");
+    constexpr std::string_view field = "\nUmask:\t";
+    const std::size_t at = status ? status->find(field) : std::string::npos;
+    if (at == std::string::npos) return std::nullopt;
+    const char* digits = status->data() + at + field.size();
+    mode_t mask = 0;
+    if (std::from_chars(digits, status->data() + status->size(), mask, 8).ec != std::errc()) return std::nullopt;
+    return 0666 & ~mask;
+}
+
+// Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Made
+// with the owner's rights alone, it takes the mode of the target that `old` tells of once written (or else the one
+// that the umask gives, where that can be told), so that no one else may read it before, and a leftover of a killed run
+// may still be opened to be removed. Gives the file, still open, with its folder open in `beside`, or -1 with errno
+// set, nothing open and nothing left beside.
 int write_beside(const std::string& target, std::string_view content, std::string_view mark, const struct stat* old,
                  Beside& beside) {
     const int file = open_beside(target, mark, beside);
     if (file < 0) return -1;
     int failure = write_all(file, content, false);
-    if (failure == 0 && old) ::fchmod(file, old->st_mode & 0777);
+    const std::optional<mode_t> mode = old ? old->st_mode & 0777 : mode_of_new_file();
+    if (failure == 0 && mode) ::fchmod(file, *mode);
     if (failure == 0 && ::fsync(file) != 0) failure = errno;
     if (failure != 0) {
         ::unlinkat(beside.folder, beside.name.c_str(), 0);  // while the lock keeps the name from being taken again

@@ -11,7 +11,8 @@ namespace engine {
 
 // While one is alive, a signal that would end the program (SIGINT, SIGTERM and every other that ends a program by
 // default and may be caught) waits until the write has ended, and then ends the program as it would have. Where
-// several signals come, the first ends it. Only the signals whose disposition is the default are held: one that the
+// several signals come, the first ends it; of signals that arrive at the same moment, the system hands over the lowest
+// number first, so that one ends the program. Only the signals whose disposition is the default are held: one that the
 // program ignores (as SIGXFSZ) or handles itself (as a library may SIGINT) reaches it as ever, and so does a fault of
 // the program's own (SIGSEGV, say), which cannot wait.
 //

@@ -6,6 +6,9 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "engine/files.h"
 #include "engine/held_signals.h"
@@ -52,6 +55,31 @@ bool held(int file, int refusal) {
     return holder == Holder::writer || holder == Holder::other;
 }
 
+// Says that a write waits for another writer (`on_long_wait`), as information only, which never ends the wait: where
+// standard error is a closed pipe, the SIGPIPE that the system sends the thread for the line would be held, end the
+// wait, and end the program with the file unwritten. So the thread blocks it while the line is said, and then takes
+// the system's own, which tells the program's id as its sender, and drops it. One that another process sent meanwhile
+// is sent again, to end the program as ever. Where one was pending already, with the thread blocking it, it is left.
+void say_long_wait(const std::string& path) {
+    sigset_t broken;
+    sigemptyset(&broken);
+    sigaddset(&broken, SIGPIPE);
+    sigset_t before, pending;
+    ::pthread_sigmask(SIG_BLOCK, &broken, &before);
+    const bool left = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    on_long_wait(path);
+    bool from_outside = false;
+    constexpr timespec at_once{0, 0};
+    for (siginfo_t sent{}; !left;) {
+        const int taken = ::sigtimedwait(&broken, &sent, &at_once);
+        if (taken < 0 && errno == EINTR) continue;
+        if (taken != SIGPIPE) break;
+        from_outside = from_outside || sent.si_code != SI_USER || sent.si_pid != ::getpid();
+    }
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (from_outside) ::kill(::getpid(), SIGPIPE);
+}
+
 }  // namespace
 
 Turn try_turn(int file, bool reading) {
@@ -75,7 +103,7 @@ int wait_for_turn(int file, const std::string& path) {
         if (std::chrono::steady_clock::now() - began >= patience) {
             const Holder holder = refusal == EINTR ? Holder::other : holder_of(file);
             if (holder == Holder::other || holder == Holder::unknown) return 0;
-            if (holder == Holder::writer && !std::exchange(said, true) && on_long_wait) on_long_wait(path);
+            if (holder == Holder::writer && !std::exchange(said, true) && on_long_wait) say_long_wait(path);
         }
         ::nanosleep(&pause, nullptr);
     }

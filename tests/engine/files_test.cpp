@@ -19,9 +19,11 @@
 #include <linux/audit.h>
 #include <linux/capability.h>
 #include <linux/filter.h>
+#include <linux/limits.h>
 #include <linux/seccomp.h>
 #include <pthread.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -102,6 +104,19 @@ bool killed_by(int status, int signal) {
     return WIFSIGNALED(status) && WTERMSIG(status) == signal;
 }
 
+// The id of a process that has ended, which no process runs now.
+pid_t ended_process() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Whether two names are one file, as a file written in place keeps them.
+bool one_file(const std::string& name, const std::string& other) {
+    return fs::equivalent(name, other);
+}
+
 int midway_signal = 0;
 
 // A signal that comes in the middle of a write ends the program as it asks, once the new file is whole and nothing is
@@ -134,6 +149,9 @@ TEST_F(FilesTest, ASignalMidwayEndsTheProgramOnceTheFileIsWhole) {
         EXPECT_TRUE(killed_by(status, each.signal)) << description << ": status " << status;
         EXPECT_TRUE(holds("pic.png", new_content)) << description;
         EXPECT_EQ(names(), left) << description;
+        if (each.way == Way::in_place) {
+            EXPECT_TRUE(one_file(place("pic.png"), place("other.png"))) << description;
+        }
     }
 }
 
@@ -176,7 +194,7 @@ TEST_F(FilesTest, WritesInTwoThreadsShareTheHold) {
 // Of two signals sent at once in the middle of a write, the first ends the program, where the second came inside the
 // first one's handler and took its place; and so it does where the second keeps coming to another thread until the
 // program ends, where it came as the hold ended, before the first was raised. Where the program has come to handle
-// the first one itself meanwhile, the second still reaches it once the write has ended.
+// the first one itself while both were held, the second still reaches it once the write has ended.
 TEST_F(FilesTest, TheFirstOfTwoSignalsAtOnceEndsTheProgram) {
     const struct {
         const char* name;
@@ -195,7 +213,6 @@ TEST_F(FilesTest, TheFirstOfTwoSignalsAtOnceEndsTheProgram) {
         second_without_cease = each.second_without_cease;
         const int status = ending_of([&] {
             on_write_midway = [] {
-                if (handle_first) std::signal(SIGUSR1, [](int) {});
                 if (second_without_cease) {
                     raise(SIGUSR1);
                     static std::atomic<bool> sending = false;
@@ -214,6 +231,8 @@ TEST_F(FilesTest, TheFirstOfTwoSignalsAtOnceEndsTheProgram) {
                 kill(getpid(), SIGUSR1);
                 kill(getpid(), SIGTERM);
                 sigprocmask(SIG_UNBLOCK, &both, nullptr);
+                // Both held by now: the first reaches the handler as the hold ends, and the second is raised after it.
+                if (handle_first) std::signal(SIGUSR1, [](int) {});
             };
             write_file(place("pic.png"), new_content);
         });
@@ -389,6 +408,53 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForAnotherWriter) {
             EXPECT_EQ(lines, place("pic.png") + '\n') << each.name;
         }
         EXPECT_EQ(names(), (std::vector<std::string>{"other.png", "pic.png"})) << each.name;
+        EXPECT_TRUE(one_file(place("pic.png"), place("other.png"))) << each.name;
+    }
+}
+
+// The line that tells of a long wait is information only: where it goes to a closed pipe, the SIGPIPE that it meets
+// is dropped and the write goes on once the other writer is done. A SIGPIPE that another process sends while the line
+// is said still ends the program, with the file as it was.
+TEST_F(FilesTest, AWaitsLineToAClosedPipeLeavesTheWriteToGoOn) {
+    for (const bool sent_from_outside : {false, true}) {
+        SetUp();
+        std::ofstream(place("pic.png")) << old_content;
+        fs::create_hard_link(place("pic.png"), place("other.png"));
+        const pid_t writer = holding(place("pic.png"), [](int file) { return try_turn(file) == Turn::taken; });
+        ASSERT_GT(writer, 0);
+        std::thread done([writer] {
+            std::this_thread::sleep_for(1500ms);
+            end(writer);
+        });
+        static bool from_outside;
+        from_outside = sent_from_outside;
+        const int status = ending_of([&] {
+            int closed[2];
+            if (pipe(closed) != 0 || dup2(closed[1], STDERR_FILENO) < 0) _exit(3);
+            close(closed[0]);
+            on_long_wait = [](const std::string& path) {
+                std::fprintf(stderr, "waiting for another writer of %s\n", path.c_str());
+                if (!from_outside) return;
+                const pid_t sender = fork();
+                if (sender == 0) {
+                    kill(getppid(), SIGPIPE);
+                    _exit(0);
+                }
+                waitpid(sender, nullptr, 0);
+            };
+            write_file(place("pic.png"), new_content);
+        });
+        done.join();
+        const char* name = sent_from_outside ? "a SIGPIPE from outside" : "the line's own SIGPIPE";
+        if (sent_from_outside) {
+            EXPECT_TRUE(killed_by(status, SIGPIPE)) << name << ": status " << status;
+            EXPECT_TRUE(holds("pic.png", old_content)) << name;
+        } else {
+            EXPECT_EQ(status, 0) << name;
+            EXPECT_TRUE(holds("pic.png", new_content)) << name;
+        }
+        EXPECT_TRUE(one_file(place("pic.png"), place("other.png"))) << name;
+        EXPECT_EQ(names(), (std::vector<std::string>{"other.png", "pic.png"})) << name;
     }
 }
 
@@ -419,20 +485,26 @@ TEST_F(FilesTest, AnotherProgramsLockDelaysAWriteByASecondAtMost) {
         fs::create_hard_link(place("pic.png"), place("other.png"));
         const pid_t other = holding(place("pic.png"), each.lock);
         ASSERT_GT(other, 0) << each.name;
+        const auto began = std::chrono::steady_clock::now();
         const int status = ending_of([&] {
             on_long_wait = [](const std::string&) { _exit(2); };
             write_file(place("pic.png"), new_content);
         });
+        const auto took = std::chrono::steady_clock::now() - began;
         end(other);
         EXPECT_EQ(status, 0) << each.name;
+        EXPECT_LT(took, 4s) << each.name;  // a second and the write, far from what a slow machine adds
         EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
+        EXPECT_TRUE(one_file(place("pic.png"), place("other.png"))) << each.name;
     }
 }
 
 // What a write killed in its middle (kill -9) leaves beside its target is removed by the next write of the target, by
 // `write_file` and by `replace_file` as the user folder stores its files, and so is a leftover beside a name as long as
-// a folder allows, where its end is cut. The file that a writer still under way holds is kept, and so are the files
-// beside other names, and a name that only looks like a leftover's.
+// a folder allows, where its end is cut. The file that a writer still under way holds is kept, and so is that of a
+// writer that takes no lock while its process runs, and it goes once that ends; a leftover that bears the writer's
+// own id (as a run in a container of its own bears the id of the one before it) goes at once. The files beside other
+// names are kept, and so is a name that only looks like a leftover's.
 TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
     const std::string longest(251, 'p');
     const struct {
@@ -461,22 +533,106 @@ TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
         }
         // Each one removed the one before it.
         ASSERT_EQ(names().size(), 1) << each.name;
-        // Beside the short name: another name's leftover, a name that only looks like one, and a writer's under way.
-        const bool short_name = each.target == "pic.png";
-        std::vector<std::string> left{each.target};
-        if (short_name) left = {"other.png" + mark + "12", each.target, "pic.png" + mark + "7", "pic.png" + mark + "x"};
-        for (const std::string& name : left) {
-            if (name != each.target) std::ofstream(place(name)) << old_content;
+        if (each.target != "pic.png") continue;
+        // Beside the short name: another name's leftover, a name that only looks like one, a writer's under way that
+        // holds its lock, a writer's that takes none, and leftovers of an ended process and of this one.
+        const pid_t running = fork();
+        if (running == 0) {
+            while (true) pause();
         }
-        const pid_t live =
-            short_name ? holding(place("pic.png" + mark + "7"), [](int file) { return try_turn(file) == Turn::taken; })
-                       : 0;
-        ASSERT_GE(live, 0);
+        const std::string ended = std::to_string(ended_process()), runs = std::to_string(running),
+                          own = std::to_string(getpid());
+        const struct {
+            std::string name;
+            bool kept, kept_once_ended;
+        } beside[] = {
+            {"other.png" + mark + "12", true, true},
+            {"pic.png" + mark + "x", true, true},
+            {"pic.png" + mark + ended, true, false},  // held by a writer, until it ends
+            {"pic.png" + mark + runs, true, false},
+            {"pic.png" + mark + runs + "-4114", true, false},
+            {"pic.png" + mark + ended + "-4114", false, false},
+            {"pic.png" + mark + own, false, false},
+            {"pic.png" + mark + own + "-4114", false, false},
+        };
+        for (const auto& file : beside) std::ofstream(place(file.name)) << old_content;
+        const pid_t holder =
+            holding(place("pic.png" + mark + ended), [](int file) { return try_turn(file) == Turn::taken; });
+        ASSERT_GT(holder, 0);
+        std::vector<std::string> kept{each.target}, kept_once_ended{each.target};
+        for (const auto& file : beside) {
+            if (file.kept) kept.push_back(file.name);
+            if (file.kept_once_ended) kept_once_ended.push_back(file.name);
+        }
+        std::ranges::sort(kept);
+        std::ranges::sort(kept_once_ended);
         write();
-        if (live > 0) end(live);
-        std::ranges::sort(left);
-        EXPECT_EQ(names(), left) << each.name;
+        EXPECT_EQ(names(), kept) << each.name;
+        end(holder);
+        end(running);
+        write();
+        EXPECT_EQ(names(), kept_once_ended) << each.name << ", once the writers ended";
         EXPECT_TRUE(holds(each.target, new_content)) << each.name;
+    }
+}
+
+// The file that a private file's new content is written to beside it is no more open to others than the file, while
+// it is written and where a killed run leaves it; the next write removes that one and keeps the mode. A new file takes
+// the mode that the umask gives, once written.
+TEST_F(FilesTest, APrivateFilesNewContentIsTheOwnersAloneWhileItIsWritten) {
+    std::ofstream(place("pic.png")) << old_content;
+    fs::permissions(place("pic.png"), fs::perms(0600));
+    const int watch = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+    // Long enough that the file is looked at while it is written, not only once it has been.
+    static const std::string large(64 << 20, 'n');
+    const pid_t writer = fork();
+    if (writer == 0) {
+        umask(022);
+        on_write_midway = [] {
+            while (true) pause();
+        };
+        write_file(place("pic.png"), large);
+        _exit(0);
+    }
+    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+    const bool told = read(watch, event, sizeof event) > 0;
+    close(watch);
+    const std::string made = told ? reinterpret_cast<const inotify_event*>(event)->name : "";
+    struct stat written {};
+    const bool seen = told && stat(place(made).c_str(), &written) == 0;
+    end(writer);
+    ASSERT_TRUE(seen) << made;
+    EXPECT_EQ(written.st_mode & 0777, 0600) << "while written";
+    struct stat left {};
+    ASSERT_EQ(stat(place(made).c_str(), &left), 0);
+    EXPECT_EQ(left.st_mode & 0777, 0600) << "where a killed run left it";
+
+    EXPECT_EQ(ending_of([&] { write_file(place("pic.png"), new_content); }), 0);
+    EXPECT_EQ(names(), std::vector<std::string>{"pic.png"});
+    EXPECT_TRUE(holds("pic.png", new_content));
+    EXPECT_EQ(fs::status(place("pic.png")).permissions(), fs::perms(0600));
+
+    const struct {
+        const char* name;
+        mode_t mask, mode;
+        bool stored;
+    } new_files[] = {
+        {"a new file, umask 022", 022, 0644, false},
+        {"a new file, umask 027", 027, 0640, false},
+        {"a new file stored, umask 022", 022, 0644, true},
+    };
+    for (const auto& each : new_files) {
+        SetUp();
+        const int status = ending_of([&] {
+            umask(each.mask);
+            if (each.stored ? !replace_file(place("new.png"), new_content, "\\unfinished-")
+                            : (write_file(place("new.png"), new_content), false))
+                _exit(2);
+        });
+        EXPECT_EQ(status, 0) << each.name;
+        EXPECT_EQ(fs::status(place("new.png")).permissions(), fs::perms(each.mode)) << each.name;
     }
 }
 
@@ -559,8 +715,10 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
             left.insert(left.begin(), "other.png");
         }
         if (each.kind == Kind::beside_a_leftover) {
-            std::ofstream(place("pic.png.unfinished-7")) << old_content;
-            left.push_back("pic.png.unfinished-7");
+            // Of an ended process, so that only the want of a lock keeps it.
+            const std::string leftover = "pic.png.unfinished-" + std::to_string(ended_process());
+            std::ofstream(place(leftover)) << old_content;
+            left.push_back(leftover);
         }
         const int status = ending_of([&] {
             // Root passes over modes, unless it gives up the right to.
@@ -575,6 +733,9 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         EXPECT_TRUE(holds("pic.png", read_only ? old_content : new_content)) << each.name;
         EXPECT_EQ(fs::status(place("pic.png")).permissions(), mode) << each.name;
         EXPECT_EQ(names(), left) << each.name;
+        if (each.kind == Kind::in_place || each.kind == Kind::read_only_in_place) {
+            EXPECT_TRUE(one_file(place("pic.png"), place("other.png"))) << each.name;
+        }
     }
 }
 
