@@ -20,6 +20,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -395,16 +396,51 @@ std::optional<std::string_view> writer_beside(std::size_t most, const std::strin
     return number.substr(0, dash);
 }
 
-// Whether the process of that id runs on this system and is another than this one, so that a file beside a target
-// that bears its id may be the file of a write still under way, though none holds its lock: a writer that takes no
-// lock (an earlier version of this program), or a file system that grants every lock, so that a lock tells nothing.
-// A process that the program may not signal runs all the same. The program's own id tells nothing: in a process
-// namespace of its own, as a container runs it, every run has the same id, and an earlier run's file bears it.
-bool runs_elsewhere(std::string_view id) {
+// Whether the process table (/proc) shows the processes as the program sees them, in its own process namespace.
+bool own_process_table() {
+    std::array<char, 32> link{};
+    const ssize_t length = ::readlink("/proc/self", link.data(), link.size() - 1);
+    return length > 0 && std::string_view(link.data(), static_cast<std::size_t>(length)) == std::to_string(::getpid());
+}
+
+// Whether the process of that id may be a writer still under way, though no one holds the lock of the file that bears
+// its id: a writer that takes no lock (an earlier version of this program), or any writer on a file system that grants
+// every lock. It is one that runs, as the program sees the processes in its own process namespace (asked for a
+// descriptor of it where a sandbox refuses to signal it), unless the process table tells that it has ended and waits
+// to be reaped, or that it is a thread of the system's own, which writes no file. Two ids tell nothing, and leave the
+// file to its lock: the program's own, and 1. In a process namespace of its own, as a container runs it, every run has
+// the same id, and 1 where the program is the first process there; an earlier run's leftover bears it.
+bool may_be_writing(std::string_view id) {
     pid_t process = 0;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), process);
-    if (error != std::errc() || process <= 0 || process == ::getpid()) return false;  // no other process has such an id
-    return ::kill(process, 0) == 0 || errno != ESRCH;
+    if (error != std::errc() || process <= 1 || process == ::getpid()) return false;  // no other process has such an id
+    if (::kill(process, 0) != 0) {
+        if (errno == ESRCH) return false;
+        // Refused: another user's process, or a sandbox's answer, which the descriptor's tells apart.
+        const long descriptor = ::syscall(SYS_pidfd_open, process, 0);
+        if (descriptor < 0 && errno == ESRCH) return false;
+        if (descriptor >= 0) ::close(static_cast<int>(descriptor));
+    }
+    std::string status;
+    if (!own_process_table() || read_all("/proc/" + std::to_string(process) + "/stat", 1024, status) != 0) return true;
+    // The state and the flags, the first and seventh fields after the name, which is in parentheses and may hold any
+    // character.
+    const std::size_t named = status.rfind(')');
+    if (named == std::string::npos) return true;
+    std::string_view rest = std::string_view(status).substr(named + 1);
+    std::array<std::string_view, 7> fields;
+    for (std::string_view& field : fields) {
+        const std::size_t start = rest.find_first_not_of(' ');
+        if (start == std::string_view::npos) return true;
+        rest.remove_prefix(start);
+        field = rest.substr(0, rest.find(' '));
+        rest.remove_prefix(field.size());
+    }
+    if (fields[0] == "Z" || fields[0] == "X") return false;
+    constexpr unsigned long system_thread = 0x00200000;  // the kernel's PF_KTHREAD
+    unsigned long flags = 0;
+    std::from_chars(fields[6].data(), fields[6].data() + fields[6].size(), flags);
+    return (flags & system_thread) == 0;
 }
 
 // Whether `name` in `folder` still names the file open as `file`.
@@ -435,7 +471,7 @@ void remove_leftover(int folder, const std::string& name) {
 
 // Removes the files that killed runs left beside `target` under the names that `open_beside` gives them, as
 // `remove_leftover` tells them from those of writers still under way, of which a writer that takes no lock is told by
-// its process id (`runs_elsewhere`): its file is left until a write after it has ended. The files beside other
+// its process id (`may_be_writing`): its file is left until a write after it has ended. The files beside other
 // targets are left alone.
 void remove_leftovers(int folder, const std::string& target, std::string_view mark, std::size_t most) {
     const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -448,7 +484,7 @@ void remove_leftovers(int folder, const std::string& target, std::string_view ma
     std::vector<std::string> leftovers;
     while (const dirent* entry = ::readdir(entries)) {
         const std::optional<std::string_view> writer = writer_beside(most, target, mark, entry->d_name);
-        if (writer && !runs_elsewhere(*writer)) leftovers.emplace_back(entry->d_name);
+        if (writer && !may_be_writing(*writer)) leftovers.emplace_back(entry->d_name);
     }
     ::closedir(entries);
     for (const std::string& name : leftovers) remove_leftover(folder, name);
@@ -456,12 +492,11 @@ void remove_leftovers(int folder, const std::string& target, std::string_view ma
 
 // A file of its own beside `target`, made under a name that nothing else has, to which its new content is first
 // written: the name followed by `mark` and the process id ("NAME.unfinished-PID"), or where that is taken (as by a run
-// of the same process id in another container) the same followed by a random number. It is made anew, so a link planted
-// under that name is never followed, with the owner's rights alone, so that what is written to it is no more open to
-// others than the target, also where a killed run leaves it; and it is locked as the writer's own until it is closed.
-// The leftovers of killed runs beside the target are removed first. Gives the open file, with its folder open in
-// `beside`, or -1 with errno set and nothing open.
-int open_beside(const std::string& target, std::string_view mark, Beside& beside) {
+// of the same process id in another container) the same followed by a random number. It is made anew with the mode
+// `mode` (before the umask), so a link planted under that name is never followed, and it is locked as the writer's own
+// until it is closed. The leftovers of killed runs beside the target are removed first. Gives the open file, with its
+// folder open in `beside`, or -1 with errno set and nothing open.
+int open_beside(const std::string& target, std::string_view mark, mode_t mode, Beside& beside) {
     constexpr int tries = 16;  // a random name meets a leftover at one chance in some four thousand million
     beside.folder = ::open(folder_of(target).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (beside.folder < 0) return -1;
@@ -472,7 +507,7 @@ int open_beside(const std::string& target, std::string_view mark, Beside& beside
     for (int tried = 0; tried < tries; ++tried) {
         const std::string ending = tried == 0 ? suffix : suffix + '-' + std::to_string(std::random_device()());
         beside.name = name_beside(most, target, ending);
-        file = ::openat(beside.folder, beside.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        file = ::openat(beside.folder, beside.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (file < 0 && errno != EEXIST) break;
         // Another write's cleaning may have found the file in the moment before it was locked, and be removing it as a
         // leftover: it is left to that one, and another name is taken. Where no lock can be had, none is removed.
@@ -498,31 +533,21 @@ void remove_leftovers_beside(const std::string& target, std::string_view mark) {
     ::close(folder);
 }
 
-// The mode that the umask gives a new file, as the system tells it of the process: asking the umask itself means
-// setting it, which a file that another thread makes meanwhile would meet. Gives nothing where it cannot be told.
-std::optional<mode_t> mode_of_new_file() {
-    const std::optional<std::string> status = read_file("/proc/self/status");
-    constexpr std::string_view field = "\nUmask:\t";
-    const std::size_t at = status ? status->find(field) : std::string::npos;
-    if (at == std::string::npos) return std::nullopt;
-    const char* digits = status->data() + at + field.size();
-    mode_t mask = 0;
-    if (std::from_chars(digits, status->data() + status->size(), mask, 8).ec != std::errc()) return std::nullopt;
-    return 0666 & ~mask;
-}
-
-// Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Made
-// with the owner's rights alone, it takes the mode of the target that `old` tells of once written (or else the one
-// that the umask gives, where that can be told), so that no one else may read it before, and a leftover of a killed run
-// may still be opened to be removed. Gives the file, still open, with its folder open in `beside`, or -1 with errno
-// set, nothing open and nothing left beside.
+// Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
+// `old` tells what the target was, the new file is made with the owner's rights alone, and takes the target's group,
+// where the program may give it that, and then its mode, once written: so no one may read the new content before
+// whom the target lets read it, and a leftover of a killed run may still be opened to be removed. Where there is no
+// target, it is made with the mode that the umask gives, which the new file keeps. Gives the file, still open, with its
+// folder open in `beside`, or -1 with errno set, nothing open and nothing left beside.
 int write_beside(const std::string& target, std::string_view content, std::string_view mark, const struct stat* old,
                  Beside& beside) {
-    const int file = open_beside(target, mark, beside);
+    const int file = open_beside(target, mark, old ? 0600 : 0666, beside);
     if (file < 0) return -1;
     int failure = write_all(file, content, false);
-    const std::optional<mode_t> mode = old ? old->st_mode & 0777 : mode_of_new_file();
-    if (failure == 0 && mode) ::fchmod(file, *mode);
+    if (failure == 0 && old) {
+        (void)::fchown(file, static_cast<uid_t>(-1), old->st_gid);
+        ::fchmod(file, old->st_mode & 0777);
+    }
     if (failure == 0 && ::fsync(file) != 0) failure = errno;
     if (failure != 0) {
         ::unlinkat(beside.folder, beside.name.c_str(), 0);  // while the lock keeps the name from being taken again

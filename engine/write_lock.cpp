@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
-#include <unistd.h>
 
 #include "engine/files.h"
 #include "engine/held_signals.h"
@@ -55,29 +55,27 @@ bool held(int file, int refusal) {
     return holder == Holder::writer || holder == Holder::other;
 }
 
-// Says that a write waits for another writer (`on_long_wait`), as information only, which never ends the wait: where
-// standard error is a closed pipe, the SIGPIPE that the system sends the thread for the line would be held, end the
-// wait, and end the program with the file unwritten. So the thread blocks it while the line is said, and then takes
-// the system's own, which tells the program's id as its sender, and drops it. One that another process sent meanwhile
-// is sent again, to end the program as ever. Where one was pending already, with the thread blocking it, it is left.
+// Says that a write waits for another writer (`on_long_wait`), in a thread of its own that takes no signal, as the
+// line is information only, which never ends, fails or holds up the write. A SIGPIPE that it meets (where standard
+// error is a closed pipe) comes to that thread alone, which keeps it blocked, and is lost with it; a standard error
+// that blocks (a full pipe, a terminal held) holds up that thread alone, while the wait goes on and a signal ends it
+// as ever. What the line has not said where the program ends is lost, and so is a line that finds no thread.
 void say_long_wait(const std::string& path) {
-    sigset_t broken;
-    sigemptyset(&broken);
-    sigaddset(&broken, SIGPIPE);
-    sigset_t before, pending;
-    ::pthread_sigmask(SIG_BLOCK, &broken, &before);
-    const bool left = ::sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
-    on_long_wait(path);
-    bool from_outside = false;
-    constexpr timespec at_once{0, 0};
-    for (siginfo_t sent{}; !left;) {
-        const int taken = ::sigtimedwait(&broken, &sent, &at_once);
-        if (taken < 0 && errno == EINTR) continue;
-        if (taken != SIGPIPE) break;
-        from_outside = from_outside || sent.si_code != SI_USER || sent.si_pid != ::getpid();
+    sigset_t all, before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);  // which the thread begins with
+    try {
+        std::thread([say = on_long_wait, path] {
+            try {
+                say(path);
+            } catch (...) {
+                // Information only.
+            }
+        }).detach();
+    } catch (...) {
+        // No thread, or no memory for what it says.
     }
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    if (from_outside) ::kill(::getpid(), SIGPIPE);
 }
 
 }  // namespace

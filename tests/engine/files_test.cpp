@@ -74,10 +74,9 @@ protected:
     const std::string folder = testing::TempDir() + "files-" + std::to_string(getpid());
 };
 
-// Runs `body` in a child process, which exits 0 where it returns and 1 where it throws, and gives how the child ended.
-// A child that is not done within ten seconds is killed, to be found wanting.
+// Runs `body` in a child process, which exits 0 where it returns and 1 where it throws, and gives the child.
 template <typename Body>
-int ending_of(Body body) {
+pid_t started(Body body) {
     const pid_t child = fork();
     if (child == 0) {
         prctl(PR_SET_DUMPABLE, 0);  // no core of a signal that leaves one
@@ -88,6 +87,11 @@ int ending_of(Body body) {
         }
         _exit(0);
     }
+    return child;
+}
+
+// How a child ended. A child that is not done within ten seconds is killed, to be found wanting.
+int ending(pid_t child) {
     int status = 0;
     for (auto waited = 0ms; waitpid(child, &status, WNOHANG) == 0; waited += 10ms) {
         if (waited > 10s) {
@@ -98,6 +102,12 @@ int ending_of(Body body) {
         std::this_thread::sleep_for(10ms);
     }
     return status;
+}
+
+// Runs `body` in a child process, as `started` does, and gives how it ended.
+template <typename Body>
+int ending_of(Body body) {
+    return ending(started(body));
 }
 
 bool killed_by(int status, int signal) {
@@ -413,48 +423,57 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForAnotherWriter) {
 }
 
 // The line that tells of a long wait is information only: where it goes to a closed pipe, the SIGPIPE that it meets
-// is dropped and the write goes on once the other writer is done. A SIGPIPE that another process sends while the line
-// is said still ends the program, with the file as it was.
-TEST_F(FilesTest, AWaitsLineToAClosedPipeLeavesTheWriteToGoOn) {
-    for (const bool sent_from_outside : {false, true}) {
+// is dropped, and where it goes to a full pipe, it holds up nothing; either way the write goes on once the other
+// writer is done. A signal that another process sends meanwhile, SIGPIPE too, still ends the program at once, with the
+// file as it was.
+TEST_F(FilesTest, AWaitsLineNeitherEndsNorHoldsUpTheWrite) {
+    enum class Line { to_a_closed_pipe, to_a_full_pipe };
+    const struct {
+        const char* name;
+        Line standard_error;
+        int sent;  // at 1.3 s, after the line, where it is not 0
+    } cases[] = {
+        {"a closed pipe", Line::to_a_closed_pipe, 0},
+        {"a closed pipe, and a SIGPIPE from outside", Line::to_a_closed_pipe, SIGPIPE},
+        {"a full pipe", Line::to_a_full_pipe, 0},
+        {"a full pipe, and a SIGPIPE from outside", Line::to_a_full_pipe, SIGPIPE},
+        {"a full pipe, and a SIGTERM", Line::to_a_full_pipe, SIGTERM},
+    };
+    for (const auto& each : cases) {
         SetUp();
         std::ofstream(place("pic.png")) << old_content;
         fs::create_hard_link(place("pic.png"), place("other.png"));
         const pid_t writer = holding(place("pic.png"), [](int file) { return try_turn(file) == Turn::taken; });
         ASSERT_GT(writer, 0);
-        std::thread done([writer] {
-            std::this_thread::sleep_for(1500ms);
-            end(writer);
-        });
-        static bool from_outside;
-        from_outside = sent_from_outside;
-        const int status = ending_of([&] {
-            int closed[2];
-            if (pipe(closed) != 0 || dup2(closed[1], STDERR_FILENO) < 0) _exit(3);
-            close(closed[0]);
+        const pid_t child = started([&] {
+            int line[2];
+            if (pipe(line) != 0 || dup2(line[1], STDERR_FILENO) < 0) _exit(3);
+            if (each.standard_error == Line::to_a_closed_pipe) close(line[0]);
+            if (each.standard_error == Line::to_a_full_pipe) {
+                fcntl(line[1], F_SETFL, O_NONBLOCK);
+                static constexpr char block[4096]{};
+                while (write(line[1], block, sizeof block) > 0) continue;
+                fcntl(line[1], F_SETFL, 0);
+            }
             on_long_wait = [](const std::string& path) {
                 std::fprintf(stderr, "waiting for another writer of %s\n", path.c_str());
-                if (!from_outside) return;
-                const pid_t sender = fork();
-                if (sender == 0) {
-                    kill(getppid(), SIGPIPE);
-                    _exit(0);
-                }
-                waitpid(sender, nullptr, 0);
             };
             write_file(place("pic.png"), new_content);
         });
-        done.join();
-        const char* name = sent_from_outside ? "a SIGPIPE from outside" : "the line's own SIGPIPE";
-        if (sent_from_outside) {
-            EXPECT_TRUE(killed_by(status, SIGPIPE)) << name << ": status " << status;
-            EXPECT_TRUE(holds("pic.png", old_content)) << name;
+        std::this_thread::sleep_for(1300ms);
+        if (each.sent != 0) kill(child, each.sent);
+        std::this_thread::sleep_for(300ms);
+        end(writer);
+        const int status = ending(child);
+        if (each.sent != 0) {
+            EXPECT_TRUE(killed_by(status, each.sent)) << each.name << ": status " << status;
+            EXPECT_TRUE(holds("pic.png", old_content)) << each.name;
         } else {
-            EXPECT_EQ(status, 0) << name;
-            EXPECT_TRUE(holds("pic.png", new_content)) << name;
+            EXPECT_EQ(status, 0) << each.name;
+            EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
         }
-        EXPECT_TRUE(one_file(place("pic.png"), place("other.png"))) << name;
-        EXPECT_EQ(names(), (std::vector<std::string>{"other.png", "pic.png"})) << name;
+        EXPECT_TRUE(one_file(place("pic.png"), place("other.png"))) << each.name;
+        EXPECT_EQ(names(), (std::vector<std::string>{"other.png", "pic.png"})) << each.name;
     }
 }
 
@@ -502,9 +521,10 @@ TEST_F(FilesTest, AnotherProgramsLockDelaysAWriteByASecondAtMost) {
 // What a write killed in its middle (kill -9) leaves beside its target is removed by the next write of the target, by
 // `write_file` and by `replace_file` as the user folder stores its files, and so is a leftover beside a name as long as
 // a folder allows, where its end is cut. The file that a writer still under way holds is kept, and so is that of a
-// writer that takes no lock while its process runs, and it goes once that ends; a leftover that bears the writer's
-// own id (as a run in a container of its own bears the id of the one before it) goes at once. The files beside other
-// names are kept, and so is a name that only looks like a leftover's.
+// writer that takes no lock while its process runs, and it goes once that ends. A leftover goes at once that bears the
+// id of an ended process not yet reaped, of a thread of the system's own, of no process at all, the writer's own or 1
+// (as a run in a container of its own bears the id of the one before it). The files beside other names are kept, and
+// so is a name that only looks like a leftover's.
 TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
     const std::string longest(251, 'p');
     const struct {
@@ -540,21 +560,30 @@ TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
         if (running == 0) {
             while (true) pause();
         }
+        const pid_t unreaped = fork();
+        if (unreaped == 0) _exit(0);
         const std::string ended = std::to_string(ended_process()), runs = std::to_string(running),
-                          own = std::to_string(getpid());
-        const struct {
+                          own = std::to_string(getpid()), zombie = std::to_string(unreaped);
+        // The kernel's first thread, where it shows here.
+        const bool system_thread = read_file("/proc/2/comm") == "kthreadd\n";
+        struct Beside {
             std::string name;
             bool kept, kept_once_ended;
-        } beside[] = {
+        };
+        std::vector<Beside> beside{
             {"other.png" + mark + "12", true, true},
             {"pic.png" + mark + "x", true, true},
             {"pic.png" + mark + ended, true, false},  // held by a writer, until it ends
             {"pic.png" + mark + runs, true, false},
             {"pic.png" + mark + runs + "-4114", true, false},
             {"pic.png" + mark + ended + "-4114", false, false},
+            {"pic.png" + mark + zombie, false, false},
             {"pic.png" + mark + own, false, false},
             {"pic.png" + mark + own + "-4114", false, false},
+            {"pic.png" + mark + "1", false, false},
+            {"pic.png" + mark + "99999999999999999999", false, false},
         };
+        if (system_thread) beside.push_back({"pic.png" + mark + "2", false, false});
         for (const auto& file : beside) std::ofstream(place(file.name)) << old_content;
         const pid_t holder =
             holding(place("pic.png" + mark + ended), [](int file) { return try_turn(file) == Turn::taken; });
@@ -568,6 +597,7 @@ TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
         std::ranges::sort(kept_once_ended);
         write();
         EXPECT_EQ(names(), kept) << each.name;
+        waitpid(unreaped, nullptr, 0);
         end(holder);
         end(running);
         write();
@@ -577,42 +607,71 @@ TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
 }
 
 // The file that a private file's new content is written to beside it is no more open to others than the file, while
-// it is written and where a killed run leaves it; the next write removes that one and keeps the mode. A new file takes
-// the mode that the umask gives, once written.
-TEST_F(FilesTest, APrivateFilesNewContentIsTheOwnersAloneWhileItIsWritten) {
-    std::ofstream(place("pic.png")) << old_content;
-    fs::permissions(place("pic.png"), fs::perms(0600));
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+// it is written and where a killed run leaves it: it is the owner's alone until written, and then has the file's group
+// and mode. The next write removes the leftover and keeps the mode. A new file has the mode that the umask gives.
+TEST_F(FilesTest, APrivateFilesNewContentIsNoMoreOpenWhileItIsWritten) {
+    constexpr gid_t others = 65534;
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool others_group, killed_midway;
+    } cases[] = {
+        {"mode 600, killed as the file beside is made", 0600, false, false},
+        {"mode 640 of another group, killed once it is written", 0640, true, true},
+    };
     // Long enough that the file is looked at while it is written, not only once it has been.
     static const std::string large(64 << 20, 'n');
-    const pid_t writer = fork();
-    if (writer == 0) {
-        umask(022);
-        on_write_midway = [] {
-            while (true) pause();
-        };
-        write_file(place("pic.png"), large);
-        _exit(0);
-    }
-    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
-    const bool told = read(watch, event, sizeof event) > 0;
-    close(watch);
-    const std::string made = told ? reinterpret_cast<const inotify_event*>(event)->name : "";
-    struct stat written {};
-    const bool seen = told && stat(place(made).c_str(), &written) == 0;
-    end(writer);
-    ASSERT_TRUE(seen) << made;
-    EXPECT_EQ(written.st_mode & 0777, 0600) << "while written";
-    struct stat left {};
-    ASSERT_EQ(stat(place(made).c_str(), &left), 0);
-    EXPECT_EQ(left.st_mode & 0777, 0600) << "where a killed run left it";
+    for (const auto& each : cases) {
+        SetUp();
+        std::ofstream(place("pic.png")) << old_content;
+        fs::permissions(place("pic.png"), fs::perms(each.mode));
+        if (each.others_group && chown(place("pic.png").c_str(), static_cast<uid_t>(-1), others) != 0) continue;
+        struct stat target {};
+        ASSERT_EQ(stat(place("pic.png").c_str(), &target), 0);
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE), 0);
+        static int midway[2];
+        ASSERT_EQ(pipe(midway), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            umask(022);
+            on_write_midway = [] {
+                (void)!write(midway[1], "m", 1);
+                while (true) pause();
+            };
+            write_file(place("pic.png"), large);
+            _exit(0);
+        }
+        close(midway[1]);
+        alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+        const bool told = read(watch, event, sizeof event) > 0;
+        close(watch);
+        char reached = 0;
+        if (told && each.killed_midway) (void)!read(midway[0], &reached, 1);
+        close(midway[0]);
+        const std::string made = told ? reinterpret_cast<const inotify_event*>(event)->name : "";
+        struct stat seen {};
+        const bool looked = told && stat(place(made).c_str(), &seen) == 0;
+        end(writer);
+        ASSERT_TRUE(looked) << each.name << ": " << made;
+        const mode_t open_to = each.killed_midway ? each.mode : 0600;
+        EXPECT_EQ(seen.st_mode & 0777, open_to) << each.name << ", while written";
+        if (each.killed_midway) {
+            EXPECT_EQ(seen.st_gid, target.st_gid) << each.name << ", while written";
+        }
+        struct stat left {};
+        ASSERT_EQ(stat(place(made).c_str(), &left), 0) << each.name;
+        EXPECT_EQ(left.st_mode & 0777, open_to) << each.name << ", where a killed run left it";
 
-    EXPECT_EQ(ending_of([&] { write_file(place("pic.png"), new_content); }), 0);
-    EXPECT_EQ(names(), std::vector<std::string>{"pic.png"});
-    EXPECT_TRUE(holds("pic.png", new_content));
-    EXPECT_EQ(fs::status(place("pic.png")).permissions(), fs::perms(0600));
+        EXPECT_EQ(ending_of([&] { write_file(place("pic.png"), new_content); }), 0) << each.name;
+        EXPECT_EQ(names(), std::vector<std::string>{"pic.png"}) << each.name;
+        EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
+        struct stat written {};
+        ASSERT_EQ(stat(place("pic.png").c_str(), &written), 0);
+        EXPECT_EQ(written.st_mode & 0777, each.mode) << each.name;
+        EXPECT_EQ(written.st_gid, target.st_gid) << each.name;
+    }
 
     const struct {
         const char* name;
@@ -676,10 +735,11 @@ bool give_up_rights() {
 // Where a sandbox answers a call with an error that tells nothing of the file, the write goes on as the system lets
 // it: the check of whether the file may be written (faccessat2) answered EPERM, and the lock asked for a file answered
 // EPERM, EACCES, or EINTR again and again. Where no lock can be had, a file beside the target that looks like a killed
-// run's leftover cannot be told from a live writer's, and is kept. A file that its mode keeps from the program is still
-// refused, and left as it was with all its names, as the open tells.
+// run's leftover cannot be told from a live writer's, and is kept. Where no process may be signalled, whether the one
+// whose id a leftover bears runs is still told. A file that its mode keeps from the program is still refused, and left
+// as it was with all its names, as the open tells.
 TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
-    enum class Kind { replaced, in_place, beside_a_leftover, read_only, read_only_in_place };
+    enum class Kind { replaced, in_place, beside_a_leftover, beside_two_writers, read_only, read_only_in_place };
     const struct {
         const char* name;
         long call, command;
@@ -694,6 +754,8 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         {"the lock's EINTR, a file replaced", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::replaced},
         {"the lock's EPERM, beside a leftover", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::beside_a_leftover},
         {"the lock's EINTR, beside a leftover", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::beside_a_leftover},
+        // A process asked whether it runs: an ended one's file goes, and a running one's is kept.
+        {"the signal's EPERM, beside two writers' files", SYS_kill, -1, EPERM, Kind::beside_two_writers},
         // As a security policy refuses a lock that it does not let the program take, though no one holds one.
         {"the lock's EACCES", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::in_place},
         {"the lock's EACCES, a file replaced", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::replaced},
@@ -714,11 +776,20 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
             fs::create_hard_link(place("pic.png"), place("other.png"));
             left.insert(left.begin(), "other.png");
         }
-        if (each.kind == Kind::beside_a_leftover) {
+        if (each.kind == Kind::beside_a_leftover || each.kind == Kind::beside_two_writers) {
             // Of an ended process, so that only the want of a lock keeps it.
             const std::string leftover = "pic.png.unfinished-" + std::to_string(ended_process());
             std::ofstream(place(leftover)) << old_content;
-            left.push_back(leftover);
+            if (each.kind == Kind::beside_a_leftover) left.push_back(leftover);
+        }
+        const pid_t running = each.kind == Kind::beside_two_writers ? fork() : -1;
+        if (running == 0) {
+            while (true) pause();
+        }
+        if (running > 0) {
+            const std::string writing = "pic.png.unfinished-" + std::to_string(running);
+            std::ofstream(place(writing)) << old_content;
+            left.push_back(writing);
         }
         const int status = ending_of([&] {
             // Root passes over modes, unless it gives up the right to.
@@ -728,6 +799,7 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
             on_long_wait = [](const std::string&) { _exit(2); };
             write_file(place("pic.png"), new_content);
         });
+        if (running > 0) end(running);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no call can be refused here";
         EXPECT_EQ(status, read_only ? 1 << 8 : 0) << each.name;
         EXPECT_TRUE(holds("pic.png", read_only ? old_content : new_content)) << each.name;
