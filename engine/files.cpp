@@ -406,29 +406,37 @@ bool own_process_table() {
 // Whether the process of that id may be a writer still under way, though no one holds the lock of the file that bears
 // its id: a writer that takes no lock (an earlier version of this program), or any writer on a file system that grants
 // every lock. It is one that runs, as the program sees the processes in its own process namespace (asked for a
-// descriptor of it where a sandbox refuses to signal it), unless the process table tells that it has ended and waits
-// to be reaped, or that it is a thread of the system's own, which writes no file. Two ids tell nothing, and leave the
-// file to its lock: the program's own, and 1. In a process namespace of its own, as a container runs it, every run has
-// the same id, and 1 where the program is the first process there; an earlier run's leftover bears it.
+// descriptor of it where a sandbox refuses to signal it, and looked for in the process table where that is refused as
+// well), unless the process table tells that it has ended and waits to be reaped, or that it is a thread of the
+// system's own, which writes no file; where the table cannot be read, it does not tell. Two ids tell nothing, and leave
+// the file to its lock: the program's own, and 1. In a process namespace of its own, as a container runs it, every run
+// has the same id, and 1 where the program is the first process there; an earlier run's leftover bears it.
 bool may_be_writing(std::string_view id) {
     pid_t process = 0;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), process);
     if (error != std::errc() || process <= 1 || process == ::getpid()) return false;  // no other process has such an id
-    if (::kill(process, 0) != 0) {
+    bool runs = ::kill(process, 0) == 0;
+    if (!runs) {
         if (errno == ESRCH) return false;
         // Refused: another user's process, or a sandbox's answer, which the descriptor's tells apart.
         const long descriptor = ::syscall(SYS_pidfd_open, process, 0);
         if (descriptor < 0 && errno == ESRCH) return false;
-        if (descriptor >= 0) ::close(static_cast<int>(descriptor));
+        runs = descriptor >= 0;
+        if (runs) ::close(static_cast<int>(descriptor));
     }
+    // Where neither told, a process table that shows no such process tells; one that hides it (as it hides another
+    // user's processes, where it is so mounted) keeps the file.
     std::string status;
-    if (!own_process_table() || read_all("/proc/" + std::to_string(process) + "/stat", 1024, status) != 0) return true;
-    // The state and the flags, the first and seventh fields after the name, which is in parentheses and may hold any
-    // character.
+    if (!own_process_table()) return true;
+    if (const int failure = read_all("/proc/" + std::to_string(process) + "/stat", 1024, status))
+        return runs || failure != ENOENT;
+    // The state, the flags and the number of threads, the first, seventh and eighteenth fields after the name, which is
+    // in parentheses and may hold any character. A process whose first thread has ended shows as ended though its
+    // other threads run.
     const std::size_t named = status.rfind(')');
     if (named == std::string::npos) return true;
     std::string_view rest = std::string_view(status).substr(named + 1);
-    std::array<std::string_view, 7> fields;
+    std::array<std::string_view, 18> fields;
     for (std::string_view& field : fields) {
         const std::size_t start = rest.find_first_not_of(' ');
         if (start == std::string_view::npos) return true;
@@ -436,7 +444,7 @@ bool may_be_writing(std::string_view id) {
         field = rest.substr(0, rest.find(' '));
         rest.remove_prefix(field.size());
     }
-    if (fields[0] == "Z" || fields[0] == "X") return false;
+    if ((fields[0] == "Z" || fields[0] == "X") && fields[17] == "1") return false;
     constexpr unsigned long system_thread = 0x00200000;  // the kernel's PF_KTHREAD
     unsigned long flags = 0;
     std::from_chars(fields[6].data(), fields[6].data() + fields[6].size(), flags);
@@ -535,10 +543,10 @@ void remove_leftovers_beside(const std::string& target, std::string_view mark) {
 
 // Writes the new content of `target` to a file of its own beside it, and syncs it, ready to be renamed over it. Where
 // `old` tells what the target was, the new file is made with the owner's rights alone, and takes the target's group,
-// where the program may give it that, and then its mode, once written: so no one may read the new content before
-// whom the target lets read it, and a leftover of a killed run may still be opened to be removed. Where there is no
-// target, it is made with the mode that the umask gives, which the new file keeps. Gives the file, still open, with its
-// folder open in `beside`, or -1 with errno set, nothing open and nothing left beside.
+// where the program may give it that, and then its mode, once written: so no one may read the new content before whom
+// the file will not let read it once written, and a leftover of a killed run may still be opened to be removed. Where
+// there is no target, it is made with the mode that the umask gives, which the new file keeps. Gives the file, still
+// open, with its folder open in `beside`, or -1 with errno set, nothing open and nothing left beside.
 int write_beside(const std::string& target, std::string_view content, std::string_view mark, const struct stat* old,
                  Beside& beside) {
     const int file = open_beside(target, mark, old ? 0600 : 0666, beside);

@@ -60,31 +60,35 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // synced and renamed over it, so that a full disk or a crash leaves no half file. A link is followed where the system
 // would follow it, and stays a link. The new file keeps the old one's mode, and its owner and group where the program
 // may set them. Until it has the old mode, which it takes once written, it has its owner's rights alone (mode 0600
-// before the umask) and takes the old file's group first, where the program may give it that: so no one may read the
-// new content whom the old file would not let read it, also where a killed run leaves it. (On a file system that keeps
-// modes but will not change them, it then keeps the owner's rights alone.) A new file has from the first the mode that
-// the umask gives. A file that the program may not write (for its mode, its owner or a read-only disk) is refused, as
-// the shell refuses it. A file that cannot be replaced (in a folder that cannot be written, another user's in a sticky
-// folder, one mounted over another) or that has several names is written in place, once the room for the new content
-// is taken, so that a full disk or the limit on a file's size (`ulimit -f`, where SIGXFSZ is ignored) leaves it whole.
-// Two writers of this program take turns at a file written in place, and a wait for the other that lasts more than a
-// second says so, once (`on_long_wait`); a lock that another program holds on the file delays the write by a second at
-// most, after which the file is written without the lock (so that, while another program holds a lock of the whole
-// file for longer, two writers of this program no longer take turns at it).
+// before the umask), and it takes the old file's group first, where the program may give it that: so no one may read
+// the new content, also where a killed run leaves it, whom the file will not let read it once written (that is, whom
+// the old file does not let read it, but where the program may not give it the old group, or the folder's default ACL
+// lets more read it). On a file system that keeps modes but will not change them, it then keeps the owner's rights
+// alone. A new file has from the first the mode that the umask gives. A file that the program may not write (for its
+// mode, its owner or a read-only disk) is refused, as the shell refuses it. A file that cannot be replaced (in a folder
+// that cannot be written, another user's in a sticky folder, one mounted over another) or that has several names is
+// written in place, once the room for the new content is taken, so that a full disk or the limit on a file's size
+// (`ulimit -f`, where SIGXFSZ is ignored) leaves it whole. Two writers of this program take turns at a file written in
+// place, and a wait for the other that lasts more than a second says so, once (`on_long_wait`); a lock that another
+// program holds on the file delays the write by a second at most, after which the file is written without the lock (so
+// that, while another program holds a lock of the whole file for longer, two writers of this program no longer take
+// turns at it).
 //
-// The file that a killed run left beside a target is removed by the target's next write, but never the file of a
-// write still under way: a writer holds a lock on its file beside the target (write_lock.h) until it has renamed it,
-// so a plain file under such a name that no writer holds is taken for a leftover, unless the process id in its name
-// is another process's that may be writing it: one that runs, as the program sees the processes of its own namespace
-// (where a sandbox refuses to signal it, as the process table tells), and is neither an ended process not yet reaped
-// nor a thread of the system's own. That keeps the file of a writer that takes no lock (an earlier version of this
-// program) while it runs, and any writer's on a file system that grants every lock (as a FUSE one may that takes all
-// locks as its own). The program's own id and 1 keep nothing, for in a container of its own every run has the same
-// one, and there the lock alone tells. A leftover whose id another process has taken since is removed by a write after
-// that one ends; one left by a run in another process namespace (a container that shares the folder), by a write that
-// sees no process of that id. A leftover that the program may neither write nor read (another user's run's) is left,
-// and so is every leftover where the file system or a sandbox keeps no locks; where the file system grants every
-// lock, two writers in place do not take turns. What is no plain file (a pipe, a device) is written as it stands.
+// The file that a killed run left beside a target is removed by the target's next write, but never the file of a write
+// still under way: a writer holds a lock on its file beside the target (write_lock.h) until it has renamed it, so a
+// plain file under such a name that no writer holds is taken for a leftover, unless the process id in its name is
+// another process's that may be writing it: one that runs, as the program sees the processes of its own namespace
+// (where a sandbox refuses to signal it, as a descriptor of it or the process table tells), and is neither an ended
+// process not yet reaped nor a thread of the system's own, as the process table tells where it can be read. That keeps
+// the file of a writer that takes no lock (an earlier version of this program) while it runs, and any other process's
+// on a file system that grants every lock (as a FUSE one may that takes all locks as its own), though not the file of
+// another thread of the program that writes the same name there. The program's own id and 1 keep nothing, for in a
+// container of its own every run has the same one, and there the lock alone tells. A leftover whose id another process
+// has taken since is removed by a write after that one ends; one left by a run in another process namespace (a
+// container that shares the folder), by a write that sees no process of that id. A leftover that the program may
+// neither write nor read (another user's run's) is left, and so is every leftover where the file system or a sandbox
+// keeps no locks; where the file system grants every lock, two writers in place do not take turns. What is no plain
+// file (a pipe, a device) is written as it stands.
 //
 // A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a link to one) is written
 // through that descriptor, as the program writes its standard output: at its offset, appended where it appends, and

@@ -521,7 +521,8 @@ TEST_F(FilesTest, AnotherProgramsLockDelaysAWriteByASecondAtMost) {
 // What a write killed in its middle (kill -9) leaves beside its target is removed by the next write of the target, by
 // `write_file` and by `replace_file` as the user folder stores its files, and so is a leftover beside a name as long as
 // a folder allows, where its end is cut. The file that a writer still under way holds is kept, and so is that of a
-// writer that takes no lock while its process runs, and it goes once that ends. A leftover goes at once that bears the
+// writer that takes no lock while its process runs (one whose first thread has ended too), and it goes once that ends.
+// A leftover goes at once that bears the
 // id of an ended process not yet reaped, of a thread of the system's own, of no process at all, the writer's own or 1
 // (as a run in a container of its own bears the id of the one before it). The files beside other names are kept, and
 // so is a name that only looks like a leftover's.
@@ -562,6 +563,18 @@ TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
         }
         const pid_t unreaped = fork();
         if (unreaped == 0) _exit(0);
+        // A process whose first thread has ended, which shows as ended, while another of its threads runs.
+        const pid_t leaderless = fork();
+        if (leaderless == 0) {
+            std::thread([] {
+                while (true) pause();
+            }).detach();
+            syscall(SYS_exit, 0);  // this thread alone, with nothing unwound
+        }
+        while (read_file("/proc/" + std::to_string(leaderless) + "/stat").value_or("").find(") Z ") ==
+               std::string::npos) {
+            std::this_thread::sleep_for(1ms);
+        }
         const std::string ended = std::to_string(ended_process()), runs = std::to_string(running),
                           own = std::to_string(getpid()), zombie = std::to_string(unreaped);
         // The kernel's first thread, where it shows here.
@@ -578,6 +591,7 @@ TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
             {"pic.png" + mark + runs + "-4114", true, false},
             {"pic.png" + mark + ended + "-4114", false, false},
             {"pic.png" + mark + zombie, false, false},
+            {"pic.png" + mark + std::to_string(leaderless), true, false},
             {"pic.png" + mark + own, false, false},
             {"pic.png" + mark + own + "-4114", false, false},
             {"pic.png" + mark + "1", false, false},
@@ -600,6 +614,7 @@ TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
         waitpid(unreaped, nullptr, 0);
         end(holder);
         end(running);
+        end(leaderless);
         write();
         EXPECT_EQ(names(), kept_once_ended) << each.name << ", once the writers ended";
         EXPECT_TRUE(holds(each.target, new_content)) << each.name;
@@ -746,6 +761,7 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         int error;
         Kind kind;
         long also_command = -1;  // refused in the same way
+        long also_call = -1;     // refused in the same way
     } cases[] = {
         {"the check's EPERM, a file replaced", SYS_faccessat2, -1, EPERM, Kind::replaced},
         {"the check's EPERM, a file written in place", SYS_faccessat2, -1, EPERM, Kind::in_place},
@@ -756,6 +772,8 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
         {"the lock's EINTR, beside a leftover", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::beside_a_leftover},
         // A process asked whether it runs: an ended one's file goes, and a running one's is kept.
         {"the signal's EPERM, beside two writers' files", SYS_kill, -1, EPERM, Kind::beside_two_writers},
+        {"the signal's and the descriptor's EPERM, beside two writers' files", SYS_kill, -1, EPERM,
+         Kind::beside_two_writers, -1, SYS_pidfd_open},
         // As a security policy refuses a lock that it does not let the program take, though no one holds one.
         {"the lock's EACCES", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::in_place},
         {"the lock's EACCES, a file replaced", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::replaced},
@@ -796,6 +814,7 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
             if (read_only && !give_up_rights()) _exit(3);
             if (!refuse_call(each.call, each.command, each.error)) _exit(3);
             if (each.also_command >= 0 && !refuse_call(each.call, each.also_command, each.error)) _exit(3);
+            if (each.also_call >= 0 && !refuse_call(each.also_call, -1, each.error)) _exit(3);
             on_long_wait = [](const std::string&) { _exit(2); };
             write_file(place("pic.png"), new_content);
         });
