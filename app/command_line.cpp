@@ -103,7 +103,8 @@ int run_program(Program program, int argc, char** argv, const std::function<void
     // standard output.
     std::signal(SIGXFSZ, SIG_IGN);
     engine::on_long_wait = [program](const std::string& path) {
-        std::fprintf(stderr, "%s: %s\n", name_of(program), printable("waiting for another writer of " + path).c_str());
+        engine::say_to_standard_error(std::string(name_of(program)) + ": " +
+                                      printable("waiting for another writer of " + path) + '\n');
     };
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     std::ranges::count(arguments, "--help") > 0 ? print_help(program) : body(read_arguments(program, arguments));

@@ -637,6 +637,15 @@ int write_plain(const std::string& target, std::string_view content, const struc
 
 }  // namespace
 
+void say_to_standard_error(std::string_view line) {
+    while (!line.empty()) {
+        const ssize_t wrote = ::write(STDERR_FILENO, line.data(), line.size());
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return;  // information only
+        line.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+}
+
 bool system_follows_link(bool guarded, uid_t user, uid_t link_owner, mode_t folder_mode, uid_t folder_owner) {
     const bool open_to_all = (folder_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
     return !guarded || !open_to_all || link_owner == user || link_owner == folder_owner;

@@ -112,13 +112,17 @@ void write_file(const std::string& path, std::string_view content);
 // whether it was written; one that was not leaves the old file as it was and nothing beside it.
 bool replace_file(const std::string& path, std::string_view content, std::string_view mark);
 
+// Writes a line to standard error with one call of the system's, as the line of a long wait is said: with no lock of
+// the C library's stream taken, so that a standard error that blocks holds up nothing else, the program's end included.
+void say_to_standard_error(std::string_view line);
+
 // Called once where a write of the file at `path` (as its links lead) has waited more than a second for another writer
 // of this program, to say so. By default it writes "waiting for another writer of PATH" to standard error. What it
-// says is information only, said in a thread of its own that takes no signal: a SIGPIPE that it meets, where standard
+// says is information only, said in a thread of its own that blocks SIGPIPE: a SIGPIPE that it meets, where standard
 // error is a closed pipe, is dropped, and where standard error blocks, the wait goes on without it; a signal sent to
 // the program meanwhile ends it as ever. Where the program ends first, what it has not said is lost.
 inline std::function<void(const std::string& path)> on_long_wait = [](const std::string& path) {
-    std::fprintf(stderr, "waiting for another writer of %s\n", path.c_str());
+    say_to_standard_error("waiting for another writer of " + path + "\n");
 };
 
 // Whether the system follows, for the user `user`, a link of `link_owner` in a folder of that mode and owner, where

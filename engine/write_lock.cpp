@@ -1,5 +1,6 @@
 #include "engine/write_lock.h"
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
@@ -55,15 +56,23 @@ bool held(int file, int refusal) {
     return holder == Holder::writer || holder == Holder::other;
 }
 
-// Says that a write waits for another writer (`on_long_wait`), in a thread of its own that takes no signal, as the
-// line is information only, which never ends, fails or holds up the write. A SIGPIPE that it meets (where standard
-// error is a closed pipe) comes to that thread alone, which keeps it blocked, and is lost with it; a standard error
-// that blocks (a full pipe, a terminal held) holds up that thread alone, while the wait goes on and a signal ends it
-// as ever. What the line has not said where the program ends is lost, and so is a line that finds no thread.
+// Says that a write waits for another writer (`on_long_wait`) in a thread of its own, as the line is information
+// only, which never ends, fails or holds up the write. The thread blocks SIGPIPE: one that the line meets (where
+// standard error is a closed pipe) comes to that thread alone, and is lost with it. A standard error that blocks (a
+// full pipe, a terminal held) holds up that thread alone, while the wait goes on and signals end it as ever; so that
+// such threads do not pile up, a line is left unsaid where a few are being said already. What the line has not said
+// where the program ends is lost, and so is a line that finds no thread.
 void say_long_wait(const std::string& path) {
-    sigset_t all, before;
-    sigfillset(&all);
-    ::pthread_sigmask(SIG_BLOCK, &all, &before);  // which the thread begins with
+    constexpr int most_at_once = 4;
+    static std::atomic<int> saying{0};
+    if (saying.fetch_add(1) >= most_at_once) {
+        --saying;
+        return;
+    }
+    sigset_t broken, before;
+    sigemptyset(&broken);
+    sigaddset(&broken, SIGPIPE);
+    ::pthread_sigmask(SIG_BLOCK, &broken, &before);  // which the thread begins with
     try {
         std::thread([say = on_long_wait, path] {
             try {
@@ -71,9 +80,10 @@ void say_long_wait(const std::string& path) {
             } catch (...) {
                 // Information only.
             }
+            --saying;
         }).detach();
     } catch (...) {
-        // No thread, or no memory for what it says.
+        --saying;  // no thread, or no memory for what it says
     }
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }

@@ -423,9 +423,9 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForAnotherWriter) {
 }
 
 // The line that tells of a long wait is information only: where it goes to a closed pipe, the SIGPIPE that it meets
-// is dropped, and where it goes to a full pipe, it holds up nothing; either way the write goes on once the other
-// writer is done. A signal that another process sends meanwhile, SIGPIPE too, still ends the program at once, with the
-// file as it was.
+// is dropped, and where it goes to a full pipe, it holds up nothing, not even a flush of standard error; either way the
+// write goes on once the other writer is done. A signal that another process sends meanwhile, SIGPIPE too, still ends
+// the program at once, with the file as it was.
 TEST_F(FilesTest, AWaitsLineNeitherEndsNorHoldsUpTheWrite) {
     enum class Line { to_a_closed_pipe, to_a_full_pipe };
     const struct {
@@ -455,10 +455,8 @@ TEST_F(FilesTest, AWaitsLineNeitherEndsNorHoldsUpTheWrite) {
                 while (write(line[1], block, sizeof block) > 0) continue;
                 fcntl(line[1], F_SETFL, 0);
             }
-            on_long_wait = [](const std::string& path) {
-                std::fprintf(stderr, "waiting for another writer of %s\n", path.c_str());
-            };
-            write_file(place("pic.png"), new_content);
+            write_file(place("pic.png"), new_content);  // which says so as it does by default
+            std::fflush(stderr);                        // as a program's end may, and C++'s does
         });
         std::this_thread::sleep_for(1300ms);
         if (each.sent != 0) kill(child, each.sent);
