@@ -406,7 +406,7 @@ bool own_process_table() {
 // Whether the process of that id may be a writer still under way, though no one holds the lock of the file that bears
 // its id: a writer that takes no lock (an earlier version of this program), or any writer on a file system that grants
 // every lock. It is one that runs, as the program sees the processes in its own process namespace (asked for a
-// descriptor of it where a sandbox refuses to signal it, and looked for in the process table where that is refused as
+// descriptor of it where a sandbox refuses every signal, and looked for in the process table where that is refused as
 // well), unless the process table tells that it has ended and waits to be reaped, or that it is a thread of the
 // system's own, which writes no file; where the table cannot be read, it does not tell. Two ids tell nothing, and leave
 // the file to its lock: the program's own, and 1. In a process namespace of its own, as a container runs it, every run
@@ -418,14 +418,18 @@ bool may_be_writing(std::string_view id) {
     bool runs = ::kill(process, 0) == 0;
     if (!runs) {
         if (errno == ESRCH) return false;
-        // Refused: another user's process, or a sandbox's answer, which the descriptor's tells apart.
-        const long descriptor = ::syscall(SYS_pidfd_open, process, 0);
-        if (descriptor < 0 && errno == ESRCH) return false;
-        runs = descriptor >= 0;
-        if (runs) ::close(static_cast<int>(descriptor));
+        // Refused: another user's process, unless the program may not even signal itself, as in a sandbox that refuses
+        // every signal; there a descriptor of the process tells.
+        runs = errno == EPERM && ::kill(::getpid(), 0) == 0;
+        if (!runs) {
+            const long descriptor = ::syscall(SYS_pidfd_open, process, 0);
+            if (descriptor < 0 && errno == ESRCH) return false;
+            runs = descriptor >= 0;
+            if (runs) ::close(static_cast<int>(descriptor));
+        }
     }
-    // Where neither told, a process table that shows no such process tells; one that hides it (as it hides another
-    // user's processes, where it is so mounted) keeps the file.
+    // Where neither told, a process table that shows no such process tells. (One that hides the processes of other
+    // users, as it may be mounted to, then shows none of theirs, whose files go.)
     std::string status;
     if (!own_process_table()) return true;
     if (const int failure = read_all("/proc/" + std::to_string(process) + "/stat", 1024, status))

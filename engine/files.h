@@ -78,17 +78,18 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // still under way: a writer holds a lock on its file beside the target (write_lock.h) until it has renamed it, so a
 // plain file under such a name that no writer holds is taken for a leftover, unless the process id in its name is
 // another process's that may be writing it: one that runs, as the program sees the processes of its own namespace
-// (where a sandbox refuses to signal it, as a descriptor of it or the process table tells), and is neither an ended
+// (where a sandbox refuses every signal, as a descriptor of it or the process table tells), and is neither an ended
 // process not yet reaped nor a thread of the system's own, as the process table tells where it can be read. That keeps
 // the file of a writer that takes no lock (an earlier version of this program) while it runs, and any other process's
 // on a file system that grants every lock (as a FUSE one may that takes all locks as its own), though not the file of
 // another thread of the program that writes the same name there. The program's own id and 1 keep nothing, for in a
-// container of its own every run has the same one, and there the lock alone tells. A leftover whose id another process
-// has taken since is removed by a write after that one ends; one left by a run in another process namespace (a
-// container that shares the folder), by a write that sees no process of that id. A leftover that the program may
-// neither write nor read (another user's run's) is left, and so is every leftover where the file system or a sandbox
-// keeps no locks; where the file system grants every lock, two writers in place do not take turns. What is no plain
-// file (a pipe, a device) is written as it stands.
+// container of its own every run has the same one, and there the lock alone tells. Where a sandbox refuses both a
+// signal and a descriptor of every process, and the process table hides other users' processes, their files go. A
+// leftover whose id another process has taken since is removed by a write after that one ends; one left by a run in
+// another process namespace (a container that shares the folder), by a write that sees no process of that id. A
+// leftover that the program may neither write nor read (another user's run's) is left, and so is every leftover where
+// the file system or a sandbox keeps no locks; where the file system grants every lock, two writers in place do not
+// take turns. What is no plain file (a pipe, a device) is written as it stands.
 //
 // A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a link to one) is written
 // through that descriptor, as the program writes its standard output: at its offset, appended where it appends, and
@@ -117,10 +118,11 @@ bool replace_file(const std::string& path, std::string_view content, std::string
 void say_to_standard_error(std::string_view line);
 
 // Called once where a write of the file at `path` (as its links lead) has waited more than a second for another writer
-// of this program, to say so. By default it writes "waiting for another writer of PATH" to standard error. What it
-// says is information only, said in a thread of its own that blocks SIGPIPE: a SIGPIPE that it meets, where standard
-// error is a closed pipe, is dropped, and where standard error blocks, the wait goes on without it; a signal sent to
-// the program meanwhile ends it as ever. Where the program ends first, what it has not said is lost.
+// of this program, to say so. By default it writes "waiting for another writer of PATH" to standard error. What it says
+// is information only, said in a thread of its own that blocks SIGPIPE: a SIGPIPE that it meets, where standard error
+// is a closed pipe, is dropped, and where standard error blocks, the wait goes on without it; a signal sent to the
+// program meanwhile ends it as ever. Its calls wait for each other in turn, and past 64 waiting a wait says nothing.
+// Where the program ends first, what it has not said is lost.
 inline std::function<void(const std::string& path)> on_long_wait = [](const std::string& path) {
     say_to_standard_error("waiting for another writer of " + path + "\n");
 };

@@ -1,9 +1,11 @@
 #include "engine/write_lock.h"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -56,34 +58,68 @@ bool held(int file, int refusal) {
     return holder == Holder::writer || holder == Holder::other;
 }
 
+// The lines of long waits yet to be said, and whether a thread is saying them. A child forked meanwhile has no such
+// thread, and begins with none to say.
+struct Unsaid {
+    Unsaid() {
+        ::pthread_atfork([] { of().mutex.lock(); }, [] { of().mutex.unlock(); },
+                         [] {
+                             of().lines.clear();
+                             of().saying = false;
+                             of().mutex.unlock();
+                         });
+    }
+    static Unsaid& of() {
+        static Unsaid& unsaid = *new Unsaid;  // never destroyed, as its thread may outlive the program's end
+        return unsaid;
+    }
+
+    std::mutex mutex;
+    std::deque<std::pair<std::function<void(const std::string&)>, std::string>> lines;
+    bool saying = false;
+};
+
 // Says that a write waits for another writer (`on_long_wait`) in a thread of its own, as the line is information
-// only, which never ends, fails or holds up the write. The thread blocks SIGPIPE: one that the line meets (where
+// only, which never ends, fails or holds up the write. The thread blocks SIGPIPE: one that a line meets (where
 // standard error is a closed pipe) comes to that thread alone, and is lost with it. A standard error that blocks (a
-// full pipe, a terminal held) holds up that thread alone, while the wait goes on and signals end it as ever; so that
-// such threads do not pile up, a line is left unsaid where a few are being said already. What the line has not said
-// where the program ends is lost, and so is a line that finds no thread.
+// full pipe, a terminal held) holds up that thread alone, while the wait goes on and signals end it as ever; the lines
+// wait for it in turn, and past a few dozen of them a new one is left unsaid. What is not said where the program ends
+// is lost, and so is a line that finds no thread.
 void say_long_wait(const std::string& path) {
-    constexpr int most_at_once = 4;
-    static std::atomic<int> saying{0};
-    if (saying.fetch_add(1) >= most_at_once) {
-        --saying;
-        return;
+    constexpr std::size_t most_unsaid = 64;
+    Unsaid& unsaid = Unsaid::of();
+    try {
+        const std::lock_guard lock(unsaid.mutex);
+        if (unsaid.lines.size() >= most_unsaid) return;
+        unsaid.lines.emplace_back(on_long_wait, path);
+        if (std::exchange(unsaid.saying, true)) return;
+    } catch (...) {
+        return;  // no memory for it, or no lock
     }
     sigset_t broken, before;
     sigemptyset(&broken);
     sigaddset(&broken, SIGPIPE);
     ::pthread_sigmask(SIG_BLOCK, &broken, &before);  // which the thread begins with
     try {
-        std::thread([say = on_long_wait, path] {
-            try {
-                say(path);
-            } catch (...) {
-                // Information only.
+        std::thread([&unsaid] {
+            std::unique_lock lock(unsaid.mutex);
+            while (!unsaid.lines.empty()) {
+                auto [say, path] = std::move(unsaid.lines.front());
+                unsaid.lines.pop_front();
+                lock.unlock();
+                try {
+                    say(path);
+                } catch (...) {
+                    // Information only.
+                }
+                lock.lock();
             }
-            --saying;
+            unsaid.saying = false;
         }).detach();
     } catch (...) {
-        --saying;  // no thread, or no memory for what it says
+        const std::lock_guard lock(unsaid.mutex);  // no thread
+        unsaid.lines.clear();
+        unsaid.saying = false;
     }
     ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }

@@ -422,6 +422,43 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForAnotherWriter) {
     }
 }
 
+// Waits in several threads at once each say so, once, where the lines of one would come to wait for another's.
+TEST_F(FilesTest, WaitsInSeveralThreadsAtOnceEachSaySo) {
+    constexpr int writers = 8;
+    const auto name = [](const char* kind, int writer) { return kind + std::to_string(writer) + ".png"; };
+    std::vector<pid_t> holders;
+    for (int writer = 0; writer < writers; ++writer) {
+        std::ofstream(place(name("pic", writer))) << old_content;
+        fs::create_hard_link(place(name("pic", writer)), place(name("other", writer)));
+        holders.push_back(holding(place(name("pic", writer)), [](int file) { return try_turn(file) == Turn::taken; }));
+        ASSERT_GT(holders.back(), 0);
+    }
+    std::thread done([&holders] {
+        std::this_thread::sleep_for(1300ms);
+        for (const pid_t holder : holders) end(holder);
+    });
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const int status = ending_of([&] {
+        close(said[0]);
+        said_to = said[1];
+        on_long_wait = [](const std::string& path) { (void)!write(said_to, (path + '\n').data(), path.size() + 1); };
+        std::vector<std::thread> threads;
+        for (int writer = 0; writer < writers; ++writer)
+            threads.emplace_back([&, writer] { write_file(place(name("pic", writer)), new_content); });
+        for (std::thread& thread : threads) thread.join();
+    });
+    done.join();
+    close(said[1]);
+    const std::string lines = read_said(said[0]);
+    close(said[0]);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::ranges::count(lines, '\n'), writers) << lines;
+    for (int writer = 0; writer < writers; ++writer) {
+        EXPECT_TRUE(holds(name("pic", writer), new_content)) << writer;
+    }
+}
+
 // The line that tells of a long wait is information only: where it goes to a closed pipe, the SIGPIPE that it meets
 // is dropped, and where it goes to a full pipe, it holds up nothing, not even a flush of standard error; either way the
 // write goes on once the other writer is done. A signal that another process sends meanwhile, SIGPIPE too, still ends
