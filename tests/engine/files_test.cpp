@@ -345,6 +345,14 @@ void end(pid_t child) {
     waitpid(child, nullptr, 0);
 }
 
+// Makes a file of two names, so that it is written in place, and has another writer of this program (a child) hold
+// it until it is ended. Gives that writer, or -1.
+pid_t held_in_place(const std::string& path, const std::string& other_name) {
+    std::ofstream(path) << old_content;
+    fs::create_hard_link(path, other_name);
+    return holding(path, [](int file) { return try_turn(file) == Turn::taken; });
+}
+
 // What `on_long_wait` said in a child, a line each, written to a pipe that outlives the child.
 int said_to = -1;
 
@@ -371,9 +379,7 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForAnotherWriter) {
     };
     for (const auto& each : cases) {
         SetUp();
-        std::ofstream(place("pic.png")) << old_content;
-        fs::create_hard_link(place("pic.png"), place("other.png"));
-        const pid_t writer = holding(place("pic.png"), [](int file) { return try_turn(file) == Turn::taken; });
+        const pid_t writer = held_in_place(place("pic.png"), place("other.png"));
         ASSERT_GT(writer, 0);
         int said[2];
         ASSERT_EQ(pipe(said), 0);
@@ -428,9 +434,7 @@ TEST_F(FilesTest, WaitsInSeveralThreadsAtOnceEachSaySo) {
     const auto name = [](const char* kind, int writer) { return kind + std::to_string(writer) + ".png"; };
     std::vector<pid_t> holders;
     for (int writer = 0; writer < writers; ++writer) {
-        std::ofstream(place(name("pic", writer))) << old_content;
-        fs::create_hard_link(place(name("pic", writer)), place(name("other", writer)));
-        holders.push_back(holding(place(name("pic", writer)), [](int file) { return try_turn(file) == Turn::taken; }));
+        holders.push_back(held_in_place(place(name("pic", writer)), place(name("other", writer))));
         ASSERT_GT(holders.back(), 0);
     }
     std::thread done([&holders] {
@@ -478,9 +482,7 @@ TEST_F(FilesTest, AWaitsLineNeitherEndsNorHoldsUpTheWrite) {
     };
     for (const auto& each : cases) {
         SetUp();
-        std::ofstream(place("pic.png")) << old_content;
-        fs::create_hard_link(place("pic.png"), place("other.png"));
-        const pid_t writer = holding(place("pic.png"), [](int file) { return try_turn(file) == Turn::taken; });
+        const pid_t writer = held_in_place(place("pic.png"), place("other.png"));
         ASSERT_GT(writer, 0);
         const pid_t child = started([&] {
             int line[2];
