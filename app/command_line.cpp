@@ -8,6 +8,9 @@
 #include <span>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "code/core/format.h"
 #include "code/core/serialize.h"
 #include "code/core/translate.h"
@@ -94,9 +97,25 @@ void check_standard_output() {
     require(!std::ferror(stdout), "cannot write to standard output");
 }
 
+// Gives each standard number that the program was started without (as `2>&-` starts it without standard error) a
+// descriptor of its own, before the program opens any file. The system gives a new file the lowest number that is
+// free, so a file that the program writes would otherwise take that number, and whatever is said to it (the line of a
+// long wait, a refusal, a picture to /dev/stdout) would be written into that file. The descriptor is of /dev/null, for
+// its path only (or of the root folder, where a sandbox has no /dev/null), which can neither be read nor written: so
+// what failed on the closed number still fails, as "Bad file descriptor", where /dev/null opened for writing at 0
+// would take a picture written to /dev/stdin and say that it was written.
+void fill_closed_standard_numbers() {
+    for (const int number : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(number, F_GETFD) >= 0 || errno != EBADF) continue;
+        // Each lower number is open by now, so the one that is opened next is this one.
+        if (::open("/dev/null", O_PATH) < 0) ::open("/", O_PATH);
+    }
+}
+
 }  // namespace
 
 int run_program(Program program, int argc, char** argv, const std::function<void(const CommandLine&)>& body) try {
+    fill_closed_standard_numbers();
     // A write past the limit on a file's size (ulimit -f) then fails as "File too large", and is refused in one line
     // with the old file left whole, where the signal would end the program saying nothing, and in the middle of its
     // standard output leave a half file. Both programs write so: the window a picture or a download, either one its
