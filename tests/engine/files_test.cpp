@@ -15,7 +15,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <linux/limits.h>
 #include <pthread.h>
 #include <sys/file.h>
@@ -313,38 +312,60 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForAnotherWriter) {
     }
 }
 
-// Waits in several threads at once each say so, once, where the lines of one would come to wait for another's.
+// Waits in several threads at once each say so, once, where the lines of one would come to wait for another's; and so
+// do two waits of one process one after the other, where the second begins once the first's line has been said.
 TEST_F(FilesTest, WaitsInSeveralThreadsAtOnceEachSaySo) {
-    constexpr int writers = 8;
+    const struct {
+        const char* name;
+        int writers;
+        bool in_turn;  // in one thread, each write once the one before has ended
+    } cases[] = {
+        {"eight at once", 8, false},
+        {"two in turn", 2, true},
+    };
     const auto name = [](const char* kind, int writer) { return kind + std::to_string(writer) + ".png"; };
-    std::vector<pid_t> holders;
-    for (int writer = 0; writer < writers; ++writer) {
-        holders.push_back(held_in_place(place(name("pic", writer)), place(name("other", writer))));
-        ASSERT_GT(holders.back(), 0);
-    }
-    std::thread done([&holders] {
-        std::this_thread::sleep_for(1300ms);
-        for (const pid_t holder : holders) end(holder);
-    });
-    int said[2];
-    ASSERT_EQ(pipe(said), 0);
-    const int status = ending_of([&] {
+    for (const auto& each : cases) {
+        SetUp();
+        std::vector<pid_t> holders;
+        for (int writer = 0; writer < each.writers; ++writer) {
+            holders.push_back(held_in_place(place(name("pic", writer)), place(name("other", writer))));
+            ASSERT_GT(holders.back(), 0) << each.name;
+        }
+        int said[2];
+        ASSERT_EQ(pipe(said), 0);
+        // Each holder ends 1.3 s after its writer began to wait: all at once, or each once the write before it is done.
+        std::thread done([&] {
+            for (int writer = 0; writer < each.writers; ++writer) {
+                for (auto waited = 0ms; each.in_turn && writer > 0 && waited < 10s; waited += 5ms) {
+                    if (holds(name("pic", writer - 1), new_content)) break;
+                    std::this_thread::sleep_for(5ms);
+                }
+                if (writer == 0 || each.in_turn) std::this_thread::sleep_for(1300ms);
+                end(holders[writer]);
+            }
+        });
+        const int status = ending_of([&] {
+            close(said[0]);
+            said_to = said[1];
+            on_long_wait = [](const std::string& path) {
+                (void)!write(said_to, (path + '\n').data(), path.size() + 1);
+            };
+            const auto write = [&](int writer) { write_file(place(name("pic", writer)), new_content); };
+            std::vector<std::thread> threads;
+            for (int writer = 0; writer < each.writers; ++writer) {
+                each.in_turn ? write(writer) : (void)threads.emplace_back(write, writer);
+            }
+            for (std::thread& thread : threads) thread.join();
+        });
+        done.join();
+        close(said[1]);
+        const std::string lines = read_said(said[0]);
         close(said[0]);
-        said_to = said[1];
-        on_long_wait = [](const std::string& path) { (void)!write(said_to, (path + '\n').data(), path.size() + 1); };
-        std::vector<std::thread> threads;
-        for (int writer = 0; writer < writers; ++writer)
-            threads.emplace_back([&, writer] { write_file(place(name("pic", writer)), new_content); });
-        for (std::thread& thread : threads) thread.join();
-    });
-    done.join();
-    close(said[1]);
-    const std::string lines = read_said(said[0]);
-    close(said[0]);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(std::ranges::count(lines, '\n'), writers) << lines;
-    for (int writer = 0; writer < writers; ++writer) {
-        EXPECT_TRUE(holds(name("pic", writer), new_content)) << writer;
+        EXPECT_EQ(status, 0) << each.name;
+        EXPECT_EQ(std::ranges::count(lines, '\n'), each.writers) << each.name << ": " << lines;
+        for (int writer = 0; writer < each.writers; ++writer) {
+            EXPECT_TRUE(holds(name("pic", writer), new_content)) << each.name << ", writer " << writer;
+        }
     }
 }
 
@@ -527,13 +548,6 @@ TEST_F(FilesTest, APrivateFilesNewContentIsNoMoreOpenWhileItIsWritten) {
         EXPECT_EQ(status, 0) << each.name;
         EXPECT_EQ(fs::status(place("new.png")).permissions(), fs::perms(each.mode)) << each.name;
     }
-}
-
-// Gives up every right that passes over the system's checks (root's among them). Gives whether it could.
-bool give_up_rights() {
-    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    return syscall(SYS_capset, &header, none) == 0;
 }
 
 // Where a sandbox answers a call with an error that tells nothing of the file, the write goes on as the system lets

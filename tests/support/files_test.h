@@ -16,9 +16,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/audit.h>
+#include <linux/capability.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,26 +114,34 @@ inline pid_t ended_process() {
     return child;
 }
 
-// A child that holds a file open and locked, as `lock` locks it, until it is killed.
-template <typename Lock>
-pid_t holding(const std::string& path, Lock lock) {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
+// A child that, once `ready` has done what it asks in it, pauses until it is killed. Gives it, or -1 where `ready`
+// gave false.
+template <typename Ready>
+pid_t paused_once(Ready ready) {
+    int told[2];
+    if (pipe(told) != 0) return -1;
     const pid_t child = fork();
     if (child == 0) {
-        const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
-        const bool locked = file >= 0 && lock(file);
-        (void)!write(ready[1], locked ? "y" : "n", 1);
+        (void)!write(told[1], ready() ? "y" : "n", 1);
         while (true) pause();
     }
     char answer = 'n';
-    close(ready[1]);
-    (void)!read(ready[0], &answer, 1);
-    close(ready[0]);
+    close(told[1]);
+    (void)!read(told[0], &answer, 1);
+    close(told[0]);
     if (answer == 'y') return child;
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     return -1;
+}
+
+// A child that holds a file open and locked, as `lock` locks it, until it is killed.
+template <typename Lock>
+pid_t holding(const std::string& path, Lock lock) {
+    return paused_once([&] {
+        const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+        return file >= 0 && lock(file);
+    });
 }
 
 inline void end(pid_t child) {
@@ -167,6 +177,13 @@ inline bool refuse_call(long call, long command, int error) {
     filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     const sock_fprog program{.len = static_cast<unsigned short>(filter.size()), .filter = filter.data()};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Gives up every right that passes over the system's checks (root's among them). Gives whether it could.
+inline bool give_up_rights() {
+    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+    return syscall(SYS_capset, &header, none) == 0;
 }
 
 }  // namespace engine
