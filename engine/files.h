@@ -19,6 +19,8 @@ namespace engine {
 std::optional<std::string> read_file(const std::string& path, std::size_t most = SIZE_MAX);
 // The same, or a failure with a line that says why: "cannot read PATH: No such file or directory".
 std::string read_file_or_fail(const std::string& path, std::size_t most = SIZE_MAX);
+// The same into `content`, giving 0 or the error number of the open or the read that failed.
+int read_all(const std::string& path, std::size_t most, std::string& content);
 
 // A file's bytes, in memory of their own. A large buffer asks the system for huge pages, which spares a fault for
 // every 4 KB page that the read fills.
@@ -75,21 +77,8 @@ inline void (*on_snapshot_read)(const std::string& path) = nullptr;
 // turns at it).
 //
 // The file that a killed run left beside a target is removed by the target's next write, but never the file of a write
-// still under way: a writer holds a lock on its file beside the target (write_lock.h) until it has renamed it, so a
-// plain file under such a name that no writer holds is taken for a leftover, unless the process id in its name is
-// another process's that may be writing it: one that runs, as the program sees the processes of its own namespace
-// (where a sandbox refuses every signal, as a descriptor of it or the process table tells), and is neither an ended
-// process not yet reaped nor a thread of the system's own, as the process table tells where it can be read. That keeps
-// the file of a writer that takes no lock (an earlier version of this program) while it runs, and any other process's
-// on a file system that grants every lock (as a FUSE one may that takes all locks as its own), though not the file of
-// another thread of the program that writes the same name there. The program's own id and 1 keep nothing, for in a
-// container of its own every run has the same one, and there the lock alone tells. Where a sandbox refuses both a
-// signal and a descriptor of every process, and the process table hides other users' processes, their files go. A
-// leftover whose id another process has taken since is removed by a write after that one ends; one left by a run in
-// another process namespace (a container that shares the folder), by a write that sees no process of that id. A
-// leftover that the program may neither write nor read (another user's run's) is left, and so is every leftover where
-// the file system or a sandbox keeps no locks; where the file system grants every lock, two writers in place do not
-// take turns. What is no plain file (a pipe, a device) is written as it stands.
+// still under way (leftovers.h). Where the file system grants every lock, two writers in place do not take turns. What
+// is no plain file (a pipe, a device) is written as it stands.
 //
 // A path that names an open file of the program (/dev/stdout, /dev/fd/N, /proc/self/fd/N, or a link to one) is written
 // through that descriptor, as the program writes its standard output: at its offset, appended where it appends, and

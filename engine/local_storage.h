@@ -26,7 +26,7 @@ public:
     // phone's system kills a game in the background) is removed by the next write of that name, but never what a
     // write still under way has written, in this program or another: each holds a lock on its file while it writes,
     // which dies with it, and a file whose name bears the id of another process that runs is kept as well, as an
-    // earlier version of this program, which takes no lock, may be writing it (`write_file` says more, and where that
+    // earlier version of this program, which takes no lock, may be writing it (leftovers.h says more, and where that
     // falls short).
     bool write(std::string_view name, std::string_view content);
     std::string location(std::string_view name) const { return folder_ + '/' + std::string(name); }

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -16,111 +15,23 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/audit.h>
-#include <linux/capability.h>
-#include <linux/filter.h>
 #include <linux/limits.h>
-#include <linux/seccomp.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/error.h"
 #include "engine/write_lock.h"
+#include "tests/support/files_test.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The new content is longer than the old, so that a file cut short in the middle of a write in place would hold the
-// old bytes and then the new ones past them.
-const std::string old_content = "old";
-const std::string new_content = [] {
-    std::string content;
-    for (int i = 0; content.size() < 100'000; ++i) content += std::to_string(i) + ' ';
-    return content;
-}();
-
-class FilesTest : public testing::Test {
-protected:
-    void SetUp() override {
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        on_write_midway = nullptr;
-        fs::remove_all(folder);
-    }
-
-    std::string place(const std::string& name) const { return folder + '/' + name; }
-    // Whether the file holds that content, compared without quoting it.
-    bool holds(const std::string& name, const std::string& content) const {
-        std::ifstream file(place(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {}) == content;
-    }
-    std::vector<std::string> names() const {
-        std::vector<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename());
-        std::ranges::sort(found);
-        return found;
-    }
-
-    const std::string folder = testing::TempDir() + "files-" + std::to_string(getpid());
-};
-
-// Runs `body` in a child process, which exits 0 where it returns and 1 where it throws, and gives the child.
-template <typename Body>
-pid_t started(Body body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        prctl(PR_SET_DUMPABLE, 0);  // no core of a signal that leaves one
-        try {
-            body();
-        } catch (const Error&) {
-            _exit(1);
-        }
-        _exit(0);
-    }
-    return child;
-}
-
-// How a child ended. A child that is not done within ten seconds is killed, to be found wanting.
-int ending(pid_t child) {
-    int status = 0;
-    for (auto waited = 0ms; waitpid(child, &status, WNOHANG) == 0; waited += 10ms) {
-        if (waited > 10s) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    return status;
-}
-
-// Runs `body` in a child process, as `started` does, and gives how it ended.
-template <typename Body>
-int ending_of(Body body) {
-    return ending(started(body));
-}
-
-bool killed_by(int status, int signal) {
-    return WIFSIGNALED(status) && WTERMSIG(status) == signal;
-}
-
-// The id of a process that has ended, which no process runs now.
-pid_t ended_process() {
-    const pid_t child = fork();
-    if (child == 0) _exit(0);
-    waitpid(child, nullptr, 0);
-    return child;
-}
 
 // Whether two names are one file, as a file written in place keeps them.
 bool one_file(const std::string& name, const std::string& other) {
@@ -318,33 +229,6 @@ TEST_F(FilesTest, AFaultMidwayEndsTheProgramAtOnce) {
     EXPECT_TRUE(killed_by(status, SIGILL)) << status;
 }
 
-// A child that holds a file open and locked, as `lock` locks it, until it is killed.
-template <typename Lock>
-pid_t holding(const std::string& path, Lock lock) {
-    int ready[2];
-    if (pipe(ready) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
-        const bool locked = file >= 0 && lock(file);
-        (void)!write(ready[1], locked ? "y" : "n", 1);
-        while (true) pause();
-    }
-    char answer = 'n';
-    close(ready[1]);
-    (void)!read(ready[0], &answer, 1);
-    close(ready[0]);
-    if (answer == 'y') return child;
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return -1;
-}
-
-void end(pid_t child) {
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-}
-
 // Makes a file of two names, so that it is written in place, and has another writer of this program (a child) hold
 // it until it is ended. Gives that writer, or -1.
 pid_t held_in_place(const std::string& path, const std::string& other_name) {
@@ -428,38 +312,60 @@ TEST_F(FilesTest, AWriterInPlaceWaitsForAnotherWriter) {
     }
 }
 
-// Waits in several threads at once each say so, once, where the lines of one would come to wait for another's.
+// Waits in several threads at once each say so, once, where the lines of one would come to wait for another's; and so
+// do two waits of one process one after the other, where the second begins once the first's line has been said.
 TEST_F(FilesTest, WaitsInSeveralThreadsAtOnceEachSaySo) {
-    constexpr int writers = 8;
+    const struct {
+        const char* name;
+        int writers;
+        bool in_turn;  // in one thread, each write once the one before has ended
+    } cases[] = {
+        {"eight at once", 8, false},
+        {"two in turn", 2, true},
+    };
     const auto name = [](const char* kind, int writer) { return kind + std::to_string(writer) + ".png"; };
-    std::vector<pid_t> holders;
-    for (int writer = 0; writer < writers; ++writer) {
-        holders.push_back(held_in_place(place(name("pic", writer)), place(name("other", writer))));
-        ASSERT_GT(holders.back(), 0);
-    }
-    std::thread done([&holders] {
-        std::this_thread::sleep_for(1300ms);
-        for (const pid_t holder : holders) end(holder);
-    });
-    int said[2];
-    ASSERT_EQ(pipe(said), 0);
-    const int status = ending_of([&] {
+    for (const auto& each : cases) {
+        SetUp();
+        std::vector<pid_t> holders;
+        for (int writer = 0; writer < each.writers; ++writer) {
+            holders.push_back(held_in_place(place(name("pic", writer)), place(name("other", writer))));
+            ASSERT_GT(holders.back(), 0) << each.name;
+        }
+        int said[2];
+        ASSERT_EQ(pipe(said), 0);
+        // Each holder ends 1.3 s after its writer began to wait: all at once, or each once the write before it is done.
+        std::thread done([&] {
+            for (int writer = 0; writer < each.writers; ++writer) {
+                for (auto waited = 0ms; each.in_turn && writer > 0 && waited < 10s; waited += 5ms) {
+                    if (holds(name("pic", writer - 1), new_content)) break;
+                    std::this_thread::sleep_for(5ms);
+                }
+                if (writer == 0 || each.in_turn) std::this_thread::sleep_for(1300ms);
+                end(holders[writer]);
+            }
+        });
+        const int status = ending_of([&] {
+            close(said[0]);
+            said_to = said[1];
+            on_long_wait = [](const std::string& path) {
+                (void)!write(said_to, (path + '\n').data(), path.size() + 1);
+            };
+            const auto write = [&](int writer) { write_file(place(name("pic", writer)), new_content); };
+            std::vector<std::thread> threads;
+            for (int writer = 0; writer < each.writers; ++writer) {
+                each.in_turn ? write(writer) : (void)threads.emplace_back(write, writer);
+            }
+            for (std::thread& thread : threads) thread.join();
+        });
+        done.join();
+        close(said[1]);
+        const std::string lines = read_said(said[0]);
         close(said[0]);
-        said_to = said[1];
-        on_long_wait = [](const std::string& path) { (void)!write(said_to, (path + '\n').data(), path.size() + 1); };
-        std::vector<std::thread> threads;
-        for (int writer = 0; writer < writers; ++writer)
-            threads.emplace_back([&, writer] { write_file(place(name("pic", writer)), new_content); });
-        for (std::thread& thread : threads) thread.join();
-    });
-    done.join();
-    close(said[1]);
-    const std::string lines = read_said(said[0]);
-    close(said[0]);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(std::ranges::count(lines, '\n'), writers) << lines;
-    for (int writer = 0; writer < writers; ++writer) {
-        EXPECT_TRUE(holds(name("pic", writer), new_content)) << writer;
+        EXPECT_EQ(status, 0) << each.name;
+        EXPECT_EQ(std::ranges::count(lines, '\n'), each.writers) << each.name << ": " << lines;
+        for (int writer = 0; writer < each.writers; ++writer) {
+            EXPECT_TRUE(holds(name("pic", writer), new_content)) << each.name << ", writer " << writer;
+        }
     }
 }
 
@@ -555,109 +461,6 @@ TEST_F(FilesTest, AnotherProgramsLockDelaysAWriteByASecondAtMost) {
     }
 }
 
-// What a write killed in its middle (kill -9) leaves beside its target is removed by the next write of the target, by
-// `write_file` and by `replace_file` as the user folder stores its files, and so is a leftover beside a name as long as
-// a folder allows, where its end is cut. The file that a writer still under way holds is kept, and so is that of a
-// writer that takes no lock while its process runs (one whose first thread has ended too), and it goes once that ends.
-// A leftover goes at once that bears the
-// id of an ended process not yet reaped, of a thread of the system's own, of no process at all, the writer's own or 1
-// (as a run in a container of its own bears the id of the one before it). The files beside other names are kept, and
-// so is a name that only looks like a leftover's.
-TEST_F(FilesTest, TheNextWriteRemovesWhatAKilledWriterLeft) {
-    const std::string longest(251, 'p');
-    const struct {
-        const char* name;
-        std::string target;
-        const char* mark;
-    } cases[] = {
-        {"a picture", "pic.png", ".unfinished-"},
-        {"a stored file", "pic.png", "\\unfinished-"},
-        {"a picture of the longest name", longest + ".png", ".unfinished-"},
-    };
-    for (const auto& each : cases) {
-        SetUp();
-        static std::string mark;
-        mark = each.mark;
-        const auto write = [&] {
-            mark == ".unfinished-" ? write_file(place(each.target), new_content)
-                                   : (void)replace_file(place(each.target), new_content, mark);
-        };
-        for (int killed = 0; killed < 3; ++killed) {
-            const int status = ending_of([&] {
-                on_write_midway = [] { raise(SIGKILL); };
-                write();
-            });
-            ASSERT_TRUE(killed_by(status, SIGKILL)) << each.name;
-        }
-        // Each one removed the one before it.
-        ASSERT_EQ(names().size(), 1) << each.name;
-        if (each.target != "pic.png") continue;
-        // Beside the short name: another name's leftover, a name that only looks like one, a writer's under way that
-        // holds its lock, a writer's that takes none, and leftovers of an ended process and of this one.
-        const pid_t running = fork();
-        if (running == 0) {
-            while (true) pause();
-        }
-        const pid_t unreaped = fork();
-        if (unreaped == 0) _exit(0);
-        // A process whose first thread has ended, which shows as ended, while another of its threads runs.
-        const pid_t leaderless = fork();
-        if (leaderless == 0) {
-            std::thread([] {
-                while (true) pause();
-            }).detach();
-            syscall(SYS_exit, 0);  // this thread alone, with nothing unwound
-        }
-        while (read_file("/proc/" + std::to_string(leaderless) + "/stat").value_or("").find(") Z ") ==
-               std::string::npos) {
-            std::this_thread::sleep_for(1ms);
-        }
-        const std::string ended = std::to_string(ended_process()), runs = std::to_string(running),
-                          own = std::to_string(getpid()), zombie = std::to_string(unreaped);
-        // The kernel's first thread, where it shows here.
-        const bool system_thread = read_file("/proc/2/comm") == "kthreadd\n";
-        struct Beside {
-            std::string name;
-            bool kept, kept_once_ended;
-        };
-        std::vector<Beside> beside{
-            {"other.png" + mark + "12", true, true},
-            {"pic.png" + mark + "x", true, true},
-            {"pic.png" + mark + ended, true, false},  // held by a writer, until it ends
-            {"pic.png" + mark + runs, true, false},
-            {"pic.png" + mark + runs + "-4114", true, false},
-            {"pic.png" + mark + ended + "-4114", false, false},
-            {"pic.png" + mark + zombie, false, false},
-            {"pic.png" + mark + std::to_string(leaderless), true, false},
-            {"pic.png" + mark + own, false, false},
-            {"pic.png" + mark + own + "-4114", false, false},
-            {"pic.png" + mark + "1", false, false},
-            {"pic.png" + mark + "99999999999999999999", false, false},
-        };
-        if (system_thread) beside.push_back({"pic.png" + mark + "2", false, false});
-        for (const auto& file : beside) std::ofstream(place(file.name)) << old_content;
-        const pid_t holder =
-            holding(place("pic.png" + mark + ended), [](int file) { return try_turn(file) == Turn::taken; });
-        ASSERT_GT(holder, 0);
-        std::vector<std::string> kept{each.target}, kept_once_ended{each.target};
-        for (const auto& file : beside) {
-            if (file.kept) kept.push_back(file.name);
-            if (file.kept_once_ended) kept_once_ended.push_back(file.name);
-        }
-        std::ranges::sort(kept);
-        std::ranges::sort(kept_once_ended);
-        write();
-        EXPECT_EQ(names(), kept) << each.name;
-        waitpid(unreaped, nullptr, 0);
-        end(holder);
-        end(running);
-        end(leaderless);
-        write();
-        EXPECT_EQ(names(), kept_once_ended) << each.name << ", once the writers ended";
-        EXPECT_TRUE(holds(each.target, new_content)) << each.name;
-    }
-}
-
 // The file that a private file's new content is written to beside it is no more open to others than the file, while
 // it is written and where a killed run leaves it: it is the owner's alone until written, and then has the file's group
 // and mode. The next write removes the leftover and keeps the mode. A new file has the mode that the umask gives.
@@ -747,70 +550,24 @@ TEST_F(FilesTest, APrivateFilesNewContentIsNoMoreOpenWhileItIsWritten) {
     }
 }
 
-// Has the system answer every call `call` (of the command `command`, as fcntl's second argument, where it is not -1)
-// with the error `error`, as a sandbox's filter answers a call that it does not know. Gives whether it could.
-bool refuse_call(long call, long command, int error) {
-#if defined(__x86_64__)
-    constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
-#else
-    return false;
-#endif
-    const auto at = [](auto offset) { return static_cast<std::uint32_t>(offset); };
-    const std::uint32_t answer = SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA);
-    std::vector<sock_filter> filter{
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at(offsetof(seccomp_data, arch))),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at(offsetof(seccomp_data, nr))),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(call), 0, 1),
-    };
-    if (command >= 0) {
-        filter.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, at(offsetof(seccomp_data, args[1]))));
-        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(command), 0, 1));
-        filter[4].jf = 3;  // past the command's test and the answer, to the allowing return
-    }
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, answer));
-    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-    const sock_fprog program{.len = static_cast<unsigned short>(filter.size()), .filter = filter.data()};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
-
-// Gives up every right that passes over the system's checks (root's among them). Gives whether it could.
-bool give_up_rights() {
-    __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
-    __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-    return syscall(SYS_capset, &header, none) == 0;
-}
-
 // Where a sandbox answers a call with an error that tells nothing of the file, the write goes on as the system lets
 // it: the check of whether the file may be written (faccessat2) answered EPERM, and the lock asked for a file answered
-// EPERM, EACCES, or EINTR again and again. Where no lock can be had, a file beside the target that looks like a killed
-// run's leftover cannot be told from a live writer's, and is kept. Where no process may be signalled, whether the one
-// whose id a leftover bears runs is still told. A file that its mode keeps from the program is still refused, and left
-// as it was with all its names, as the open tells.
+// EPERM, EACCES, or EINTR again and again. A file that its mode keeps from the program is still refused, and left as it
+// was with all its names, as the open tells.
 TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
-    enum class Kind { replaced, in_place, beside_a_leftover, beside_two_writers, read_only, read_only_in_place };
+    enum class Kind { replaced, in_place, read_only, read_only_in_place };
     const struct {
         const char* name;
         long call, command;
         int error;
         Kind kind;
         long also_command = -1;  // refused in the same way
-        long also_call = -1;     // refused in the same way
     } cases[] = {
         {"the check's EPERM, a file replaced", SYS_faccessat2, -1, EPERM, Kind::replaced},
         {"the check's EPERM, a file written in place", SYS_faccessat2, -1, EPERM, Kind::in_place},
         {"the lock's EPERM", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::in_place},
         {"the lock's EINTR", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::in_place},
         {"the lock's EINTR, a file replaced", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::replaced},
-        {"the lock's EPERM, beside a leftover", SYS_fcntl, F_OFD_SETLK, EPERM, Kind::beside_a_leftover},
-        {"the lock's EINTR, beside a leftover", SYS_fcntl, F_OFD_SETLK, EINTR, Kind::beside_a_leftover},
-        // A process asked whether it runs: an ended one's file goes, and a running one's is kept.
-        {"the signal's EPERM, beside two writers' files", SYS_kill, -1, EPERM, Kind::beside_two_writers},
-        {"the signal's and the descriptor's EPERM, beside two writers' files", SYS_kill, -1, EPERM,
-         Kind::beside_two_writers, -1, SYS_pidfd_open},
         // As a security policy refuses a lock that it does not let the program take, though no one holds one.
         {"the lock's EACCES", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::in_place},
         {"the lock's EACCES, a file replaced", SYS_fcntl, F_OFD_SETLK, EACCES, Kind::replaced},
@@ -831,31 +588,14 @@ TEST_F(FilesTest, ASandboxsRefusalOfACallLeavesTheWriteToTheSystem) {
             fs::create_hard_link(place("pic.png"), place("other.png"));
             left.insert(left.begin(), "other.png");
         }
-        if (each.kind == Kind::beside_a_leftover || each.kind == Kind::beside_two_writers) {
-            // Of an ended process, so that only the want of a lock keeps it.
-            const std::string leftover = "pic.png.unfinished-" + std::to_string(ended_process());
-            std::ofstream(place(leftover)) << old_content;
-            if (each.kind == Kind::beside_a_leftover) left.push_back(leftover);
-        }
-        const pid_t running = each.kind == Kind::beside_two_writers ? fork() : -1;
-        if (running == 0) {
-            while (true) pause();
-        }
-        if (running > 0) {
-            const std::string writing = "pic.png.unfinished-" + std::to_string(running);
-            std::ofstream(place(writing)) << old_content;
-            left.push_back(writing);
-        }
         const int status = ending_of([&] {
             // Root passes over modes, unless it gives up the right to.
             if (read_only && !give_up_rights()) _exit(3);
             if (!refuse_call(each.call, each.command, each.error)) _exit(3);
             if (each.also_command >= 0 && !refuse_call(each.call, each.also_command, each.error)) _exit(3);
-            if (each.also_call >= 0 && !refuse_call(each.also_call, -1, each.error)) _exit(3);
             on_long_wait = [](const std::string&) { _exit(2); };
             write_file(place("pic.png"), new_content);
         });
-        if (running > 0) end(running);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no call can be refused here";
         EXPECT_EQ(status, read_only ? 1 << 8 : 0) << each.name;
         EXPECT_TRUE(holds("pic.png", read_only ? old_content : new_content)) << each.name;
