@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/limits.h>
+#include <poll.h>
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -333,14 +334,20 @@ TEST_F(FilesTest, WaitsInSeveralThreadsAtOnceEachSaySo) {
         }
         int said[2];
         ASSERT_EQ(pipe(said), 0);
-        // Each holder ends 1.3 s after its writer began to wait: all at once, or each once the write before it is done.
+        // All at once, the holders end 1.3 s after the writers began to wait; in turn, each once its writer has said
+        // that it waits, or after 5 s where it never does, so that no slow write before it shortens its wait.
+        std::string lines;
         std::thread done([&] {
+            if (!each.in_turn) std::this_thread::sleep_for(1300ms);
             for (int writer = 0; writer < each.writers; ++writer) {
-                for (auto waited = 0ms; each.in_turn && writer > 0 && waited < 10s; waited += 5ms) {
-                    if (holds(name("pic", writer - 1), new_content)) break;
-                    std::this_thread::sleep_for(5ms);
+                const auto until = std::chrono::steady_clock::now() + 5s;
+                while (each.in_turn && std::ranges::count(lines, '\n') <= writer &&
+                       std::chrono::steady_clock::now() < until) {
+                    pollfd line{.fd = said[0], .events = POLLIN, .revents = 0};
+                    char block[256];
+                    const ssize_t got = poll(&line, 1, 10) > 0 ? read(said[0], block, sizeof block) : 0;
+                    if (got > 0) lines.append(block, static_cast<std::size_t>(got));
                 }
-                if (writer == 0 || each.in_turn) std::this_thread::sleep_for(1300ms);
                 end(holders[writer]);
             }
         });
@@ -359,7 +366,7 @@ TEST_F(FilesTest, WaitsInSeveralThreadsAtOnceEachSaySo) {
         });
         done.join();
         close(said[1]);
-        const std::string lines = read_said(said[0]);
+        lines += read_said(said[0]);
         close(said[0]);
         EXPECT_EQ(status, 0) << each.name;
         EXPECT_EQ(std::ranges::count(lines, '\n'), each.writers) << each.name << ": " << lines;

@@ -178,6 +178,7 @@ TEST_F(LeftoversTest, WhereASandboxRefusesACallOnlyWhatIsToldForALeftoverGoes) {
     for (const auto& each : cases) {
         SetUp();
         std::ofstream(place("pic.png")) << old_content;
+        std::filesystem::permissions(place("pic.png"), std::filesystem::perms(0640));
         std::vector<std::string> left{"pic.png"};
         // Of an ended process, so that only the want of a lock keeps it.
         const std::string leftover = "pic.png.unfinished-" + std::to_string(ended_process());
@@ -187,6 +188,10 @@ TEST_F(LeftoversTest, WhereASandboxRefusesACallOnlyWhatIsToldForALeftoverGoes) {
         if (each.writer == Writer::running) running = paused_once([] { return true; });
         if (each.writer == Writer::another_users)
             running = paused_once([] { return setresuid(other_user, other_user, other_user) == 0; });
+        if (each.writer == Writer::another_users && running < 0) {
+            std::printf("%s: passed over, as no process of another user can be started here\n", each.name);
+            continue;
+        }
         ASSERT_TRUE(each.writer == Writer::none || running > 0) << each.name;
         if (running > 0) {
             const std::string writing = "pic.png.unfinished-" + std::to_string(running);
@@ -211,6 +216,7 @@ TEST_F(LeftoversTest, WhereASandboxRefusesACallOnlyWhatIsToldForALeftoverGoes) {
         }
         EXPECT_EQ(status, 0) << each.name << " (5: the process table showed the other user's process)";
         EXPECT_TRUE(holds("pic.png", new_content)) << each.name;
+        EXPECT_EQ(std::filesystem::status(place("pic.png")).permissions(), std::filesystem::perms(0640)) << each.name;
         EXPECT_EQ(names(), left) << each.name;
     }
 }
