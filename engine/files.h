@@ -19,7 +19,7 @@ namespace engine {
 std::optional<std::string> read_file(const std::string& path, std::size_t most = SIZE_MAX);
 // The same, or a failure with a line that says why: "cannot read PATH: No such file or directory".
 std::string read_file_or_fail(const std::string& path, std::size_t most = SIZE_MAX);
-// The same into `content`, giving 0 or the error number of the open or the read that failed.
+// The same, appended to `content`, giving 0 or the error number of the open or the read that failed.
 int read_all(const std::string& path, std::size_t most, std::string& content);
 
 // A file's bytes, in memory of their own. A large buffer asks the system for huge pages, which spares a fault for
