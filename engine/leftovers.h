@@ -28,18 +28,18 @@ namespace engine {
 std::size_t longest_name(int folder);
 
 // The name of a file beside `target`, in a folder whose names are at most `most` bytes: the target's name followed by
-// `mark` and the process id ("NAME.unfinished-PID"), and where `random` (as where that is taken, by a run of the same
-// process id in another container) by a random number after a '-'. It stays within the limit however long the target's
-// own name is, by keeping as much of its end as fits, whole characters only.
+// `mark` and the process id ("NAME.unfinished-PID"), and, where `random` is set (for when that name is taken, as by a
+// run of the same process id in another container), by a '-' and a random number. It stays within the limit however
+// long the target's own name is, by keeping as much of its end as fits, whole characters only.
 std::string name_beside(std::size_t most, const std::string& target, std::string_view mark, bool random);
 
 // Whether `name` in `folder` still names the file open as `file`.
 bool still_names(int folder, const std::string& name, int file);
 
-// Removes the files that killed runs left beside `target` in the open `folder`, whose names are at most `most` bytes,
-// under the names that `name_beside` gives them with `mark`, as a file that no writer holds the lock of, unless the
-// process id that it bears is another's that may be writing it: its file is left until a write after it has ended. The
-// files beside other targets are left alone.
+// Removes what killed runs left beside `target` in the open `folder`, whose names are at most `most` bytes: each file
+// under a name that `name_beside` gives with `mark` whose lock no writer holds, unless the process id in its name is
+// another process's that may be writing it, whose file is left until a write after that process has ended. The files
+// beside other targets are left alone.
 void remove_leftovers(int folder, const std::string& target, std::string_view mark, std::size_t most);
 
 }  // namespace engine
