@@ -98,17 +98,17 @@ void check_standard_output() {
 }
 
 // Gives each standard number that the program was started without (as `2>&-` starts it without standard error) a
-// descriptor of its own, before the program opens any file. The system gives a new file the lowest number that is
-// free, so a file that the program writes would otherwise take that number, and whatever is said to it (the line of a
-// long wait, a refusal, a picture to /dev/stdout) would be written into that file. The descriptor is of /dev/null, for
-// its path only (or of the root folder, where a sandbox has no /dev/null), which can neither be read nor written: so
-// what failed on the closed number still fails, as "Bad file descriptor", where /dev/null opened for writing at 0
-// would take a picture written to /dev/stdin and say that it was written.
+// descriptor before the program opens a file of its own. The system gives a new file the lowest free number, so a file
+// that the program opens would otherwise take it, and what is said to that number (the line of a long wait, a refusal)
+// would be written into the file. The descriptor is of the root folder, for its path only: it can be neither read nor
+// written, nor opened again for either through a path that leads to it (/dev/stdin read as a scenario, /proc/self/fd/1
+// in another mount of /proc), so what failed on the closed number still fails, as "Bad file descriptor" or "Is a
+// directory" where the path was not found before. /dev/null would not do: opened for writing at 0, or opened again
+// through such a path, it takes a picture and says that it was written.
 void fill_closed_standard_numbers() {
     for (const int number : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(number, F_GETFD) >= 0 || errno != EBADF) continue;
         // Each lower number is open by now, so the one that is opened next is this one.
-        if (::open("/dev/null", O_PATH) < 0) ::open("/", O_PATH);
+        if (::fcntl(number, F_GETFD) < 0 && errno == EBADF) ::open("/", O_PATH | O_DIRECTORY);
     }
 }
 
